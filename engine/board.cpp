@@ -1,0 +1,134 @@
+#include "engine/board.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zilmarin {
+
+namespace {
+// Past this many changed cells a view repaints the board whole anyway.
+constexpr std::size_t kChangeListLimit = 64;
+
+const std::u16string& EmptyText() {
+    static const std::u16string empty;
+    return empty;
+}
+}  // namespace
+
+void Board::SetColumnCount(int count) {
+    count = std::max(count, 0);
+    if (count != column_count_) {
+        column_count_ = count;
+        NoteEverything();
+    }
+}
+
+void Board::SetRowCount(int count) {
+    count = std::max(count, 0);
+    if (count != row_count_) {
+        row_count_ = count;
+        NoteEverything();
+    }
+}
+
+const std::u16string& Board::Cell(int column, int row) const {
+    if (column < 0 || row < 0 || column >= stored_columns_ || row >= stored_rows_) {
+        return EmptyText();
+    }
+    return cells_[static_cast<std::size_t>(row) * stored_columns_ + column];
+}
+
+void Board::SetCell(int column, int row, std::u16string_view text) {
+    if (column < 0 || row < 0) {
+        return;
+    }
+    if (column >= stored_columns_ || row >= stored_rows_) {
+        if (text.empty()) {
+            return;  // an unstored cell is empty already
+        }
+        const int new_columns = std::max(stored_columns_, column + 1);
+        const int new_rows = std::max(stored_rows_, row + 1);
+        std::vector<std::u16string> grown(static_cast<std::size_t>(new_columns) * new_rows);
+        for (int r = 0; r < stored_rows_; ++r) {
+            for (int c = 0; c < stored_columns_; ++c) {
+                grown[static_cast<std::size_t>(r) * new_columns + c] =
+                    std::move(cells_[static_cast<std::size_t>(r) * stored_columns_ + c]);
+            }
+        }
+        cells_ = std::move(grown);
+        stored_columns_ = new_columns;
+        stored_rows_ = new_rows;
+    }
+    std::u16string& cell = cells_[static_cast<std::size_t>(row) * stored_columns_ + column];
+    if (cell != text) {
+        cell.assign(text);
+        NoteChange(column, row);
+    }
+}
+
+void Board::ClearRows() {
+    for (int row = 0; row < row_count_; ++row) {
+        ClearRow(row);
+    }
+}
+
+void Board::ClearRow(int row) {
+    if (row < 0 || row >= stored_rows_) {
+        return;
+    }
+    for (int column = 0; column < stored_columns_; ++column) {
+        std::u16string& cell = cells_[static_cast<std::size_t>(row) * stored_columns_ + column];
+        if (!cell.empty()) {
+            cell.clear();
+            NoteChange(column, row);
+        }
+    }
+}
+
+Board::Changes Board::TakeChanges() { return std::exchange(changes_, Changes{}); }
+
+void Board::NoteChange(int column, int row) {
+    if (changes_.everything) {
+        return;
+    }
+    if (changes_.cells.size() >= kChangeListLimit) {
+        NoteEverything();
+        return;
+    }
+    changes_.cells.push_back({column, row});
+}
+
+void Board::NoteEverything() {
+    changes_.everything = true;
+    changes_.cells.clear();
+}
+
+void QuarterTurn(Board& board) {
+    const int size = board.RowCount();
+    Board scratch;
+    scratch.SetColumnCount(size);
+    scratch.SetRowCount(size);
+    for (int row = 0; row < size; ++row) {
+        for (int column = 0; column < size; ++column) {
+            scratch.SetCell(column, row, board.Cell(column, row));
+        }
+    }
+    for (int row = 0; row < size; ++row) {
+        for (int column = 0; column < size; ++column) {
+            board.SetCell(size - 1 - row, column, scratch.Cell(column, row));
+        }
+    }
+}
+
+std::u16string ReadKey(const Board& board) {
+    std::u16string key;
+    key.reserve(static_cast<std::size_t>(board.RowCount()) * board.ColumnCount());
+    for (int row = 0; row < board.RowCount(); ++row) {
+        for (int column = 0; column < board.ColumnCount(); ++column) {
+            key += board.Cell(column, row) == kOpaqueMark ? u'0' : u'1';
+        }
+    }
+    return key;
+}
+
+}  // namespace zilmarin

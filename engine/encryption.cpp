@@ -1,0 +1,117 @@
+// The second half of an encryption: the text written through the turning stencil.
+#include <string>
+
+#include "engine/grille_engine.h"
+#include "engine/pacing.h"
+
+namespace zilmarin {
+
+void GrilleEngine::EncryptText() {
+    GenerateStencil();
+    // The text is taken now, when the stencil is complete, not when the command came.
+    const std::u16string prepared = PrepareText(window_.SourceText());
+    window_.SetKeyText(ReadKey());
+    WriteThroughStencil(prepared);
+    ShowCryptogram();
+}
+
+void GrilleEngine::QuarterTurn() { zilmarin::QuarterTurn(window_.TableBlock()); }
+
+std::u16string GrilleEngine::ReadKey() const { return zilmarin::ReadKey(window_.TableBlock()); }
+
+std::u16string GrilleEngine::PrepareText(std::u16string text) {
+    for (char16_t& ch : text) {
+        if (ch == u' ') {
+            ch = u'_';
+        }
+    }
+    const std::size_t board_cells = 4 * static_cast<std::size_t>(run_size_) * run_size_;
+    const int alphabet_size = static_cast<int>(kFillerAlphabet.size());
+    while (text.size() < board_cells) {
+        text += kFillerAlphabet[static_cast<std::size_t>(window_.Random().Uniform(alphabet_size))];
+    }
+    return text;
+}
+
+void GrilleEngine::WriteThroughStencil(std::u16string_view prepared) {
+    const std::size_t chunk_size = static_cast<std::size_t>(run_size_) * run_size_;
+    ResetWorkBoard();
+    int pass = 0;
+    for (std::size_t start = 0; start < prepared.size(); start += chunk_size) {
+        ++pass;
+        if (pass > 1) {
+            QuarterTurn();
+        }
+        ClearLetters();
+        WriteChunk(prepared.substr(start, chunk_size));
+        CollectLetters();
+    }
+}
+
+void GrilleEngine::ResetWorkBoard() {
+    const int size = window_.TableWidth();
+    Board& work = window_.WorkBlock();
+    work.SetColumnCount(2 * size);
+    work.SetRowCount(2 * size);
+    work.ClearRows();
+}
+
+void GrilleEngine::ClearLetters() {
+    const int side = 2 * window_.TableWidth();
+    Board& table = window_.TableBlock();
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            if (table.Cell(column, row) != kOpaqueMark) {
+                table.SetCell(column, row, u"");
+            }
+        }
+    }
+}
+
+void GrilleEngine::WriteChunk(std::u16string_view chunk) {
+    const int side = 2 * window_.TableWidth();
+    const int speed = window_.AnimationSpeed();
+    Board& table = window_.TableBlock();
+    std::size_t next = 0;
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            if (next >= chunk.size()) {
+                return;
+            }
+            if (table.Cell(column, row).empty()) {
+                table.SetCell(column, row, chunk.substr(next++, 1));
+                window_.ShowStep(column, row, StepDelay(speed));
+            }
+        }
+    }
+}
+
+void GrilleEngine::CollectLetters() {
+    const Board& table = window_.TableBlock();
+    Board& work = window_.WorkBlock();
+    for (int row = 0; row < table.RowCount(); ++row) {
+        for (int column = 0; column < table.ColumnCount(); ++column) {
+            const std::u16string& text = table.Cell(column, row);
+            if (text != kOpaqueMark) {
+                work.SetCell(column, row, text);
+            }
+        }
+    }
+}
+
+void GrilleEngine::ShowCryptogram() {
+    const int speed = window_.AnimationSpeed();
+    Board& table = window_.TableBlock();
+    const Board& work = window_.WorkBlock();
+    table.ClearRows();
+    for (int row = 0; row < work.RowCount(); ++row) {
+        for (int column = 0; column < work.ColumnCount(); ++column) {
+            const std::u16string& text = work.Cell(column, row);
+            table.SetCell(column, row, text);
+            window_.SetKriptogrammaText(window_.KriptogrammaText() + text);
+            window_.ShowStep(column, row, StepDelay(speed));
+        }
+    }
+}
+
+}  // namespace zilmarin

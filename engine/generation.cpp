@@ -1,0 +1,181 @@
+// The first half of an encryption: a random stencil built on the visible board.
+#include <algorithm>
+#include <string>
+
+#include "engine/grille_engine.h"
+#include "engine/pacing.h"
+
+namespace zilmarin {
+
+namespace {
+std::u16string DecimalText(int value) {
+    const std::string digits = std::to_string(value);
+    return {digits.begin(), digits.end()};
+}
+
+// The decimal number a cell holds; generation itself wrote it, so it parses.
+int CellNumber(const std::u16string& text) {
+    int value = 0;
+    for (const char16_t ch : text) {
+        if (ch < u'0' || ch > u'9' || value > 100000) {
+            break;
+        }
+        value = value * 10 + (ch - u'0');
+    }
+    return value;
+}
+}  // namespace
+
+CellPosition QuadrantOrigin(int quadrant, int size) {
+    switch (quadrant) {
+        case 2:
+            return {size, 0};
+        case 3:
+            return {size, size};
+        case 4:
+            return {0, size};
+        default:
+            return {0, 0};
+    }
+}
+
+int QuadrantQuota(int quadrant, int size) {
+    const int holes = size * size;
+    return quadrant == 4 ? holes - 3 * (holes / 4) : holes / 4;
+}
+
+void GrilleEngine::GenerateStencil() {
+    run_size_ = window_.TableWidth();
+    Board& table = window_.TableBlock();
+    table.SetColumnCount(2 * run_size_);
+    table.SetRowCount(2 * run_size_);
+    window_.SetKriptogrammaText(u"");
+    window_.SetKeyText(u"");
+    run_speed_ = window_.AnimationSpeed();
+    table.ClearRows();
+
+    FillBaseQuadrant();
+    for (int quadrant = 2; quadrant <= 4; ++quadrant) {
+        CopyTurnedQuadrant(quadrant);
+    }
+    for (int quadrant = 1; quadrant <= 4; ++quadrant) {
+        HighlightQuadrant(quadrant);
+    }
+    DrawHoles();
+    MarkHoles();
+    window_.PauseRun(MarkedHolesPause(run_speed_));
+    InvertBoard();
+}
+
+void GrilleEngine::FillBaseQuadrant() {
+    Board& table = window_.TableBlock();
+    int number = 0;
+    for (int row = 0; row < run_size_; ++row) {
+        for (int column = 0; column < run_size_; ++column) {
+            ++number;
+            table.SetCell(column, row, DecimalText(number));
+            window_.ShowStep(column, row, StepDelay(run_speed_));
+        }
+    }
+}
+
+void GrilleEngine::CopyTurnedQuadrant(int quadrant) {
+    const int size = window_.TableWidth();
+    const int speed = window_.AnimationSpeed();
+    Board& table = window_.TableBlock();
+    for (int i = 0; i < size; ++i) {
+        for (int j = 0; j < size; ++j) {
+            CellPosition target{};
+            CellPosition source{};
+            switch (quadrant) {
+                case 2:
+                    target = {size + j, i};
+                    source = {i, size - 1 - j};
+                    break;
+                case 3:
+                    target = {size + j, size + i};
+                    source = {size - 1 - j, size - 1 - i};
+                    break;
+                case 4:
+                    target = {j, size + i};
+                    source = {size - 1 - i, j};
+                    break;
+                default:
+                    return;
+            }
+            const int number = CellNumber(table.Cell(source.column, source.row));
+            table.SetCell(target.column, target.row, DecimalText(number));
+            window_.ShowStep(target.column, target.row, StepDelay(speed));
+        }
+    }
+}
+
+void GrilleEngine::HighlightQuadrant(int quadrant) {
+    const int size = window_.TableWidth();
+    const int speed = window_.AnimationSpeed();
+    const CellPosition origin = QuadrantOrigin(quadrant, size);
+    window_.ShowRegion(origin.column, origin.row, origin.column + size - 1,
+                       origin.row + size - 1, QuadrantHighlightPause(speed));
+}
+
+void GrilleEngine::DrawHoles() {
+    drawn_holes_.fill(DrawnHole{});
+    const int holes = run_size_ * run_size_;
+    std::size_t next_entry = 0;
+    for (int quadrant = 1; quadrant <= 4; ++quadrant) {
+        for (int drawn = 0; drawn < QuadrantQuota(quadrant, run_size_); ++drawn) {
+            int number = window_.Random().Uniform(holes) + 1;
+            while (IsNumberDrawn(number)) {
+                number = window_.Random().Uniform(holes) + 1;
+            }
+            if (next_entry < drawn_holes_.size()) {
+                drawn_holes_[next_entry++] = {number, quadrant};
+            }
+        }
+    }
+}
+
+bool GrilleEngine::IsNumberDrawn(int number) const {
+    const int size = window_.TableWidth();
+    const std::size_t scanned =
+        std::min<std::size_t>(static_cast<std::size_t>(size) * size, drawn_holes_.size());
+    for (std::size_t entry = 0; entry < scanned; ++entry) {
+        if (drawn_holes_[entry].number == number) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void GrilleEngine::MarkHoles() {
+    const int size = window_.TableWidth();
+    const int speed = window_.AnimationSpeed();
+    Board& table = window_.TableBlock();
+    const std::size_t entries =
+        std::min<std::size_t>(static_cast<std::size_t>(size) * size, drawn_holes_.size());
+    for (std::size_t entry = 0; entry < entries; ++entry) {
+        const std::u16string number = DecimalText(drawn_holes_[entry].number);
+        const CellPosition origin = QuadrantOrigin(drawn_holes_[entry].quadrant, size);
+        for (int row = origin.row; row < origin.row + size; ++row) {
+            for (int column = origin.column; column < origin.column + size; ++column) {
+                if (table.Cell(column, row) == number) {
+                    table.SetCell(column, row, kOpaqueMark);
+                    window_.ShowStep(column, row, StepDelay(speed));
+                }
+            }
+        }
+    }
+}
+
+void GrilleEngine::InvertBoard() {
+    Board& table = window_.TableBlock();
+    const int side = 2 * run_size_;
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            const bool marked = table.Cell(column, row) == kOpaqueMark;
+            table.SetCell(column, row, marked ? std::u16string_view{} : kOpaqueMark);
+        }
+    }
+}
+
+}  // namespace zilmarin
