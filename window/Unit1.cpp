@@ -1,0 +1,1 @@
+#include "window/Unit1.h"
