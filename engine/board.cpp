@@ -85,7 +85,9 @@ void Board::ClearRow(int row) {
     }
 }
 
-Board::Changes Board::TakeChanges() { return std::exchange(changes_, Changes{}); }
+Board::Changes Board::TakeChanges() {
+    return std::exchange(changes_, Changes{});
+}
 
 void Board::NoteChange(int column, int row) {
     if (changes_.everything) {

@@ -15,9 +15,13 @@ void GrilleEngine::EncryptText() {
     ShowCryptogram();
 }
 
-void GrilleEngine::QuarterTurn() { zilmarin::QuarterTurn(window_.TableBlock()); }
+void GrilleEngine::QuarterTurn() {
+    zilmarin::QuarterTurn(window_.TableBlock());
+}
 
-std::u16string GrilleEngine::ReadKey() const { return zilmarin::ReadKey(window_.TableBlock()); }
+std::u16string GrilleEngine::ReadKey() const {
+    return zilmarin::ReadKey(window_.TableBlock());
+}
 
 std::u16string GrilleEngine::PrepareText(std::u16string text) {
     for (char16_t& ch : text) {

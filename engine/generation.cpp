@@ -114,8 +114,8 @@ void GrilleEngine::HighlightQuadrant(int quadrant) {
     const int size = window_.TableWidth();
     const int speed = window_.AnimationSpeed();
     const CellPosition origin = QuadrantOrigin(quadrant, size);
-    window_.ShowRegion(origin.column, origin.row, origin.column + size - 1,
-                       origin.row + size - 1, QuadrantHighlightPause(speed));
+    window_.ShowRegion(origin.column, origin.row, origin.column + size - 1, origin.row + size - 1,
+                       QuadrantHighlightPause(speed));
 }
 
 void GrilleEngine::DrawHoles() {

@@ -11,8 +11,7 @@ namespace zilmarin {
 
 // The characters that fill a short text up to a whole board. "к" stands twice
 // (11th and 22nd place), so it is drawn twice as often as each other character.
-inline constexpr std::u16string_view kFillerAlphabet =
-    u"Абвгдеёжзиклмнопрстуфкцчшщэюя0123456789";
+inline constexpr std::u16string_view kFillerAlphabet = u"Абвгдеёжзиклмнопрстуфкцчшщэюя0123456789";
 
 // One drawn hole: the number and the quadrant in which the cell bearing it
 // becomes a hole; (0, 0) in an empty entry.

@@ -1,1 +1,214 @@
 #include "window/Unit1.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "engine/key_size.h"
+#include "window/form_run_window.h"
+#include "window/messages.h"
+#include "window/text_convert.h"
+#include "window/warning_box.h"
+
+namespace zilmarin {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+const QColor kImageFill(0x25, 0x25, 0x25);
+const QColor kNoticeText(0x63, 0x63, 0x63);
+const QColor kVersionText(0x42, 0x42, 0x42);
+
+QString MakerAddress() {
+    return QStringLiteral(ZILMARIN_MAKER_ADDRESS);
+}
+}  // namespace
+
+TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent)
+    : QWidget(parent), random_(std::move(random)) {
+    Form1 = this;
+    setWindowTitle(QStringLiteral(u"Зильмарин"));
+    resize(kDesignClientSize);
+    CreateControls();
+    step_display_ = new StepDisplay(*table_block, this);
+    run_window_ = std::make_unique<FormRunWindow>(*this, *step_display_, *random_);
+    engine_ = std::make_unique<GrilleEngine>(*run_window_);
+    ConnectHandlers();
+    SetTabOrder();
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this) {
+        Form1 = nullptr;
+    }
+}
+
+void TForm1::FormCreate() {
+    Image_author_copyright->Draw(
+        kImageFill, kNoticeText,
+        QStringLiteral(u"Зильмарин — учебный шифратор\r") + MakerAddress());
+    Image_program_version->Draw(kImageFill, kVersionText, QStringLiteral(u"Версия 3"));
+
+    // The fields start empty, so emptying them changes nothing: their handlers
+    // are run here instead, as the emptying would have run them.
+    edit_kriptogramma_text->SetText({});
+    edit_kriptogramma_textChange();
+    edit_key_text->SetText({});
+    Memo1Change();
+    edit_source_text->SetText({});
+    edit_source_textChange();
+    // The design positions (2 and 1) differ, so both handlers run and derive the
+    // labels, the board size and the source limit.
+    settings_table_width->setValue(5);
+    settings_animation_speed->setValue(93);
+    UpdateSourceCounter();
+
+    work_block = std::make_unique<Board>();
+    work_block->SetColumnCount(1);
+    work_block->SetRowCount(1);
+
+    setMinimumSize(kDesignClientSize);
+}
+
+void TForm1::settings_table_widthChange() {
+    const int size = settings_table_width->value();
+    label_table_width->setText(messages::TableWidthCaption(size));
+    label_table_width->adjustSize();
+    table_model_.SetColumnCount(size);
+    table_model_.SetRowCount(size);
+    RefreshBoard();
+    const int limit = 4 * size * size;
+    edit_source_text->SetUserLimit(limit);
+    const QString source = edit_source_text->Text();
+    if (source.size() > limit) {
+        edit_source_text->SetText(source.left(limit));
+    } else {
+        edit_source_textChange();
+    }
+}
+
+void TForm1::settings_animation_speedChange() {
+    label_animation_speed->setText(
+        messages::AnimationSpeedCaption(settings_animation_speed->value()));
+    label_animation_speed->adjustSize();
+}
+
+void TForm1::Button1Click() {
+    if (edit_source_text->Text().isEmpty()) {
+        ShowWarning(this, messages::SourceEmpty());
+        return;
+    }
+    RunLocked([this] { engine_->EncryptText(); });
+}
+
+void TForm1::Button2Click() {
+    const QString key = edit_key_text->Text();
+    if (key.isEmpty()) {
+        ShowWarning(this, messages::KeyEmpty());
+        return;
+    }
+    const QString kriptogramma = edit_kriptogramma_text->Text();
+    if (kriptogramma.isEmpty()) {
+        ShowWarning(this, messages::KriptogrammaEmpty());
+        return;
+    }
+    // Refused before the run starts: a key that fits no board, and a cryptogram
+    // that cannot fill the key's board.
+    if (!AcceptedGrilleSize(static_cast<std::size_t>(key.size()))) {
+        ShowWarning(this, messages::KeyWrongLength(key.size()));
+        return;
+    }
+    if (kriptogramma.size() < key.size()) {
+        ShowWarning(this, messages::KriptogrammaShorterThanKey(kriptogramma.size(), key.size()));
+        return;
+    }
+    RunLocked([this] { engine_->DecryptText(); });
+}
+
+void TForm1::edit_key_textChange() {
+    Memo1Change();
+}
+
+void TForm1::edit_kriptogramma_textChange() {
+    Label_kriptogramma_text->setText(
+        messages::KriptogrammaCaption(edit_kriptogramma_text->Text().size()));
+    Label_kriptogramma_text->adjustSize();
+}
+
+void TForm1::Memo1Change() {
+    Label_key_text->setText(messages::KeyCaption(edit_key_text->Text().size()));
+    Label_key_text->adjustSize();
+}
+
+void TForm1::Button3Click() {
+    engine_->QuarterTurn();
+    table_block->viewport()->update();
+}
+
+void TForm1::edit_source_textChange() {
+    UpdateSourceCounter();
+}
+
+void TForm1::Image_author_copyrightClick() {
+    const QUrl address(MakerAddress());
+    if (address.isValid() && address.scheme() == QStringLiteral("https")) {
+        QDesktopServices::openUrl(address);
+    }
+}
+
+void TForm1::FormShow() {}
+
+void UpdateSourceCounter() {
+    if (Form1 == nullptr) {
+        return;
+    }
+    QLabel* label = Form1->label_source_text;
+    label->setText(messages::SourceCaption(Form1->edit_source_text->Text().size(),
+                                           Form1->edit_source_text->UserLimit()));
+    label->adjustSize();
+}
+
+template <typename Run>
+void TForm1::RunLocked(Run run) {
+    // Only the size slider and the commands could pull the boards from under a
+    // run; everything else stays usable while it goes on.
+    run_under_way_ = true;
+    for (QWidget* control : {static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2),
+                             static_cast<QWidget*>(settings_table_width)}) {
+        control->setEnabled(false);
+    }
+    run();
+    run_under_way_ = false;
+    if (!step_display_->Abandoned()) {
+        Button1->setEnabled(true);
+        Button2->setEnabled(true);
+        settings_table_width->setEnabled(true);
+    }
+}
+
+void TForm1::RefreshBoard() {
+    table_block->PaintNow();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layout_.Apply(size());
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (run_under_way_) {
+        // The rest of the run drops its pauses and paints, so it ends at once and
+        // the program with it.
+        step_display_->Abandon();
+        table_block->SetPaintingSuspended(true);
+    }
+    event->accept();
+}
+
+}  // namespace zilmarin

@@ -1,1 +1,103 @@
 #pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QWidget>
+#include <memory>
+
+#include "engine/board.h"
+#include "engine/grille_engine.h"
+#include "engine/random_source.h"
+#include "presentation/board_grid.h"
+#include "presentation/step_display.h"
+#include "window/anchored_layout.h"
+#include "window/drawn_image.h"
+#include "window/memo_field.h"
+#include "window/source_line_edit.h"
+
+namespace zilmarin {
+
+class FormRunWindow;
+
+// The main window: the board, the two sliders, the three fields with their
+// counters, and the Encrypt and Decrypt commands.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(std::unique_ptr<RandomSource> random, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Controls, in the order of the window's design.
+    QLabel* Label1;
+    BoardGrid* table_block;
+    QSlider* settings_table_width;
+    QLabel* label_table_width;
+    QSlider* settings_animation_speed;
+    QLabel* label_animation_speed;
+    SourceLineEdit* edit_source_text;
+    QLabel* label_source_text;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QLabel* Label_key_text;
+    QLabel* Label_kriptogramma_text;
+    MemoField* edit_kriptogramma_text;
+    MemoField* edit_key_text;
+    DrawnImage* Image_author_copyright;
+    DrawnImage* Image_program_version;
+
+    // Handlers.
+    void FormCreate();
+    void settings_table_widthChange();
+    void settings_animation_speedChange();
+    void Button1Click();
+    void Button2Click();
+    void edit_key_textChange();
+    void edit_kriptogramma_textChange();
+    void Memo1Change();
+    void Button3Click();
+    void edit_source_textChange();
+    void Image_author_copyrightClick();
+    void FormShow();
+
+    // The visible board's cells, and the hidden board that collects a run's letters.
+    Board& TableModel() { return table_model_; }
+    Board& WorkBlock() { return *work_block; }
+    GrilleEngine& Engine() { return *engine_; }
+    bool RunUnderWay() const { return run_under_way_; }
+
+    // The size at which the window's controls take their design places.
+    static constexpr QSize kDesignClientSize{709, 614};
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void ConnectHandlers();
+    void SetTabOrder();
+    // Runs one command with the controls that would corrupt it locked.
+    template <typename Run>
+    void RunLocked(Run run);
+    void RefreshBoard();
+
+    std::unique_ptr<RandomSource> random_;
+    Board table_model_;
+    std::unique_ptr<Board> work_block;
+    AnchoredLayout layout_{kDesignClientSize};
+    StepDisplay* step_display_ = nullptr;
+    std::unique_ptr<FormRunWindow> run_window_;
+    std::unique_ptr<GrilleEngine> engine_;
+    bool run_under_way_ = false;
+};
+
+// The one main window, from its creation to the end of the program.
+extern TForm1* Form1;
+
+// Rewrites the source counter from the field's length and limit.
+void UpdateSourceCounter();
+
+}  // namespace zilmarin

@@ -31,8 +31,7 @@ TEST(Decryption, WorkedExampleAndItsVariants) {
         {"worked example", kExampleKey, kExampleCryptogram, U16("ABCDEFGHIJKLMNOP")},
         {"five holes", WithPlace(kExampleKey, 1, u'1'), kExampleCryptogram,
          U16("AMBCDEFBGHIJKHLMNKOP")},
-        {"three holes", WithPlace(kExampleKey, 11, u'0'), kExampleCryptogram,
-         U16("ABCEFHJKLMOP")},
+        {"three holes", WithPlace(kExampleKey, 11, u'0'), kExampleCryptogram, U16("ABCEFHJKLMOP")},
         {"a 2 covers its cell", WithPlace(kExampleKey, 0, u'2'), kExampleCryptogram,
          U16("BCDFGHIJKMNO")},
         {"no hole at all", U16("0000000000000000"), kExampleCryptogram, u""},
@@ -61,14 +60,16 @@ TEST(Decryption, WorkedExampleEndsOnTheLastHoleOfTheFourthPosition) {
     rig.engine.DecryptText();
     EXPECT_EQ(rig.window.steps.back(), (RecordedStep{RecordedStep::Kind::kCell, 0, 3, 0, 3, 0}));
     const std::u16string mark(kOpaqueMark);
-    const std::vector<std::vector<std::u16string>> board = {
-        {mark, u"M", u"N", mark}, {mark, mark, mark, mark}, {mark, mark, u"O", mark}, {u"P", mark, mark, mark}};
+    const std::vector<std::vector<std::u16string>> board = {{mark, u"M", u"N", mark},
+                                                            {mark, mark, mark, mark},
+                                                            {mark, mark, u"O", mark},
+                                                            {u"P", mark, mark, mark}};
     EXPECT_EQ(testing::Rows(rig.window.TableBlock()), board);
 }
 
 TEST(Decryption, KeyLengthGivesTheSize) {
-    const std::pair<std::size_t, int> cases[] = {{1, 1},  {4, 1},   {5, 2},    {16, 2},
-                                                 {17, 3}, {36, 3},  {100, 5},  {785, 15},
+    const std::pair<std::size_t, int> cases[] = {{1, 1},    {4, 1},    {5, 2},    {16, 2},
+                                                 {17, 3},   {36, 3},   {100, 5},  {785, 15},
                                                  {900, 15}, {901, 16}, {1024, 16}};
     for (const auto& [length, size] : cases) {
         EXPECT_EQ(GrilleSizeForKeyLength(length), size) << length;
@@ -105,7 +106,9 @@ TEST(Decryption, SourceFieldRestartsFromEmptyAndGrowsOneCharacterPerReadingStep)
     rig.window.SetKeyText(kExampleKey);
     rig.window.SetKriptogrammaText(kExampleCryptogram);
     std::vector<std::size_t> lengths;
-    rig.window.between_steps = [&](std::size_t) { lengths.push_back(rig.window.SourceText().size()); };
+    rig.window.between_steps = [&](std::size_t) {
+        lengths.push_back(rig.window.SourceText().size());
+    };
     rig.engine.DecryptText();
     ASSERT_EQ(lengths.size(), 32u);
     for (std::size_t step = 0; step < 32; ++step) {

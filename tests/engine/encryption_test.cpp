@@ -15,8 +15,8 @@ using testing::U16;
 // N = 2 with the holes (0,0), (3,1), (1,2), (3,2): numbers 1, 2, 3, 4 drawn for
 // quadrants 1, 2, 3, 4.
 std::unique_ptr<EngineRig> WorkedExampleRig() {
-    auto rig = std::make_unique<EngineRig>(
-        std::make_unique<ScriptedRandom>(std::vector<int>{0, 1, 2, 3}));
+    auto rig =
+        std::make_unique<EngineRig>(std::make_unique<ScriptedRandom>(std::vector<int>{0, 1, 2, 3}));
     rig->window.SetTableWidth(2);
     return rig;
 }
@@ -113,7 +113,8 @@ TEST(Encryption, KeyAndCryptogramFieldsFollowTheRun) {
         if (rig.window.KeyText().empty()) {
             EXPECT_EQ(length, 0u) << "both fields are empty until the key is set";
         }
-        grew_one_at_a_time = grew_one_at_a_time && (length == last_length || length == last_length + 1);
+        grew_one_at_a_time =
+            grew_one_at_a_time && (length == last_length || length == last_length + 1);
         last_length = length;
     };
     rig.engine.EncryptText();

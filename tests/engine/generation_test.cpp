@@ -100,8 +100,11 @@ void ExpectSoundStencil(const std::u16string& key, int size) {
 }
 
 TEST(Generation, EveryStencilHasOneHolePerOrbitAndTheQuadrantQuotas) {
-    const std::map<int, std::vector<int>> quotas = {
-        {2, {1, 1, 1, 1}}, {3, {2, 2, 2, 3}}, {4, {4, 4, 4, 4}}, {5, {6, 6, 6, 7}}, {15, {56, 56, 56, 57}}};
+    const std::map<int, std::vector<int>> quotas = {{2, {1, 1, 1, 1}},
+                                                    {3, {2, 2, 2, 3}},
+                                                    {4, {4, 4, 4, 4}},
+                                                    {5, {6, 6, 6, 7}},
+                                                    {15, {56, 56, 56, 57}}};
     for (const auto& [size, expected] : quotas) {
         for (int quadrant = 1; quadrant <= 4; ++quadrant) {
             EXPECT_EQ(QuadrantQuota(quadrant, size), expected[quadrant - 1]);

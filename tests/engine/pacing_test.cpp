@@ -13,8 +13,8 @@ using testing::RecordedStep;
 using Kind = RecordedStep::Kind;
 
 int CountKind(const std::vector<RecordedStep>& steps, Kind kind) {
-    return static_cast<int>(std::count_if(steps.begin(), steps.end(),
-                                          [kind](const RecordedStep& s) { return s.kind == kind; }));
+    return static_cast<int>(std::count_if(
+        steps.begin(), steps.end(), [kind](const RecordedStep& s) { return s.kind == kind; }));
 }
 
 TEST(Pacing, PausesAtTheDefaultsAndAtTheEnds) {

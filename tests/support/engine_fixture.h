@@ -34,6 +34,8 @@ inline std::vector<std::vector<std::u16string>> Rows(const Board& board) {
     return rows;
 }
 
-inline std::u16string U16(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
+inline std::u16string U16(std::string_view ascii) {
+    return {ascii.begin(), ascii.end()};
+}
 
 }  // namespace zilmarin::testing

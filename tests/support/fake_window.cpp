@@ -28,7 +28,9 @@ void FakeWindow::SetTableWidth(int position) {
     }
 }
 
-void FakeWindow::SetAnimationSpeed(int position) { animation_speed_ = std::clamp(position, 1, 100); }
+void FakeWindow::SetAnimationSpeed(int position) {
+    animation_speed_ = std::clamp(position, 1, 100);
+}
 
 void FakeWindow::SetSourceText(std::u16string_view text) {
     if (text != source_text_) {

@@ -1,0 +1,39 @@
+// Saves a picture of the main window in the middle of an encryption at size 5.
+// Usage: zilmarin_screenshot OUTPUT.png [MILLISECONDS_INTO_THE_RUN]
+#include <QApplication>
+#include <QPixmap>
+#include <QTimer>
+#include <cstdio>
+
+#include "engine/random_source.h"
+#include "window/Unit1.h"
+#include "window/graphite_style.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [MILLISECONDS]\n", argv[0]);
+        return 2;
+    }
+    const QString output = QString::fromLocal8Bit(argv[1]);
+    const int delay_ms = argc > 2 ? std::atoi(argv[2]) : 6500;
+    zilmarin::ApplyGraphiteStyle(application);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    zilmarin::TForm1 form(zilmarin::MakeRandomSource(20261215));
+    form.show();
+    form.edit_source_text->SetText(QStringLiteral(u"Шифр поворотной решётки"));
+
+    int status = 1;
+    QTimer::singleShot(delay_ms, &form, [&] {
+        status = form.grab().save(output) ? 0 : 1;
+        form.close();
+    });
+    QTimer::singleShot(0, &form, [&] { form.Button1->click(); });
+    QTimer::singleShot(delay_ms + 100, &application, [] { QApplication::quit(); });
+    QApplication::exec();
+    if (status != 0) {
+        std::fprintf(stderr, "could not save %s\n", argv[1]);
+    }
+    return status;
+}

@@ -1,0 +1,114 @@
+// Builds the main window's controls at their design places.
+#include <QFont>
+
+#include "window/Unit1.h"
+
+namespace zilmarin {
+
+namespace {
+QSlider* MakeSlider(QWidget* parent, int minimum, int maximum, int position) {
+    auto* slider = new QSlider(Qt::Horizontal, parent);
+    slider->setRange(minimum, maximum);
+    slider->setValue(position);
+    slider->setTickPosition(QSlider::NoTicks);
+    slider->setSingleStep(1);
+    slider->setPageStep(2);
+    return slider;
+}
+
+QLabel* MakeCounterLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setFocusPolicy(Qt::NoFocus);
+    return label;
+}
+}  // namespace
+
+void TForm1::CreateControls() {
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+
+    Label1 = new QLabel(QStringLiteral(u"Шифратор «Зильмарин»"), this);
+    QFont title_font(QStringLiteral("Georgia"));
+    title_font.setPixelSize(27);
+    Label1->setFont(title_font);
+    layout_.Place(Label1, {24, 24, 400, 31}, kAnchorLeft | kAnchorTop);
+
+    table_block = new BoardGrid(this);
+    QFont board_font(QStringLiteral("Arial"));
+    board_font.setPixelSize(13);
+    table_block->setFont(board_font);
+    table_block->SetBoard(&table_model_);
+    layout_.Place(table_block, {24, 174, 662, 275},
+                  kAnchorLeft | kAnchorTop | kAnchorRight | kAnchorBottom);
+
+    settings_table_width = MakeSlider(this, 2, 15, 2);
+    layout_.Place(settings_table_width, {16, 90, 394, 26}, kAnchorLeft | kAnchorTop);
+    label_table_width = MakeCounterLabel(this);
+    layout_.Place(label_table_width, {24, 71, 161, 13}, kAnchorLeft | kAnchorTop, true);
+
+    settings_animation_speed = MakeSlider(this, 1, 100, 1);
+    layout_.Place(settings_animation_speed, {416, 88, 194, 26}, kAnchorLeft | kAnchorTop);
+    label_animation_speed = MakeCounterLabel(this);
+    layout_.Place(label_animation_speed, {424, 69, 116, 13}, kAnchorLeft | kAnchorTop, true);
+
+    edit_source_text = new SourceLineEdit(this);
+    QFont source_font(QStringLiteral("Tahoma"));
+    source_font.setPixelSize(13);
+    edit_source_text->setFont(source_font);
+    layout_.Place(edit_source_text, {24, 144, 537, 24}, kAnchorLeft | kAnchorTop | kAnchorRight);
+    label_source_text = MakeCounterLabel(this);
+    layout_.Place(label_source_text, {24, 125, 100, 13}, kAnchorLeft | kAnchorTop, true);
+
+    Button1 = new QPushButton(QStringLiteral(u"Шифровать"), this);
+    layout_.Place(Button1, {567, 141, 119, 27}, kAnchorTop | kAnchorRight);
+    Button2 = new QPushButton(QStringLiteral(u"Расшифровать"), this);
+    layout_.Place(Button2, {525, 575, 161, 27}, kAnchorRight | kAnchorBottom);
+
+    Label_key_text = MakeCounterLabel(this);
+    layout_.Place(Label_key_text, {24, 464, 121, 13}, kAnchorLeft | kAnchorBottom, true);
+    Label_kriptogramma_text = MakeCounterLabel(this);
+    layout_.Place(Label_kriptogramma_text, {344, 464, 89, 13}, kAnchorLeft | kAnchorBottom, true);
+
+    edit_kriptogramma_text = new MemoField(this);
+    layout_.Place(edit_kriptogramma_text, {344, 483, 342, 86},
+                  kAnchorLeft | kAnchorRight | kAnchorBottom);
+    edit_key_text = new MemoField(this);
+    layout_.Place(edit_key_text, {24, 483, 305, 114}, kAnchorLeft | kAnchorBottom);
+
+    Image_author_copyright = new DrawnImage({150, 30}, this);
+    Image_author_copyright->setCursor(Qt::PointingHandCursor);
+    Image_author_copyright->setToolTip(QStringLiteral(u"Перейти на сайт разработчика"));
+    layout_.Place(Image_author_copyright, {536, 16, 150, 30}, kAnchorTop | kAnchorRight);
+    Image_program_version = new DrawnImage({105, 20}, this);
+    layout_.Place(Image_program_version, {581, 47, 105, 20}, kAnchorTop | kAnchorRight);
+}
+
+void TForm1::ConnectHandlers() {
+    connect(settings_table_width, &QSlider::valueChanged, this,
+            &TForm1::settings_table_widthChange);
+    connect(settings_animation_speed, &QSlider::valueChanged, this,
+            &TForm1::settings_animation_speedChange);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(edit_kriptogramma_text, &MemoField::Changed, this,
+            &TForm1::edit_kriptogramma_textChange);
+    connect(edit_key_text, &MemoField::Changed, this, &TForm1::Memo1Change);
+    connect(edit_source_text, &SourceLineEdit::Changed, this, &TForm1::edit_source_textChange);
+    connect(Image_author_copyright, &DrawnImage::Clicked, this,
+            &TForm1::Image_author_copyrightClick);
+}
+
+void TForm1::SetTabOrder() {
+    QWidget* const order[] = {table_block,
+                              settings_table_width,
+                              settings_animation_speed,
+                              edit_source_text,
+                              Button1,
+                              Button2,
+                              edit_kriptogramma_text,
+                              edit_key_text};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+}  // namespace zilmarin

@@ -1,0 +1,71 @@
+#include "window/memo_field.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace zilmarin {
+
+namespace {
+bool HasBreak(QStringView text) {
+    for (const QChar ch : text) {
+        if (ch == u'\r' || ch == u'\n' || ch == QChar::ParagraphSeparator ||
+            ch == QChar::LineSeparator) {
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+QString TypedText(const QString& raw_document_text) {
+    QString text = raw_document_text;
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    return text;
+}
+
+MemoField::MemoField(QWidget* parent) : QPlainTextEdit(parent) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAnywhere);
+    connect(this, &QPlainTextEdit::textChanged, this, &MemoField::OnWidgetTextChanged);
+}
+
+QString MemoField::Text() const {
+    return program_text_valid_ ? program_text_ : TypedText(document()->toRawText());
+}
+
+void MemoField::SetText(const QString& text) {
+    if (text == Text()) {
+        return;
+    }
+    setting_ = true;
+    ShowText(text);
+    program_text_ = text;
+    program_text_valid_ = true;
+    setting_ = false;
+    emit Changed();
+}
+
+void MemoField::ShowText(const QString& text) {
+    // A run grows the cryptogram one character at a time: append the new tail
+    // rather than lay the whole text out again.
+    if (program_text_valid_ && !program_text_.isEmpty() && text.startsWith(program_text_) &&
+        !HasBreak(program_text_) && !HasBreak(QStringView(text).mid(program_text_.size()))) {
+        QTextCursor cursor(document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(text.mid(program_text_.size()));
+        return;
+    }
+    setPlainText(text);
+}
+
+void MemoField::OnWidgetTextChanged() {
+    if (setting_) {
+        return;
+    }
+    program_text_valid_ = false;
+    program_text_.clear();
+    emit Changed();
+}
+
+}  // namespace zilmarin
