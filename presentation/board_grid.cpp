@@ -1,0 +1,322 @@
+#include "presentation/board_grid.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStringView>
+#include <algorithm>
+
+namespace zilmarin {
+
+namespace {
+// Each cell takes its own size plus the grid line to its right and below it.
+constexpr int kPitchX = BoardGrid::kColumnWidth + BoardGrid::kLineWidth;
+constexpr int kPitchY = BoardGrid::kRowHeight + BoardGrid::kLineWidth;
+}  // namespace
+
+BoardGrid::BoardGrid(QWidget* parent) : QAbstractScrollArea(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    // paintEvent covers every pixel it is given, so Qt need not clear it first.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BoardGrid::SetBoard(Board* board) {
+    board_ = board;
+    texts_.assign(texts_.size(), CellText{});
+    FollowBoardSize();
+    viewport()->update();
+}
+
+void BoardGrid::SetSelection(int left, int top, int right, int bottom) {
+    anchor_ = {left, top};
+    current_ = {right, bottom};
+}
+
+GridSelection BoardGrid::Selection() const {
+    return {std::min(anchor_.column, current_.column), std::min(anchor_.row, current_.row),
+            std::max(anchor_.column, current_.column), std::max(anchor_.row, current_.row)};
+}
+
+void BoardGrid::PaintNow() {
+    const Board::Changes changes = board_ != nullptr ? board_->TakeChanges() : Board::Changes{};
+    const bool resized = FollowBoardSize();
+    const GridSelection selection = Selection();
+    if (painting_suspended_ || !viewport()->isVisible()) {
+        shown_selection_ = selection;
+        return;
+    }
+    if (resized || changes.everything) {
+        shown_selection_ = selection;
+        viewport()->repaint();
+        return;
+    }
+    QRegion dirty;
+    for (const CellPosition& cell : changes.cells) {
+        if (cell.column < shown_columns_ && cell.row < shown_rows_) {
+            dirty += QRect(CellRect(cell.column, cell.row).topLeft(), QSize(kPitchX, kPitchY));
+        }
+    }
+    if (selection != shown_selection_) {
+        dirty += SelectionArea(shown_selection_);
+        dirty += SelectionArea(selection);
+        shown_selection_ = selection;
+    }
+    dirty &= viewport()->rect();
+    if (!dirty.isEmpty()) {
+        viewport()->repaint(dirty);
+    }
+}
+
+QRect BoardGrid::CellRect(int column, int row) const {
+    return {column * kPitchX - horizontalScrollBar()->value(),
+            row * kPitchY - verticalScrollBar()->value(), kColumnWidth, kRowHeight};
+}
+
+QSize BoardGrid::viewportSizeHint() const {
+    return {shown_columns_ * kPitchX, shown_rows_ * kPitchY};
+}
+
+void BoardGrid::paintEvent(QPaintEvent* event) {
+    FollowBoardSize();
+    QPainter painter(viewport());
+    painter.setFont(font());
+    for (const QRect& area : event->region()) {
+        PaintCells(painter, area);
+    }
+}
+
+void BoardGrid::PaintCells(QPainter& painter, const QRect& area) {
+    const QPalette& colours = palette();
+    painter.fillRect(area, colours.color(QPalette::Base));
+    const QRect board_area(-horizontalScrollBar()->value(), -verticalScrollBar()->value(),
+                           shown_columns_ * kPitchX, shown_rows_ * kPitchY);
+    const QRect part = area & board_area;
+    if (part.isEmpty()) {
+        return;
+    }
+    const int first_column = (part.left() - board_area.left()) / kPitchX;
+    const int last_column = (part.right() - board_area.left()) / kPitchX;
+    const int first_row = (part.top() - board_area.top()) / kPitchY;
+    const int last_row = (part.bottom() - board_area.top()) / kPitchY;
+
+    const QColor line = colours.color(QPalette::Mid);
+    for (int column = first_column; column <= last_column; ++column) {
+        const int x = board_area.left() + column * kPitchX + kColumnWidth;
+        painter.fillRect(x, part.top(), kLineWidth, part.height(), line);
+    }
+    for (int row = first_row; row <= last_row; ++row) {
+        const int y = board_area.top() + row * kPitchY + kRowHeight;
+        painter.fillRect(part.left(), y, part.width(), kLineWidth, line);
+    }
+
+    const GridSelection selection = Selection();
+    const QColor text_colour = colours.color(QPalette::Text);
+    const QColor highlight = colours.color(QPalette::Highlight);
+    const QColor highlighted_text = colours.color(QPalette::HighlightedText);
+    for (int row = first_row; row <= last_row; ++row) {
+        for (int column = first_column; column <= last_column; ++column) {
+            const QRect cell = CellRect(column, row);
+            const bool selected = column >= selection.left && column <= selection.right &&
+                                  row >= selection.top && row <= selection.bottom;
+            if (selected) {
+                painter.fillRect(cell, highlight);
+            }
+            const CellText& text = TextOf(column, row);
+            if (text.text.isEmpty()) {
+                continue;
+            }
+            painter.setPen(selected ? highlighted_text : text_colour);
+            if (text.fits) {
+                painter.drawStaticText(cell.topLeft() + text.offset, text.layout);
+            } else {
+                // Laid out again each time, but only texts too long for a cell get here.
+                painter.drawText(cell, Qt::AlignCenter, text.text);
+            }
+        }
+    }
+}
+
+const BoardGrid::CellText& BoardGrid::TextOf(int column, int row) {
+    CellText& cached = texts_[static_cast<std::size_t>(row) * shown_columns_ + column];
+    const std::u16string& text = board_->Cell(column, row);
+    const QStringView model(text.data(), static_cast<qsizetype>(text.size()));
+    if (model != cached.text) {
+        cached.text = model.toString();
+        cached.layout.setText(cached.text);
+        cached.layout.setTextFormat(Qt::PlainText);
+        cached.layout.prepare(QTransform(), font());
+        const QSizeF size = cached.layout.size();
+        cached.fits = size.width() <= kColumnWidth && size.height() <= kRowHeight;
+        cached.offset = {(kColumnWidth - size.width()) / 2, (kRowHeight - size.height()) / 2};
+    }
+    return cached;
+}
+
+void BoardGrid::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollRanges();
+}
+
+void BoardGrid::scrollContentsBy(int dx, int dy) {
+    viewport()->scroll(dx, dy);
+}
+
+void BoardGrid::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        texts_.assign(texts_.size(), CellText{});
+    }
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+        viewport()->update();
+    }
+}
+
+bool BoardGrid::FollowBoardSize() {
+    const int columns = board_ != nullptr ? board_->ColumnCount() : 0;
+    const int rows = board_ != nullptr ? board_->RowCount() : 0;
+    if (columns == shown_columns_ && rows == shown_rows_) {
+        return false;
+    }
+    shown_columns_ = columns;
+    shown_rows_ = rows;
+    texts_.assign(static_cast<std::size_t>(columns) * rows, CellText{});
+    UpdateScrollRanges();
+    return true;
+}
+
+void BoardGrid::UpdateScrollRanges() {
+    const QSize view = viewport()->size();
+    QScrollBar* const across = horizontalScrollBar();
+    across->setRange(0, std::max(0, shown_columns_ * kPitchX - view.width()));
+    across->setPageStep(view.width());
+    across->setSingleStep(kPitchX);
+    QScrollBar* const down = verticalScrollBar();
+    down->setRange(0, std::max(0, shown_rows_ * kPitchY - view.height()));
+    down->setPageStep(view.height());
+    down->setSingleStep(kPitchY);
+}
+
+QRect BoardGrid::SelectionArea(const GridSelection& selection) const {
+    const int left = std::max(selection.left, 0);
+    const int top = std::max(selection.top, 0);
+    const int right = std::min(selection.right, shown_columns_ - 1);
+    const int bottom = std::min(selection.bottom, shown_rows_ - 1);
+    if (left > right || top > bottom) {
+        return {};
+    }
+    return {CellRect(left, top).topLeft(),
+            QSize((right - left + 1) * kPitchX, (bottom - top + 1) * kPitchY)};
+}
+
+bool BoardGrid::CellAt(QPoint point, bool clamp, CellPosition& cell) const {
+    if (shown_columns_ == 0 || shown_rows_ == 0) {
+        return false;
+    }
+    const int x = point.x() + horizontalScrollBar()->value();
+    const int y = point.y() + verticalScrollBar()->value();
+    const int column = x < 0 ? -1 : x / kPitchX;
+    const int row = y < 0 ? -1 : y / kPitchY;
+    if (clamp) {
+        cell = {std::clamp(column, 0, shown_columns_ - 1), std::clamp(row, 0, shown_rows_ - 1)};
+        return true;
+    }
+    if (column < 0 || row < 0 || column >= shown_columns_ || row >= shown_rows_) {
+        return false;
+    }
+    cell = {column, row};
+    return true;
+}
+
+void BoardGrid::SelectByUser(CellPosition anchor, CellPosition current) {
+    if (anchor == anchor_ && current == current_) {
+        return;
+    }
+    QRegion dirty(SelectionArea(shown_selection_));
+    anchor_ = anchor;
+    current_ = current;
+    shown_selection_ = Selection();
+    dirty += SelectionArea(shown_selection_);
+    viewport()->update(dirty);
+}
+
+void BoardGrid::EnsureVisible(CellPosition cell) {
+    const auto follow = [](QScrollBar* bar, int start, int length, int view) {
+        if (start < bar->value()) {
+            bar->setValue(start);
+        } else if (start + length > bar->value() + view) {
+            bar->setValue(start + length - view);
+        }
+    };
+    follow(horizontalScrollBar(), cell.column * kPitchX, kPitchX, viewport()->width());
+    follow(verticalScrollBar(), cell.row * kPitchY, kPitchY, viewport()->height());
+}
+
+void BoardGrid::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    // A click beside the cells changes nothing, but is the grid's all the same.
+    CellPosition cell;
+    if (!CellAt(event->position().toPoint(), false, cell)) {
+        return;
+    }
+    dragging_ = true;
+    if (event->modifiers() & Qt::ShiftModifier) {
+        SelectByUser(anchor_, cell);
+    } else {
+        SelectByUser(cell, cell);
+    }
+}
+
+void BoardGrid::mouseMoveEvent(QMouseEvent* event) {
+    CellPosition cell;
+    if (!dragging_ || !(event->buttons() & Qt::LeftButton) ||
+        !CellAt(event->position().toPoint(), true, cell)) {
+        QAbstractScrollArea::mouseMoveEvent(event);
+        return;
+    }
+    SelectByUser(anchor_, cell);
+    // Dragging past the edge brings the next cells into view.
+    EnsureVisible(cell);
+}
+
+void BoardGrid::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mouseReleaseEvent(event);
+        return;
+    }
+    dragging_ = false;
+}
+
+void BoardGrid::keyPressEvent(QKeyEvent* event) {
+    CellPosition next = current_;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            --next.column;
+            break;
+        case Qt::Key_Right:
+            ++next.column;
+            break;
+        case Qt::Key_Up:
+            --next.row;
+            break;
+        case Qt::Key_Down:
+            ++next.row;
+            break;
+        default:
+            QAbstractScrollArea::keyPressEvent(event);
+            return;
+    }
+    if (shown_columns_ == 0 || shown_rows_ == 0) {
+        return;
+    }
+    next = {std::clamp(next.column, 0, shown_columns_ - 1),
+            std::clamp(next.row, 0, shown_rows_ - 1)};
+    SelectByUser(event->modifiers() & Qt::ShiftModifier ? anchor_ : next, next);
+    EnsureVisible(next);
+}
+
+}  // namespace zilmarin

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QRect>
+#include <QStaticText>
+#include <QString>
+#include <vector>
+
+#include "engine/board.h"
+
+namespace zilmarin {
+
+// A rectangle of cells, corners included, left <= right and top <= bottom.
+struct GridSelection {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    friend bool operator==(const GridSelection&, const GridSelection&) = default;
+};
+
+// The board on screen: a grid of fixed-size cells with grid lines, a selected
+// rectangle, scroll bars when the board is larger than the widget.
+//
+// The board has no signals, so the grid reads it whenever it paints. During a
+// run the grid paints only through PaintNow(), which repaints at once and only
+// the cells that changed since the last call.
+class BoardGrid : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    static constexpr int kColumnWidth = 35;
+    static constexpr int kRowHeight = 24;
+    static constexpr int kLineWidth = 1;
+
+    explicit BoardGrid(QWidget* parent = nullptr);
+
+    // The grid does not own the board; it must outlive the grid or be replaced.
+    void SetBoard(Board* board);
+    Board* GetBoard() const { return board_; }
+
+    // Selects the rectangle between the two corners. It is shown at the next
+    // PaintNow() or paint, and the view never scrolls to follow it.
+    void SetSelection(int left, int top, int right, int bottom);
+    GridSelection Selection() const;
+
+    // Paints the changed cells and the old and new selection before returning.
+    void PaintNow();
+
+    // While suspended, PaintNow() paints nothing (the window is gone).
+    void SetPaintingSuspended(bool suspended) { painting_suspended_ = suspended; }
+    bool PaintingSuspended() const { return painting_suspended_; }
+
+    // Where a cell lies in viewport coordinates, grid lines not included.
+    QRect CellRect(int column, int row) const;
+
+    QSize viewportSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // One cell's text as last laid out, kept so that a step lays out only the
+    // cells whose text really changed.
+    struct CellText {
+        QString text;
+        QStaticText layout;
+        QPointF offset;  // from the cell's top-left corner, to centre the text
+        bool fits = true;
+    };
+
+    // Follows the board's size: scroll ranges and the text cache. True if changed.
+    bool FollowBoardSize();
+    void UpdateScrollRanges();
+    const CellText& TextOf(int column, int row);
+    void PaintCells(QPainter& painter, const QRect& area);
+
+    // The area of a selection's cells with their grid lines, in viewport coordinates.
+    QRect SelectionArea(const GridSelection& selection) const;
+    // The cell under a viewport point, clamped into the board when `clamp` is set.
+    bool CellAt(QPoint point, bool clamp, CellPosition& cell) const;
+    void SelectByUser(CellPosition anchor, CellPosition current);
+    void EnsureVisible(CellPosition cell);
+
+    Board* board_ = nullptr;
+    int shown_columns_ = 0;
+    int shown_rows_ = 0;
+    CellPosition anchor_;
+    CellPosition current_;
+    // The selection as the picture on screen shows it, for PaintNow() to erase.
+    GridSelection shown_selection_;
+    bool painting_suspended_ = false;
+    bool dragging_ = false;
+    std::vector<CellText> texts_;
+};
+
+}  // namespace zilmarin

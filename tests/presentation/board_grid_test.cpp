@@ -1,0 +1,220 @@
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <optional>
+
+#include "presentation/board_grid.h"
+#include "tests/presentation/suites.h"
+
+Q_DECLARE_METATYPE(zilmarin::GridSelection)
+
+namespace zilmarin {
+
+// For QCOMPARE's message on failure.
+char* toString(const GridSelection& selection) {
+    return QTest::toString(QStringLiteral("(%1, %2)-(%3, %4)")
+                               .arg(selection.left)
+                               .arg(selection.top)
+                               .arg(selection.right)
+                               .arg(selection.bottom));
+}
+
+namespace {
+
+QPoint CentreOf(const BoardGrid& grid, int column, int row) {
+    return grid.CellRect(column, row).center();
+}
+
+// Pixels in the area that are not the background colour.
+int Ink(const QImage& image, const QRect& area, const QColor& background) {
+    return area.width() * area.height() - CountColour(image, area, background);
+}
+
+// Pixels in the area brighter in red than half: the highlighted text colour is
+// yellow, while the text colour, the highlight and the base mixed with black are not.
+int YellowInk(const QImage& image, const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            count += pixel.red() > 128 && pixel.blue() < 128 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+class BoardGridTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        board_ = Board{};
+        grid_.emplace();
+        DressForTest(*grid_);
+        grid_->SetBoard(&board_);
+    }
+    void cleanup() { grid_.reset(); }
+
+    void paintsTextsSelectionAndLines() {
+        board_.SetColumnCount(4);
+        board_.SetRowCount(3);
+        board_.SetCell(1, 0, u"Ж");
+        board_.SetCell(2, 0, u"Ж");
+        board_.SetCell(0, 1, u"WWWWWWWWWW");
+        grid_->SetSelection(2, 0, 2, 0);
+        QVERIFY(Show(300, 200));
+        grid_->PaintNow();
+        const QImage image = OnScreen(*grid_);
+
+        const QRect plain = grid_->CellRect(1, 0);
+        QVERIFY(Ink(image, plain, kBase) > 0);
+        QCOMPARE(YellowInk(image, plain), 0);
+        QCOMPARE(CountColour(image, plain, kHighlight), 0);
+
+        const QRect selected = grid_->CellRect(2, 0);
+        QCOMPARE(CountColour(image, selected, kBase), 0);
+        QVERIFY(CountColour(image, selected, kHighlight) >
+                selected.width() * selected.height() / 2);
+        QVERIFY(YellowInk(image, selected) > 0);
+
+        const QRect empty = grid_->CellRect(3, 0);
+        QCOMPARE(CountColour(image, empty, kBase), empty.width() * empty.height());
+
+        // One-pixel lines right of and below each cell.
+        QCOMPARE(image.pixelColor(plain.right() + 1, plain.center().y()), kLine);
+        QCOMPARE(image.pixelColor(plain.center().x(), plain.bottom() + 1), kLine);
+        QCOMPARE(image.pixelColor(plain.right() + 2, plain.center().y()), kHighlight);
+
+        // Too long a text stays inside its own cell.
+        QVERIFY(Ink(image, grid_->CellRect(0, 1), kBase) > 0);
+        const QRect neighbour = grid_->CellRect(1, 1);
+        QCOMPARE(CountColour(image, neighbour, kBase), neighbour.width() * neighbour.height());
+    }
+
+    void paintNowMovesSelectionAndShowsChanges() {
+        board_.SetColumnCount(30);
+        board_.SetRowCount(30);
+        QVERIFY(Show(200, 150));
+        grid_->horizontalScrollBar()->setValue(2 * 36);
+        grid_->SetSelection(2, 0, 2, 0);
+        grid_->PaintNow();
+        QVERIFY(CountColour(OnScreen(*grid_), grid_->CellRect(2, 0), kHighlight) > 0);
+
+        board_.SetCell(3, 1, u"Ж");
+        grid_->SetSelection(4, 0, 4, 0);
+        grid_->PaintNow();
+        const QImage image = OnScreen(*grid_);
+        QCOMPARE(CountColour(image, grid_->CellRect(2, 0), kHighlight), 0);
+        QVERIFY(CountColour(image, grid_->CellRect(4, 0), kHighlight) > 0);
+        QVERIFY(Ink(image, grid_->CellRect(3, 1), kBase) > 0);
+    }
+
+    void selectingNeverScrolls() {
+        board_.SetColumnCount(30);
+        board_.SetRowCount(30);
+        QVERIFY(Show(200, 150));
+        QScrollBar* const across = grid_->horizontalScrollBar();
+        QScrollBar* const down = grid_->verticalScrollBar();
+        QVERIFY(across->maximum() > 0 && down->maximum() > 0);
+        across->setValue(0);
+        down->setValue(0);
+
+        grid_->SetSelection(29, 29, 29, 29);
+        grid_->PaintNow();
+        QCoreApplication::processEvents();
+        QCOMPARE(across->value(), 0);
+        QCOMPARE(down->value(), 0);
+    }
+
+    void mouseSelects_data() {
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<QPoint>("drag");  // in cells; (-1, -1): no drag
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<GridSelection>("expected");
+        // The selection is (1, 1) before each case; the board is 5 x 4 and the
+        // widget is large enough to show cell (9, 9) beside it.
+        QTest::newRow("click") << QPoint(3, 2) << QPoint(-1, -1) << false
+                               << GridSelection{3, 2, 3, 2};
+        QTest::newRow("drag forward")
+            << QPoint(0, 0) << QPoint(2, 3) << false << GridSelection{0, 0, 2, 3};
+        QTest::newRow("drag backward")
+            << QPoint(4, 3) << QPoint(2, 1) << false << GridSelection{2, 1, 4, 3};
+        QTest::newRow("drag past the board")
+            << QPoint(2, 2) << QPoint(9, 9) << false << GridSelection{2, 2, 4, 3};
+        QTest::newRow("shift click extends")
+            << QPoint(3, 3) << QPoint(-1, -1) << true << GridSelection{1, 1, 3, 3};
+        QTest::newRow("click beside the board")
+            << QPoint(9, 0) << QPoint(-1, -1) << false << GridSelection{1, 1, 1, 1};
+    }
+
+    void mouseSelects() {
+        QFETCH(QPoint, press);
+        QFETCH(QPoint, drag);
+        QFETCH(bool, shift);
+        QFETCH(GridSelection, expected);
+        board_.SetColumnCount(5);
+        board_.SetRowCount(4);
+        QVERIFY(Show(400, 300));
+        grid_->SetSelection(1, 1, 1, 1);
+        QWidget* const viewport = grid_->viewport();
+        const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
+
+        const QPoint start = CentreOf(*grid_, press.x(), press.y());
+        QTest::mousePress(viewport, Qt::LeftButton, modifiers, start);
+        QPoint end = start;
+        if (drag != QPoint(-1, -1)) {
+            end = CentreOf(*grid_, drag.x(), drag.y());
+            QMouseEvent move(QEvent::MouseMove, end, viewport->mapToGlobal(end), Qt::NoButton,
+                             Qt::LeftButton, modifiers);
+            QCoreApplication::sendEvent(viewport, &move);
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, modifiers, end);
+        QCOMPARE(grid_->Selection(), expected);
+    }
+
+    void scrollRangesFollowTheBoard() {
+        board_.SetColumnCount(5);
+        board_.SetRowCount(5);
+        QVERIFY(Show(400, 300));
+        QScrollBar* const across = grid_->horizontalScrollBar();
+        QScrollBar* const down = grid_->verticalScrollBar();
+        QCOMPARE(across->maximum(), 0);
+        QCOMPARE(down->maximum(), 0);
+
+        board_.SetColumnCount(30);
+        grid_->PaintNow();
+        QCOMPARE(across->maximum(), 30 * 36 - grid_->viewport()->width());
+        QCOMPARE(down->maximum(), 0);
+
+        board_.SetRowCount(30);
+        grid_->PaintNow();
+        QCOMPARE(down->maximum(), 30 * 25 - grid_->viewport()->height());
+
+        board_.SetColumnCount(2);
+        board_.SetRowCount(2);
+        grid_->PaintNow();
+        QCOMPARE(across->maximum(), 0);
+        QCOMPARE(down->maximum(), 0);
+    }
+
+private:
+    bool Show(int width, int height) {
+        grid_->resize(width, height);
+        grid_->show();
+        return QTest::qWaitForWindowExposed(&*grid_);
+    }
+
+    Board board_;
+    std::optional<BoardGrid> grid_;
+};
+
+int RunBoardGridTests(int argc, char** argv) {
+    BoardGridTest suite;
+    return QTest::qExec(&suite, argc, argv);
+}
+
+}  // namespace zilmarin
+
+#include "board_grid_test.moc"
