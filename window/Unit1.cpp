@@ -4,7 +4,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "engine/key_size.h"
+#include "engine/input_checks.h"
 #include "window/form_run_window.h"
 #include "window/messages.h"
 #include "window/text_convert.h"
@@ -95,7 +95,7 @@ void TForm1::settings_animation_speedChange() {
 }
 
 void TForm1::Button1Click() {
-    if (edit_source_text->Text().isEmpty()) {
+    if (CheckEncryptInput(ToU16(edit_source_text->Text())) != InputRefusal::kNone) {
         ShowWarning(this, messages::SourceEmpty());
         return;
     }
@@ -104,26 +104,27 @@ void TForm1::Button1Click() {
 
 void TForm1::Button2Click() {
     const QString key = edit_key_text->Text();
-    if (key.isEmpty()) {
-        ShowWarning(this, messages::KeyEmpty());
-        return;
-    }
     const QString kriptogramma = edit_kriptogramma_text->Text();
-    if (kriptogramma.isEmpty()) {
-        ShowWarning(this, messages::KriptogrammaEmpty());
-        return;
+    switch (CheckDecryptInput(ToU16(key), ToU16(kriptogramma))) {
+        case InputRefusal::kNone:
+            RunLocked([this] { engine_->DecryptText(); });
+            return;
+        case InputRefusal::kKeyEmpty:
+            ShowWarning(this, messages::KeyEmpty());
+            return;
+        case InputRefusal::kKriptogrammaEmpty:
+            ShowWarning(this, messages::KriptogrammaEmpty());
+            return;
+        case InputRefusal::kKeyWrongLength:
+            ShowWarning(this, messages::KeyWrongLength(key.size()));
+            return;
+        case InputRefusal::kKriptogrammaShorterThanKey:
+            ShowWarning(this,
+                        messages::KriptogrammaShorterThanKey(kriptogramma.size(), key.size()));
+            return;
+        case InputRefusal::kSourceEmpty:
+            return;
     }
-    // Refused before the run starts: a key that fits no board, and a cryptogram
-    // that cannot fill the key's board.
-    if (!AcceptedGrilleSize(static_cast<std::size_t>(key.size()))) {
-        ShowWarning(this, messages::KeyWrongLength(key.size()));
-        return;
-    }
-    if (kriptogramma.size() < key.size()) {
-        ShowWarning(this, messages::KriptogrammaShorterThanKey(kriptogramma.size(), key.size()));
-        return;
-    }
-    RunLocked([this] { engine_->DecryptText(); });
 }
 
 void TForm1::edit_key_textChange() {

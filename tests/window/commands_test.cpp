@@ -15,7 +15,9 @@ using zilmarin::testing::MakeForm;
 Q_DECLARE_METATYPE(zilmarin::testing::CloseBy)
 
 namespace {
-QString Shown(QString message) { return message.replace(u'\r', u'\n'); }
+QString Shown(QString message) {
+    return message.replace(u'\r', u'\n');
+}
 }  // namespace
 
 void CommandsTest::warningsShowTheirTextsAndChangeNothing_data() {
@@ -33,14 +35,14 @@ void CommandsTest::warningsShowTheirTextsAndChangeNothing_data() {
                                               << messages::KeyEmpty() << CloseBy::kEnter;
     QTest::newRow("empty cryptogram") << 2 << QString() << key16 << QString()
                                       << messages::KriptogrammaEmpty() << CloseBy::kEscape;
-    QTest::newRow("key of a line break") << 2 << QString() << QStringLiteral("\r\n")
-                                         << QStringLiteral("x") << messages::KeyWrongLength(2)
-                                         << CloseBy::kOkButton;
+    QTest::newRow("key of a line break")
+        << 2 << QString() << QStringLiteral("\r\n") << QStringLiteral("x")
+        << messages::KeyWrongLength(2) << CloseBy::kOkButton;
     QTest::newRow("key of 17") << 2 << QString() << QString(17, u'1') << QString(20, u'x')
                                << messages::KeyWrongLength(17) << CloseBy::kEnter;
-    QTest::newRow("short cryptogram") << 2 << QString() << key16 << QString(10, u'x')
-                                      << messages::KriptogrammaShorterThanKey(10, 16)
-                                      << CloseBy::kEscape;
+    QTest::newRow("short cryptogram")
+        << 2 << QString() << key16 << QString(10, u'x')
+        << messages::KriptogrammaShorterThanKey(10, 16) << CloseBy::kEscape;
 }
 
 void CommandsTest::warningsShowTheirTextsAndChangeNothing() {
