@@ -5,7 +5,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStringView>
 #include <algorithm>
 
 namespace zilmarin {
@@ -14,6 +13,8 @@ namespace {
 // Each cell takes its own size plus the grid line to its right and below it.
 constexpr int kPitchX = BoardGrid::kColumnWidth + BoardGrid::kLineWidth;
 constexpr int kPitchY = BoardGrid::kRowHeight + BoardGrid::kLineWidth;
+// More distinct texts than a board of 30 x 30 can show at once.
+constexpr std::size_t kLaidOutTextLimit = 2048;
 }  // namespace
 
 BoardGrid::BoardGrid(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -24,7 +25,6 @@ BoardGrid::BoardGrid(QWidget* parent) : QAbstractScrollArea(parent) {
 
 void BoardGrid::SetBoard(Board* board) {
     board_ = board;
-    texts_.assign(texts_.size(), CellText{});
     FollowBoardSize();
     viewport()->update();
 }
@@ -79,7 +79,9 @@ QSize BoardGrid::viewportSizeHint() const {
 }
 
 void BoardGrid::paintEvent(QPaintEvent* event) {
-    FollowBoardSize();
+    if (FollowBoardSize()) {
+        viewport()->update();  // the region asked for was reckoned for the old size
+    }
     QPainter painter(viewport());
     painter.setFont(font());
     for (const QRect& area : event->region()) {
@@ -123,10 +125,11 @@ void BoardGrid::PaintCells(QPainter& painter, const QRect& area) {
             if (selected) {
                 painter.fillRect(cell, highlight);
             }
-            const CellText& text = TextOf(column, row);
-            if (text.text.isEmpty()) {
+            const std::u16string& model = board_->Cell(column, row);
+            if (model.empty()) {
                 continue;
             }
+            const CellText& text = LaidOut(model);
             painter.setPen(selected ? highlighted_text : text_colour);
             if (text.fits) {
                 painter.drawStaticText(cell.topLeft() + text.offset, text.layout);
@@ -138,20 +141,23 @@ void BoardGrid::PaintCells(QPainter& painter, const QRect& area) {
     }
 }
 
-const BoardGrid::CellText& BoardGrid::TextOf(int column, int row) {
-    CellText& cached = texts_[static_cast<std::size_t>(row) * shown_columns_ + column];
-    const std::u16string& text = board_->Cell(column, row);
-    const QStringView model(text.data(), static_cast<qsizetype>(text.size()));
-    if (model != cached.text) {
-        cached.text = model.toString();
-        cached.layout.setText(cached.text);
-        cached.layout.setTextFormat(Qt::PlainText);
-        cached.layout.prepare(QTransform(), font());
-        const QSizeF size = cached.layout.size();
-        cached.fits = size.width() <= kColumnWidth && size.height() <= kRowHeight;
-        cached.offset = {(kColumnWidth - size.width()) / 2, (kRowHeight - size.height()) / 2};
+const BoardGrid::CellText& BoardGrid::LaidOut(const std::u16string& text) {
+    if (const auto known = texts_.find(text); known != texts_.end()) {
+        return known->second;
     }
-    return cached;
+    // Cells hold single characters and marks; only a strange board gets here often.
+    if (texts_.size() >= kLaidOutTextLimit) {
+        texts_.clear();
+    }
+    CellText& laid_out = texts_[text];
+    laid_out.text = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    laid_out.layout.setText(laid_out.text);
+    laid_out.layout.setTextFormat(Qt::PlainText);
+    laid_out.layout.prepare(QTransform(), font());
+    const QSizeF size = laid_out.layout.size();
+    laid_out.fits = size.width() <= kColumnWidth && size.height() <= kRowHeight;
+    laid_out.offset = {(kColumnWidth - size.width()) / 2, (kRowHeight - size.height()) / 2};
+    return laid_out;
 }
 
 void BoardGrid::resizeEvent(QResizeEvent* event) {
@@ -159,14 +165,16 @@ void BoardGrid::resizeEvent(QResizeEvent* event) {
     UpdateScrollRanges();
 }
 
-void BoardGrid::scrollContentsBy(int dx, int dy) {
-    viewport()->scroll(dx, dy);
+// Not QWidget::scroll(): the ranges may change, and the view scroll, in the middle
+// of a paint when the board was resized unseen; a later paint is always safe.
+void BoardGrid::scrollContentsBy(int, int) {
+    viewport()->update();
 }
 
 void BoardGrid::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        texts_.assign(texts_.size(), CellText{});
+        texts_.clear();
     }
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
         viewport()->update();
@@ -181,19 +189,23 @@ bool BoardGrid::FollowBoardSize() {
     }
     shown_columns_ = columns;
     shown_rows_ = rows;
-    texts_.assign(static_cast<std::size_t>(columns) * rows, CellText{});
     UpdateScrollRanges();
     return true;
 }
 
 void BoardGrid::UpdateScrollRanges() {
-    const QSize view = viewport()->size();
+    // Scroll bars shown for a larger board take room from a smaller one; measured
+    // against the viewport they leave, a board that fits without them would keep them.
+    const QSize content(shown_columns_ * kPitchX, shown_rows_ * kPitchY);
+    const QSize bare = maximumViewportSize();
+    const bool fits = content.width() <= bare.width() && content.height() <= bare.height();
+    const QSize view = fits ? bare : viewport()->size();
     QScrollBar* const across = horizontalScrollBar();
-    across->setRange(0, std::max(0, shown_columns_ * kPitchX - view.width()));
+    across->setRange(0, std::max(0, content.width() - view.width()));
     across->setPageStep(view.width());
     across->setSingleStep(kPitchX);
     QScrollBar* const down = verticalScrollBar();
-    down->setRange(0, std::max(0, shown_rows_ * kPitchY - view.height()));
+    down->setRange(0, std::max(0, content.height() - view.height()));
     down->setPageStep(view.height());
     down->setSingleStep(kPitchY);
 }

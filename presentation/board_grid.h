@@ -4,7 +4,8 @@
 #include <QRect>
 #include <QStaticText>
 #include <QString>
-#include <vector>
+#include <string>
+#include <unordered_map>
 
 #include "engine/board.h"
 
@@ -67,8 +68,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // One cell's text as last laid out, kept so that a step lays out only the
-    // cells whose text really changed.
+    // A text as laid out once for every cell that shows it: a board holds few
+    // distinct texts, so even a quarter turn lays out almost nothing.
     struct CellText {
         QString text;
         QStaticText layout;
@@ -76,10 +77,10 @@ private:
         bool fits = true;
     };
 
-    // Follows the board's size: scroll ranges and the text cache. True if changed.
+    // Follows the board's size with the scroll ranges. True if the size changed.
     bool FollowBoardSize();
     void UpdateScrollRanges();
-    const CellText& TextOf(int column, int row);
+    const CellText& LaidOut(const std::u16string& text);
     void PaintCells(QPainter& painter, const QRect& area);
 
     // The area of a selection's cells with their grid lines, in viewport coordinates.
@@ -98,7 +99,7 @@ private:
     GridSelection shown_selection_;
     bool painting_suspended_ = false;
     bool dragging_ = false;
-    std::vector<CellText> texts_;
+    std::unordered_map<std::u16string, CellText> texts_;
 };
 
 }  // namespace zilmarin

@@ -192,8 +192,11 @@ private slots:
         grid_->PaintNow();
         QCOMPARE(down->maximum(), 30 * 25 - grid_->viewport()->height());
 
-        board_.SetColumnCount(2);
-        board_.SetRowCount(2);
+        // A board that fits exactly once the scroll bars are gone needs none.
+        const int frame = 2 * grid_->frameWidth();
+        grid_->resize(10 * 36 + frame, 10 * 25 + frame);
+        board_.SetColumnCount(10);
+        board_.SetRowCount(10);
         grid_->PaintNow();
         QCOMPARE(across->maximum(), 0);
         QCOMPARE(down->maximum(), 0);
