@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -46,6 +47,9 @@ private:
     // The innermost pause's loop, if a pause is under way.
     QEventLoop* loop_ = nullptr;
     bool abandoned_ = false;
+    // When the last pause ended by the schedule; negative before the first.
+    QElapsedTimer schedule_;
+    qint64 due_ns_ = -1;
 };
 
 }  // namespace zilmarin
