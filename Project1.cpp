@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     zilmarin::ApplyGraphiteStyle(application);
     QApplication::setApplicationName(QStringLiteral(u"Зильмарин"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("zilmarin"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.zilmarin"));
 
     zilmarin::TForm1 form(std::move(random));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

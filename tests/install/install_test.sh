@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Installs a build into a scratch prefix and checks that a desktop would find
+# the program, its menu entry, its icon and its catalogue entry, and that the
+# entry and the catalogue file pass their validators.
+# Usage: [CMAKE=/path/to/cmake] install_test.sh BUILD_DIR
+set -euo pipefail
+
+build_dir=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+app_id=org.example.zilmarin
+program=$prefix/bin/zilmarin
+desktop=$prefix/share/applications/$app_id.desktop
+icon=$prefix/share/icons/hicolor/scalable/apps/zilmarin.svg
+metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+
+failed=0
+fail() {
+  echo "FAIL: $*" >&2
+  failed=1
+}
+
+# A file the rules name but cannot find stops the install halfway: report it and
+# go on, so the checks below say what is missing.
+install_log=$("${CMAKE:-cmake}" --install "$build_dir" --prefix "$prefix" 2>&1) || fail "cmake --install: $install_log"
+
+[[ -x $program ]] || fail "no program at $program"
+for file in "$desktop" "$icon" "$metainfo"; do
+  [[ -s $file ]] || fail "missing or empty: $file"
+done
+
+if [[ -s $desktop ]]; then
+  # Hints are advice; errors and warnings are not accepted.
+  if ! report=$(desktop-file-validate "$desktop" 2>&1) || grep -Eq 'error|warning' <<<"$report"; then
+    fail "desktop-file-validate: $report"
+  fi
+  # The entry must start the installed program by name and show the installed icon.
+  grep -qx 'Exec=zilmarin' "$desktop" || fail "Exec is not the installed program"
+  grep -qx 'Icon=zilmarin' "$desktop" || fail "Icon is not the installed icon"
+fi
+
+if [[ -s $metainfo ]]; then
+  if ! report=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1); then
+    fail "appstreamcli validate: $report"
+  fi
+  grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+    fail "the catalogue entry does not launch $app_id.desktop"
+fi
+
+if [[ -s $icon ]]; then
+  grep -q '<svg' "$icon" && grep -q '</svg>' "$icon" || fail "the icon is not an SVG picture"
+fi
+
+exit "$failed"
