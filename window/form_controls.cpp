@@ -37,15 +37,24 @@ void TForm1::CreateControls() {
     board_font.setPixelSize(13);
     table_block->setFont(board_font);
     table_block->SetBoard(&table_model_);
+    table_block->setAccessibleName(QStringLiteral(u"Доска шифрования"));
+    table_block->setAccessibleDescription(
+        QStringLiteral(u"Клетки, в которые решётка вписывает буквы текста"));
     layout_.Place(table_block, {24, 174, 662, 275},
                   kAnchorLeft | kAnchorTop | kAnchorRight | kAnchorBottom);
 
     settings_table_width = MakeSlider(this, 2, 15, 2);
+    settings_table_width->setAccessibleName(QStringLiteral(u"Размерность малой решётки"));
+    settings_table_width->setAccessibleDescription(
+        QStringLiteral(u"N от 2 до 15: доска из 2N на 2N клеток, текст до 4N² знаков"));
     layout_.Place(settings_table_width, {16, 90, 394, 26}, kAnchorLeft | kAnchorTop);
     label_table_width = MakeCounterLabel(this);
     layout_.Place(label_table_width, {24, 71, 161, 13}, kAnchorLeft | kAnchorTop, true);
 
     settings_animation_speed = MakeSlider(this, 1, 100, 1);
+    settings_animation_speed->setAccessibleName(QStringLiteral(u"Скорость анимации"));
+    settings_animation_speed->setAccessibleDescription(
+        QStringLiteral(u"От 1, медленно, до 100, без пауз между шагами"));
     layout_.Place(settings_animation_speed, {416, 88, 194, 26}, kAnchorLeft | kAnchorTop);
     label_animation_speed = MakeCounterLabel(this);
     layout_.Place(label_animation_speed, {424, 69, 116, 13}, kAnchorLeft | kAnchorTop, true);
@@ -54,13 +63,22 @@ void TForm1::CreateControls() {
     QFont source_font(QStringLiteral("Tahoma"));
     source_font.setPixelSize(13);
     edit_source_text->setFont(source_font);
+    edit_source_text->setAccessibleName(QStringLiteral(u"Исходный текст"));
+    edit_source_text->setAccessibleDescription(
+        QStringLiteral(u"Текст для шифрования, не длиннее 4N² знаков"));
     layout_.Place(edit_source_text, {24, 144, 537, 24}, kAnchorLeft | kAnchorTop | kAnchorRight);
     label_source_text = MakeCounterLabel(this);
     layout_.Place(label_source_text, {24, 125, 100, 13}, kAnchorLeft | kAnchorTop, true);
 
     Button1 = new QPushButton(QStringLiteral(u"Шифровать"), this);
+    Button1->setAccessibleName(QStringLiteral(u"Шифровать"));
+    Button1->setAccessibleDescription(
+        QStringLiteral(u"Построить случайную решётку и зашифровать исходный текст"));
     layout_.Place(Button1, {567, 141, 119, 27}, kAnchorTop | kAnchorRight);
     Button2 = new QPushButton(QStringLiteral(u"Расшифровать"), this);
+    Button2->setAccessibleName(QStringLiteral(u"Расшифровать"));
+    Button2->setAccessibleDescription(
+        QStringLiteral(u"Прочитать исходный текст из криптограммы по ключу"));
     layout_.Place(Button2, {525, 575, 161, 27}, kAnchorRight | kAnchorBottom);
 
     Label_key_text = MakeCounterLabel(this);
@@ -69,16 +87,26 @@ void TForm1::CreateControls() {
     layout_.Place(Label_kriptogramma_text, {344, 464, 89, 13}, kAnchorLeft | kAnchorBottom, true);
 
     edit_kriptogramma_text = new MemoField(this);
+    edit_kriptogramma_text->setAccessibleName(QStringLiteral(u"Криптограмма"));
+    edit_kriptogramma_text->setAccessibleDescription(
+        QStringLiteral(u"4N² знаков: доска, прочитанная построчно"));
     layout_.Place(edit_kriptogramma_text, {344, 483, 342, 86},
                   kAnchorLeft | kAnchorRight | kAnchorBottom);
     edit_key_text = new MemoField(this);
+    edit_key_text->setAccessibleName(QStringLiteral(u"Ключ криптограммы"));
+    edit_key_text->setAccessibleDescription(
+        QStringLiteral(u"4N² знаков построчно: 1 — отверстие, 0 — закрыто"));
     layout_.Place(edit_key_text, {24, 483, 305, 114}, kAnchorLeft | kAnchorBottom);
 
     Image_author_copyright = new DrawnImage({150, 30}, this);
     Image_author_copyright->setCursor(Qt::PointingHandCursor);
     Image_author_copyright->setToolTip(QStringLiteral(u"Перейти на сайт разработчика"));
+    Image_author_copyright->setAccessibleName(QStringLiteral(u"Сайт разработчика"));
+    Image_author_copyright->setAccessibleDescription(
+        QStringLiteral(u"Щелчок открывает сайт разработчика в браузере"));
     layout_.Place(Image_author_copyright, {536, 16, 150, 30}, kAnchorTop | kAnchorRight);
     Image_program_version = new DrawnImage({105, 20}, this);
+    Image_program_version->setAccessibleName(QStringLiteral(u"Версия программы"));
     layout_.Place(Image_program_version, {581, 47, 105, 20}, kAnchorTop | kAnchorRight);
 }
 

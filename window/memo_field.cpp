@@ -27,6 +27,9 @@ MemoField::MemoField(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAnywhere);
+    // Neither a key nor a cryptogram holds a tab; Tab moves on to the next
+    // control, so the keyboard alone can reach the whole window.
+    setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, &MemoField::OnWidgetTextChanged);
 }
 

@@ -14,5 +14,7 @@ int main(int argc, char* argv[]) {
     failed += QTest::qExec(&commands, argc, argv);
     RunsTest runs;
     failed += QTest::qExec(&runs, argc, argv);
+    AccessibilityTest accessibility;
+    failed += QTest::qExec(&accessibility, argc, argv);
     return failed == 0 ? 0 : 1;
 }

@@ -30,3 +30,12 @@ private slots:
     void windowHandlesEventsInsideALongPause();
     void closingDuringASlowRunEndsItWithinOneStep();
 };
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyControlHasARussianName();
+    void tabWalksTheControlsInTheirOrder();
+    void slidersMoveWithArrowAndPageKeys();
+    void spaceOnAFocusedButtonClicksIt();
+};
