@@ -51,12 +51,13 @@ void MemoField::SetText(const QString& text) {
 
 void MemoField::ShowText(const QString& text) {
     // A run grows the cryptogram one character at a time: append the new tail
-    // rather than lay the whole text out again.
-    if (program_text_valid_ && !program_text_.isEmpty() && text.startsWith(program_text_) &&
-        !HasBreak(program_text_) && !HasBreak(QStringView(text).mid(program_text_.size()))) {
+    // rather than lay the whole text out again, whatever the field held before.
+    const QString shown = Text();
+    if (!shown.isEmpty() && text.startsWith(shown) &&
+        !HasBreak(QStringView(text).mid(shown.size()))) {
         QTextCursor cursor(document());
         cursor.movePosition(QTextCursor::End);
-        cursor.insertText(text.mid(program_text_.size()));
+        cursor.insertText(text.mid(shown.size()));
         return;
     }
     setPlainText(text);

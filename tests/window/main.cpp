@@ -1,20 +1,27 @@
 #include <QApplication>
 #include <QTest>
+#include <memory>
+#include <vector>
 
 #include "tests/window/suites.h"
 
+// Runs every suite, or only the one named by ZILMARIN_TEST_SUITE.
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // Closing a test's window must not end the test program.
     QApplication::setQuitOnLastWindowClosed(false);
+    std::vector<std::unique_ptr<QObject>> suites;
+    suites.push_back(std::make_unique<StartupAndCountersTest>());
+    suites.push_back(std::make_unique<CommandsTest>());
+    suites.push_back(std::make_unique<RunsTest>());
+    suites.push_back(std::make_unique<AccessibilityTest>());
+    suites.push_back(std::make_unique<MonkeyTest>());
+    const QByteArray only = qgetenv("ZILMARIN_TEST_SUITE");
     int failed = 0;
-    StartupAndCountersTest startup;
-    failed += QTest::qExec(&startup, argc, argv);
-    CommandsTest commands;
-    failed += QTest::qExec(&commands, argc, argv);
-    RunsTest runs;
-    failed += QTest::qExec(&runs, argc, argv);
-    AccessibilityTest accessibility;
-    failed += QTest::qExec(&accessibility, argc, argv);
+    for (const auto& suite : suites) {
+        if (only.isEmpty() || only == suite->metaObject()->className()) {
+            failed += QTest::qExec(suite.get(), argc, argv);
+        }
+    }
     return failed == 0 ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 #include <random>
 
 #include "engine/grille_engine.h"
@@ -22,7 +23,7 @@ using zilmarin::testing::CloseNextBox;
 
 namespace {
 
-constexpr int kActions = 1200;
+constexpr int kActions = 3000;
 
 enum class RunKind { kNone, kEncrypt, kDecrypt };
 
@@ -42,6 +43,13 @@ public:
         // Let the runs still under way finish.
         while (form_.RunUnderWay()) {
             QApplication::processEvents();
+        }
+        // Inside runs the commands are locked, so most clicks above start nothing:
+        // a last round of undisturbed encryptions on whatever the monkey left.
+        for (int round = 0; round < 20 && failure_.isEmpty(); ++round) {
+            MoveSlider(form_.settings_table_width);
+            TypeInto(0);
+            Click(form_.Button1, RunKind::kEncrypt, true);
         }
     }
 
@@ -103,7 +111,15 @@ private:
         if (!runs_.empty()) {
             ++actions_in_runs_;
         }
-        switch (Pick(12)) {
+        const int choice = Pick(12);
+        // Some encryptions run undisturbed, so that their result can be checked;
+        // for every other action the next one is posted first, so that it happens
+        // inside the run that this one may start.
+        const bool undisturbed = (choice == 7 || choice == 8) && Pick(2) == 0;
+        if (!undisturbed) {
+            QTimer::singleShot(0, &form_, [this] { Act(); });
+        }
+        switch (choice) {
             case 0:
             case 1:
                 TypeInto(Pick(3));
@@ -127,14 +143,14 @@ private:
                 break;
             case 7:
             case 8:
-                Click(form_.Button1, RunKind::kEncrypt);
+                Click(form_.Button1, RunKind::kEncrypt, undisturbed);
                 break;
             default:
-                Click(form_.Button2, RunKind::kDecrypt);
+                Click(form_.Button2, RunKind::kDecrypt, false);
                 break;
         }
         CheckInvariants();
-        if (!hold_) {
+        if (undisturbed) {
             QTimer::singleShot(0, &form_, [this] { Act(); });
         }
     }
@@ -162,8 +178,8 @@ private:
         static const Qt::Key keys[] = {Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
                                        Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
         QTest::keyClick(slider, keys[Pick(static_cast<int>(std::size(keys)))]);
-        if (slider == form_.settings_animation_speed && Pick(3) > 0) {
-            slider->setValue(100);  // keep most runs fast
+        if (slider == form_.settings_animation_speed) {
+            slider->setValue(100);  // the move has run its handler; runs stay fast
         }
         fields_[0] = Text(0);  // the size slider may cut the source text
     }
@@ -195,24 +211,23 @@ private:
         fields_[2] = Text(2);
     }
 
-    void Click(QPushButton* button, RunKind kind) {
+    void Click(QPushButton* button, RunKind kind, bool undisturbed) {
         const bool starts =
             button->isEnabled() &&
             (kind == RunKind::kEncrypt
                  ? CheckEncryptInput(ToU16(Text(0))) == InputRefusal::kNone
                  : CheckDecryptInput(ToU16(Text(1)), ToU16(Text(2))) == InputRefusal::kNone);
-        const auto seen = CloseNextBox(static_cast<CloseBy>(Pick(3)));
-        // Some encryptions run undisturbed, so that their result can be checked.
-        const bool undisturbed = starts && kind == RunKind::kEncrypt && Pick(2) == 0;
+        // Armed only when a box is due: a stray one would close a later box instead.
+        const bool box_due = button->isEnabled() && !starts;
+        const auto seen = box_due ? CloseNextBox(static_cast<CloseBy>(Pick(3)))
+                                  : std::make_shared<zilmarin::testing::SeenBox>();
         const QString source = Text(0);
         if (starts) {
             runs_.push_back(kind);
         }
-        hold_ = undisturbed;
         button->click();
-        hold_ = false;
         if (!starts) {
-            if (button->isEnabled() && seen->title != QStringLiteral("Warning")) {
+            if (box_due && seen->title != QStringLiteral("Warning")) {
                 Fail(QStringLiteral("a refused command showed no warning"));
             }
             return;
@@ -226,7 +241,9 @@ private:
         for (int field = 0; field < 3; ++field) {
             fields_[field] = Text(field);
         }
-        if (undisturbed) {
+        // A source longer than the board (left by a decryption) goes round the stencil
+        // more than once and has no whole cryptogram: only a fitting one is checked.
+        if (undisturbed && runs_.empty() && source.size() <= 4 * size * size) {
             CheckEncryption(source);
         }
     }
@@ -302,7 +319,6 @@ private:
     int done_ = 0;
     int actions_in_runs_ = 0;
     int encryptions_checked_ = 0;
-    bool hold_ = false;
     QString failure_;
 };
 
@@ -317,8 +333,8 @@ void MonkeyTest::thousandsOfRandomActionsBreakNothing() {
     monkey.Run();
     QVERIFY2(monkey.failure().isEmpty(),
              qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(monkey.failure())));
-    qInfo("seed %u: %d actions, %d inside runs, %d encryptions checked", seed, kActions,
-          monkey.actions_in_runs(), monkey.encryptions_checked());
+    std::fprintf(stderr, "monkey seed %u: %d actions, %d inside runs, %d encryptions checked\n",
+                 seed, kActions, monkey.actions_in_runs(), monkey.encryptions_checked());
     QVERIFY(monkey.actions_in_runs() > 100);
     QVERIFY(monkey.encryptions_checked() > 10);
 }

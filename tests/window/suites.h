@@ -31,6 +31,12 @@ private slots:
     void closingDuringASlowRunEndsItWithinOneStep();
 };
 
+class MonkeyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void thousandsOfRandomActionsBreakNothing();
+};
+
 class AccessibilityTest : public QObject {
     Q_OBJECT
 private slots:
