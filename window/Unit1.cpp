@@ -207,7 +207,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
         // The rest of the run drops its pauses and paints, so it ends at once and
         // the program with it.
         step_display_->Abandon();
-        table_block->SetPaintingSuspended(true);
     }
     event->accept();
 }
