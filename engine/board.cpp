@@ -46,8 +46,10 @@ void Board::SetCell(int column, int row, std::u16string_view text) {
         if (text.empty()) {
             return;  // an unstored cell is empty already
         }
-        const int new_columns = std::max(stored_columns_, column + 1);
-        const int new_rows = std::max(stored_rows_, row + 1);
+        // Room for the whole visible board at once, so that filling it cell by cell
+        // does not move the storage again with every new column and row.
+        const int new_columns = std::max({stored_columns_, column + 1, column_count_});
+        const int new_rows = std::max({stored_rows_, row + 1, row_count_});
         std::vector<std::u16string> grown(static_cast<std::size_t>(new_columns) * new_rows);
         for (int r = 0; r < stored_rows_; ++r) {
             for (int c = 0; c < stored_columns_; ++c) {
@@ -107,14 +109,8 @@ void Board::NoteEverything() {
 
 void QuarterTurn(Board& board) {
     const int size = board.RowCount();
-    Board scratch;
-    scratch.SetColumnCount(size);
-    scratch.SetRowCount(size);
-    for (int row = 0; row < size; ++row) {
-        for (int column = 0; column < size; ++column) {
-            scratch.SetCell(column, row, board.Cell(column, row));
-        }
-    }
+    // The scratch copy that every cell is read back from.
+    const Board scratch = board;
     for (int row = 0; row < size; ++row) {
         for (int column = 0; column < size; ++column) {
             board.SetCell(size - 1 - row, column, scratch.Cell(column, row));
