@@ -19,7 +19,7 @@ void BM_Encryption(benchmark::State& state) {
     testing::EngineRig& rig = *quiet;
     for (auto _ : state) {
         rig.engine.EncryptText();
-        benchmark::DoNotOptimize(rig.window.KriptogrammaText());
+        benchmark::DoNotOptimize(rig.window.CryptogramText());
     }
 }
 

@@ -11,7 +11,7 @@ void GrilleEngine::DecryptText() {
     // The whole run keeps the speed it started with.
     const int step_delay = StepDelay(window_.AnimationSpeed());
     const std::u16string key = window_.KeyText();
-    const std::u16string cryptogram = window_.KriptogrammaText();
+    const std::u16string cryptogram = window_.CryptogramText();
     const int size = GrilleSizeForKeyLength(key.size());
 
     window_.SetTableWidth(size);

@@ -112,7 +112,7 @@ void GrilleEngine::ShowCryptogram() {
         for (int column = 0; column < work.ColumnCount(); ++column) {
             const std::u16string& text = work.Cell(column, row);
             table.SetCell(column, row, text);
-            window_.SetKriptogrammaText(window_.KriptogrammaText() + text);
+            window_.SetCryptogramText(window_.CryptogramText() + text);
             window_.ShowStep(column, row, StepDelay(speed));
         }
     }

@@ -49,7 +49,7 @@ void GrilleEngine::GenerateStencil() {
     Board& table = window_.TableBlock();
     table.SetColumnCount(2 * run_size_);
     table.SetRowCount(2 * run_size_);
-    window_.SetKriptogrammaText(u"");
+    window_.SetCryptogramText(u"");
     window_.SetKeyText(u"");
     run_speed_ = window_.AnimationSpeed();
     table.ClearRows();

@@ -8,18 +8,18 @@ InputRefusal CheckEncryptInput(std::u16string_view source) {
     return source.empty() ? InputRefusal::kSourceEmpty : InputRefusal::kNone;
 }
 
-InputRefusal CheckDecryptInput(std::u16string_view key, std::u16string_view kriptogramma) {
+InputRefusal CheckDecryptInput(std::u16string_view key, std::u16string_view cryptogram) {
     if (key.empty()) {
         return InputRefusal::kKeyEmpty;
     }
-    if (kriptogramma.empty()) {
-        return InputRefusal::kKriptogrammaEmpty;
+    if (cryptogram.empty()) {
+        return InputRefusal::kCryptogramEmpty;
     }
     if (!AcceptedGrilleSize(key.size())) {
         return InputRefusal::kKeyWrongLength;
     }
-    if (kriptogramma.size() < key.size()) {
-        return InputRefusal::kKriptogrammaShorterThanKey;
+    if (cryptogram.size() < key.size()) {
+        return InputRefusal::kCryptogramShorterThanKey;
     }
     return InputRefusal::kNone;
 }

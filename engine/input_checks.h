@@ -9,14 +9,14 @@ enum class InputRefusal {
     kNone,
     kSourceEmpty,
     kKeyEmpty,
-    kKriptogrammaEmpty,
+    kCryptogramEmpty,
     // The key fits no board of 4N² cells with N from 2 to 15.
     kKeyWrongLength,
     // The cryptogram cannot fill the key's board.
-    kKriptogrammaShorterThanKey,
+    kCryptogramShorterThanKey,
 };
 
 InputRefusal CheckEncryptInput(std::u16string_view source);
-InputRefusal CheckDecryptInput(std::u16string_view key, std::u16string_view kriptogramma);
+InputRefusal CheckDecryptInput(std::u16string_view key, std::u16string_view cryptogram);
 
 }  // namespace zilmarin

@@ -28,8 +28,8 @@ public:
     virtual void SetSourceText(std::u16string_view text) = 0;
     virtual std::u16string KeyText() const = 0;
     virtual void SetKeyText(std::u16string_view text) = 0;
-    virtual std::u16string KriptogrammaText() const = 0;
-    virtual void SetKriptogrammaText(std::u16string_view text) = 0;
+    virtual std::u16string CryptogramText() const = 0;
+    virtual void SetCryptogramText(std::u16string_view text) = 0;
 
     // table_block, the visible board, and work_block, the hidden one.
     virtual Board& TableBlock() = 0;

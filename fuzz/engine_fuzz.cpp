@@ -37,7 +37,7 @@ void Decrypt(FakeWindow& window, const std::u16string& key, const std::u16string
     }
     zilmarin::GrilleEngine engine(window);
     window.SetKeyText(key);
-    window.SetKriptogrammaText(cryptogram);
+    window.SetCryptogramText(cryptogram);
     engine.DecryptText();
     const int size = *zilmarin::AcceptedGrilleSize(key.size());
     const auto holes = std::count(key.begin(), key.end(), u'1');
@@ -55,7 +55,7 @@ void RoundTrip(FakeWindow& window, int size, std::u16string source) {
     window.SetTableWidth(size);
     window.SetSourceText(source);
     engine.EncryptText();
-    Require(zilmarin::CheckDecryptInput(window.KeyText(), window.KriptogrammaText()) ==
+    Require(zilmarin::CheckDecryptInput(window.KeyText(), window.CryptogramText()) ==
             zilmarin::InputRefusal::kNone);
     engine.DecryptText();
     std::replace(source.begin(), source.end(), u' ', u'_');

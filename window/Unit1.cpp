@@ -112,13 +112,13 @@ void TForm1::Button2Click() {
         case InputRefusal::kKeyEmpty:
             ShowWarning(this, messages::KeyEmpty());
             return;
-        case InputRefusal::kKriptogrammaEmpty:
+        case InputRefusal::kCryptogramEmpty:
             ShowWarning(this, messages::KriptogrammaEmpty());
             return;
         case InputRefusal::kKeyWrongLength:
             ShowWarning(this, messages::KeyWrongLength(key.size()));
             return;
-        case InputRefusal::kKriptogrammaShorterThanKey:
+        case InputRefusal::kCryptogramShorterThanKey:
             ShowWarning(this,
                         messages::KriptogrammaShorterThanKey(kriptogramma.size(), key.size()));
             return;

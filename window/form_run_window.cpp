@@ -35,11 +35,11 @@ void FormRunWindow::SetKeyText(std::u16string_view text) {
     form_.edit_key_text->SetText(ToQString(text));
 }
 
-std::u16string FormRunWindow::KriptogrammaText() const {
+std::u16string FormRunWindow::CryptogramText() const {
     return ToU16(form_.edit_kriptogramma_text->Text());
 }
 
-void FormRunWindow::SetKriptogrammaText(std::u16string_view text) {
+void FormRunWindow::SetCryptogramText(std::u16string_view text) {
     form_.edit_kriptogramma_text->SetText(ToQString(text));
 }
 

@@ -21,8 +21,8 @@ public:
     void SetSourceText(std::u16string_view text) override;
     std::u16string KeyText() const override;
     void SetKeyText(std::u16string_view text) override;
-    std::u16string KriptogrammaText() const override;
-    void SetKriptogrammaText(std::u16string_view text) override;
+    std::u16string CryptogramText() const override;
+    void SetCryptogramText(std::u16string_view text) override;
 
     Board& TableBlock() override;
     Board& WorkBlock() override;

@@ -44,19 +44,19 @@ TEST(Decryption, WorkedExampleAndItsVariants) {
         EngineRig rig;
         rig.window.SetSourceText(u"was here");
         rig.window.SetKeyText(c.key);
-        rig.window.SetKriptogrammaText(c.cryptogram);
+        rig.window.SetCryptogramText(c.cryptogram);
         rig.engine.DecryptText();
         EXPECT_EQ(rig.window.SourceText(), c.result) << c.what;
         EXPECT_EQ(rig.window.steps.size(), 16 + c.result.size()) << c.what;
         EXPECT_EQ(rig.window.KeyText(), c.key) << c.what;
-        EXPECT_EQ(rig.window.KriptogrammaText(), c.cryptogram) << c.what;
+        EXPECT_EQ(rig.window.CryptogramText(), c.cryptogram) << c.what;
     }
 }
 
 TEST(Decryption, WorkedExampleEndsOnTheLastHoleOfTheFourthPosition) {
     EngineRig rig;
     rig.window.SetKeyText(kExampleKey);
-    rig.window.SetKriptogrammaText(kExampleCryptogram);
+    rig.window.SetCryptogramText(kExampleCryptogram);
     rig.engine.DecryptText();
     EXPECT_EQ(rig.window.steps.back(), (RecordedStep{RecordedStep::Kind::kCell, 0, 3, 0, 3, 0}));
     const std::u16string mark(kOpaqueMark);
@@ -91,7 +91,7 @@ TEST(Decryption, MovesTheSizeSliderOnlyWhenItDiffers) {
         rig.window.SetTableWidth(start);
         const int runs_before = rig.window.table_width_handler_runs;
         rig.window.SetKeyText(std::u16string(100, u'0'));
-        rig.window.SetKriptogrammaText(std::u16string(100, u'x'));
+        rig.window.SetCryptogramText(std::u16string(100, u'x'));
         rig.engine.DecryptText();
         EXPECT_EQ(rig.window.TableWidth(), 5);
         EXPECT_EQ(rig.window.source_limit(), 100);
@@ -104,7 +104,7 @@ TEST(Decryption, SourceFieldRestartsFromEmptyAndGrowsOneCharacterPerReadingStep)
     EngineRig rig;
     rig.window.SetSourceText(u"old text");
     rig.window.SetKeyText(kExampleKey);
-    rig.window.SetKriptogrammaText(kExampleCryptogram);
+    rig.window.SetCryptogramText(kExampleCryptogram);
     std::vector<std::size_t> lengths;
     rig.window.between_steps = [&](std::size_t) {
         lengths.push_back(rig.window.SourceText().size());
@@ -119,7 +119,7 @@ TEST(Decryption, SourceFieldRestartsFromEmptyAndGrowsOneCharacterPerReadingStep)
 TEST(Decryption, ShortCryptogramOrShortKeyNeverReadsPastTheEnd) {
     EngineRig rig;
     rig.window.SetKeyText(U16("100000010101"));  // 12 characters: a 4 × 4 board
-    rig.window.SetKriptogrammaText(U16("AMNEIFJ"));
+    rig.window.SetCryptogramText(U16("AMNEIFJ"));
     rig.engine.DecryptText();
     // The cells past the key's end are covered, so the stencil is the worked
     // example's; holes at places 7 and beyond have nothing to read.

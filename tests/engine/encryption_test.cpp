@@ -38,7 +38,7 @@ TEST(Encryption, WorkedExamples) {
         rig.window.SetSourceText(c.source);
         rig.engine.EncryptText();
         EXPECT_EQ(rig.window.KeyText(), U16("1000000101010000"));
-        EXPECT_EQ(rig.window.KriptogrammaText(), c.cryptogram);
+        EXPECT_EQ(rig.window.CryptogramText(), c.cryptogram);
         EXPECT_EQ(rig.window.SourceText(), c.source);
         EXPECT_EQ(rig.window.TableBlock().Cell(3, 3), U16("L"));
     }
@@ -58,7 +58,7 @@ TEST(Encryption, SpacesBecomeLowLinesAndShortTextsAreFilledFromTheAlphabet) {
     for (char16_t ch : prepared.substr(5)) {
         EXPECT_NE(kFillerAlphabet.find(ch), std::u16string_view::npos);
     }
-    const std::u16string cryptogram = rig.window.KriptogrammaText();
+    const std::u16string cryptogram = rig.window.CryptogramText();
     EXPECT_EQ(std::count(cryptogram.begin(), cryptogram.end(), u'_'), 1);
 }
 
@@ -70,7 +70,7 @@ TEST(Encryption, FillDrawsKTwiceAsOftenAsEachOtherCharacter) {
     for (int run = 0; run < 20; ++run) {
         rig.window.SetSourceText(u"\u2603");  // not in the alphabet
         rig.engine.EncryptText();
-        for (char16_t ch : rig.window.KriptogrammaText()) {
+        for (char16_t ch : rig.window.CryptogramText()) {
             ++counts[ch];
         }
     }
@@ -92,7 +92,7 @@ TEST(Encryption, TakesTheSourceTextAsItStandsWhenTheStencilIsComplete) {
         if (index == 0) {
             rig.window.SetSourceText(u"QRSTUVWXYZABCDEF");  // typed during generation
         }
-        EXPECT_TRUE(!rig.window.KeyText().empty() || rig.window.KriptogrammaText().empty());
+        EXPECT_TRUE(!rig.window.KeyText().empty() || rig.window.CryptogramText().empty());
     };
     rig.engine.EncryptText();
     rig.window.between_steps = nullptr;
@@ -104,12 +104,12 @@ TEST(Encryption, KeyAndCryptogramFieldsFollowTheRun) {
     EngineRig rig(8);
     rig.window.SetTableWidth(3);
     rig.window.SetKeyText(u"old key");
-    rig.window.SetKriptogrammaText(u"old cryptogram");
+    rig.window.SetCryptogramText(u"old cryptogram");
     rig.window.SetSourceText(u"hello");
     std::size_t last_length = 0;
     bool grew_one_at_a_time = true;
     rig.window.between_steps = [&](std::size_t) {
-        const std::size_t length = rig.window.KriptogrammaText().size();
+        const std::size_t length = rig.window.CryptogramText().size();
         if (rig.window.KeyText().empty()) {
             EXPECT_EQ(length, 0u) << "both fields are empty until the key is set";
         }
@@ -120,7 +120,7 @@ TEST(Encryption, KeyAndCryptogramFieldsFollowTheRun) {
     rig.engine.EncryptText();
     EXPECT_TRUE(grew_one_at_a_time);
     EXPECT_EQ(rig.window.KeyText().size(), 36u);
-    EXPECT_EQ(rig.window.KriptogrammaText().size(), 36u);
+    EXPECT_EQ(rig.window.CryptogramText().size(), 36u);
     EXPECT_EQ(rig.window.TableWidth(), 3) << "an encryption never moves the size slider";
     EXPECT_EQ(rig.window.table_width_handler_runs, 1);
     const testing::RecordedStep last = rig.window.steps.back();

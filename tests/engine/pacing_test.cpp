@@ -65,7 +65,7 @@ std::vector<int> PausesWithSpeedMovedAt(std::size_t moved_at, bool decrypt = fal
     };
     if (decrypt) {
         rig.window.SetKeyText(testing::U16("1000000101010000"));
-        rig.window.SetKriptogrammaText(testing::U16("AMNEIFJBKCODPGHL"));
+        rig.window.SetCryptogramText(testing::U16("AMNEIFJBKCODPGHL"));
         rig.engine.DecryptText();
     } else {
         rig.engine.EncryptText();

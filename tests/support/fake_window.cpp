@@ -46,10 +46,10 @@ void FakeWindow::SetKeyText(std::u16string_view text) {
     }
 }
 
-void FakeWindow::SetKriptogrammaText(std::u16string_view text) {
-    if (text != kriptogramma_text_) {
-        kriptogramma_text_ = text;
-        ++kriptogramma_change_events;
+void FakeWindow::SetCryptogramText(std::u16string_view text) {
+    if (text != cryptogram_text_) {
+        cryptogram_text_ = text;
+        ++cryptogram_change_events;
     }
 }
 

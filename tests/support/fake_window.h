@@ -38,8 +38,8 @@ public:
     void SetSourceText(std::u16string_view text) override;
     std::u16string KeyText() const override { return key_text_; }
     void SetKeyText(std::u16string_view text) override;
-    std::u16string KriptogrammaText() const override { return kriptogramma_text_; }
-    void SetKriptogrammaText(std::u16string_view text) override;
+    std::u16string CryptogramText() const override { return cryptogram_text_; }
+    void SetCryptogramText(std::u16string_view text) override;
 
     Board& TableBlock() override { return table_block_; }
     Board& WorkBlock() override { return work_block_; }
@@ -58,7 +58,7 @@ public:
     int table_width_handler_runs = 0;
     int source_change_events = 0;
     int key_change_events = 0;
-    int kriptogramma_change_events = 0;
+    int cryptogram_change_events = 0;
 
 private:
     void Record(RecordedStep step);
@@ -68,7 +68,7 @@ private:
     int source_limit_ = 100;
     std::u16string source_text_;
     std::u16string key_text_;
-    std::u16string kriptogramma_text_;
+    std::u16string cryptogram_text_;
     Board table_block_;
     Board work_block_;
     std::unique_ptr<RandomSource> random_;

@@ -96,7 +96,7 @@ void CommandsTest::encryptionThroughTheButtonDecryptsBack() {
     zilmarin::testing::FakeWindow fake(MakeRandomSource(1));
     GrilleEngine engine(fake);
     fake.SetKeyText(ToU16(key));
-    fake.SetKriptogrammaText(ToU16(kriptogramma));
+    fake.SetCryptogramText(ToU16(kriptogramma));
     engine.DecryptText();
     QString prepared = source;
     prepared.replace(u' ', u'_');

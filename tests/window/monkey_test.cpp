@@ -259,7 +259,7 @@ private:
         zilmarin::testing::FakeWindow fake(MakeRandomSource(1));
         GrilleEngine engine(fake);
         fake.SetKeyText(ToU16(key));
-        fake.SetKriptogrammaText(ToU16(kriptogramma));
+        fake.SetCryptogramText(ToU16(kriptogramma));
         engine.DecryptText();
         source.replace(u' ', u'_');
         if (!ToQString(fake.SourceText()).startsWith(source)) {
