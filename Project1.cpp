@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "engine/random_source.h"
+#include "grille/random_source.h"
 #include "window/Unit1.h"
 #include "window/graphite_style.h"
 

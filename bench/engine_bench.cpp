@@ -1,7 +1,7 @@
 // Whole runs of the engine on a window that shows nothing and never pauses.
 #include <benchmark/benchmark.h>
 
-#include "tests/support/engine_fixture.h"
+#include "testing/engine_fixture.h"
 
 namespace zilmarin {
 namespace {

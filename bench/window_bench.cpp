@@ -12,7 +12,7 @@
 #include <ctime>
 #include <memory>
 
-#include "engine/random_source.h"
+#include "grille/random_source.h"
 #include "window/Unit1.h"
 #include "window/graphite_style.h"
 

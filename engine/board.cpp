@@ -1,5 +1,7 @@
 #include "engine/board.h"
 
+#include "grille/key_format.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -113,7 +115,8 @@ void QuarterTurn(Board& board) {
     const Board scratch = board;
     for (int row = 0; row < size; ++row) {
         for (int column = 0; column < size; ++column) {
-            board.SetCell(size - 1 - row, column, scratch.Cell(column, row));
+            const CellPosition turned = QuarterTurnedCell({column, row}, size);
+            board.SetCell(turned.column, turned.row, scratch.Cell(column, row));
         }
     }
 }
@@ -123,7 +126,7 @@ std::u16string ReadKey(const Board& board) {
     key.reserve(static_cast<std::size_t>(board.RowCount()) * board.ColumnCount());
     for (int row = 0; row < board.RowCount(); ++row) {
         for (int column = 0; column < board.ColumnCount(); ++column) {
-            key += board.Cell(column, row) == kOpaqueMark ? u'0' : u'1';
+            key += KeyDigitOfCell(board.Cell(column, row));
         }
     }
     return key;

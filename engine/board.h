@@ -4,16 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "grille/geometry.h"
+#include "grille/marks.h"
+
 namespace zilmarin {
-
-// The opaque mark: a cell holding exactly this text is covered by the stencil.
-inline constexpr std::u16string_view kOpaqueMark = u"\u2588\u2588\u2588";
-
-struct CellPosition {
-    int column = 0;
-    int row = 0;
-    friend bool operator==(const CellPosition&, const CellPosition&) = default;
-};
 
 // A square (or any rectangular) grid of UTF-16 cell texts.
 //

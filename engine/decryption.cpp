@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/grille_engine.h"
-#include "engine/key_size.h"
 #include "engine/pacing.h"
+#include "grille/key_size.h"
 
 namespace zilmarin {
 

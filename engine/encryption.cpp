@@ -3,6 +3,7 @@
 
 #include "engine/grille_engine.h"
 #include "engine/pacing.h"
+#include "grille/blocks.h"
 
 namespace zilmarin {
 
@@ -23,18 +24,11 @@ std::u16string GrilleEngine::ReadKey() const {
     return zilmarin::ReadKey(window_.TableBlock());
 }
 
-std::u16string GrilleEngine::PrepareText(std::u16string text) {
-    for (char16_t& ch : text) {
-        if (ch == u' ') {
-            ch = u'_';
-        }
-    }
-    const std::size_t board_cells = 4 * static_cast<std::size_t>(run_size_) * run_size_;
-    const int alphabet_size = static_cast<int>(kFillerAlphabet.size());
-    while (text.size() < board_cells) {
-        text += kFillerAlphabet[static_cast<std::size_t>(window_.Random().Uniform(alphabet_size))];
-    }
-    return text;
+std::u16string GrilleEngine::PrepareText(std::u16string_view text) {
+    // A text longer than the board (one that the program set) is kept whole.
+    std::u16string prepared = MarkSpaces(text);
+    FillToLength(prepared, BlockLength(run_size_), window_.Random());
+    return prepared;
 }
 
 void GrilleEngine::WriteThroughStencil(std::u16string_view prepared) {

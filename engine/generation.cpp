@@ -26,24 +26,6 @@ int CellNumber(const std::u16string& text) {
 }
 }  // namespace
 
-CellPosition QuadrantOrigin(int quadrant, int size) {
-    switch (quadrant) {
-        case 2:
-            return {size, 0};
-        case 3:
-            return {size, size};
-        case 4:
-            return {0, size};
-        default:
-            return {0, 0};
-    }
-}
-
-int QuadrantQuota(int quadrant, int size) {
-    const int holes = size * size;
-    return quadrant == 4 ? holes - 3 * (holes / 4) : holes / 4;
-}
-
 void GrilleEngine::GenerateStencil() {
     run_size_ = window_.TableWidth();
     Board& table = window_.TableBlock();
@@ -120,19 +102,10 @@ void GrilleEngine::HighlightQuadrant(int quadrant) {
 
 void GrilleEngine::DrawHoles() {
     drawn_holes_.fill(DrawnHole{});
-    const int holes = run_size_ * run_size_;
-    std::size_t next_entry = 0;
-    for (int quadrant = 1; quadrant <= 4; ++quadrant) {
-        for (int drawn = 0; drawn < QuadrantQuota(quadrant, run_size_); ++drawn) {
-            int number = window_.Random().Uniform(holes) + 1;
-            while (IsNumberDrawn(number)) {
-                number = window_.Random().Uniform(holes) + 1;
-            }
-            if (next_entry < drawn_holes_.size()) {
-                drawn_holes_[next_entry++] = {number, quadrant};
-            }
-        }
-    }
+    // The same draws as every other new stencil of the program, so that a seed
+    // gives the same key here and on the command line.
+    const std::vector<DrawnHole> draws = DrawHoleNumbers(run_size_, window_.Random());
+    std::copy_n(draws.begin(), std::min(draws.size(), drawn_holes_.size()), drawn_holes_.begin());
 }
 
 bool GrilleEngine::IsNumberDrawn(int number) const {

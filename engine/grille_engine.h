@@ -6,20 +6,10 @@
 #include <string_view>
 
 #include "engine/run_window.h"
+#include "grille/marks.h"
+#include "grille/stencil.h"
 
 namespace zilmarin {
-
-// The characters that fill a short text up to a whole board. "к" stands twice
-// (11th and 22nd place), so it is drawn twice as often as each other character.
-inline constexpr std::u16string_view kFillerAlphabet = u"Абвгдеёжзиклмнопрстуфкцчшщэюя0123456789";
-
-// One drawn hole: the number and the quadrant in which the cell bearing it
-// becomes a hole; (0, 0) in an empty entry.
-struct DrawnHole {
-    std::int32_t number = 0;
-    std::int32_t quadrant = 0;
-    friend bool operator==(const DrawnHole&, const DrawnHole&) = default;
-};
 
 // 255 entries: N² is at most 225, so every generation fits.
 inline constexpr std::size_t kDrawnHolesCapacity = 255;
@@ -64,7 +54,7 @@ public:
 
 private:
     void GenerateStencil();
-    std::u16string PrepareText(std::u16string text);
+    std::u16string PrepareText(std::u16string_view text);
     void WriteThroughStencil(std::u16string_view prepared);
     void DrawStencilFromKey(std::u16string_view key, int step_delay);
     void ReadPass(int pass, std::u16string_view cryptogram, int step_delay);
@@ -75,11 +65,5 @@ private:
     int run_size_ = 0;
     int run_speed_ = 0;
 };
-
-// The top left cell of a quadrant (1 to 4, clockwise from the top left).
-CellPosition QuadrantOrigin(int quadrant, int size);
-
-// Holes drawn for each quadrant: ⌊S/4⌋ for 1, 2, 3 and the rest for 4, S = N².
-int QuadrantQuota(int quadrant, int size);
 
 }  // namespace zilmarin

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/board.h"
-#include "engine/random_source.h"
+#include "grille/random_source.h"
 
 namespace zilmarin {
 

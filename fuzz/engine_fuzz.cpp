@@ -9,9 +9,9 @@
 #include <string>
 
 #include "engine/grille_engine.h"
-#include "engine/input_checks.h"
-#include "engine/key_size.h"
-#include "tests/support/fake_window.h"
+#include "grille/input_checks.h"
+#include "grille/key_size.h"
+#include "testing/fake_window.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "engine/random_source.h"
+#include "grille/random_source.h"
 #include "window/Unit1.h"
 #include "window/graphite_style.h"
 

@@ -4,7 +4,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "engine/input_checks.h"
+#include "grille/input_checks.h"
 #include "window/form_run_window.h"
 #include "window/messages.h"
 #include "window/text_convert.h"

@@ -8,7 +8,7 @@
 
 #include "engine/board.h"
 #include "engine/grille_engine.h"
-#include "engine/random_source.h"
+#include "grille/random_source.h"
 #include "presentation/board_grid.h"
 #include "presentation/step_display.h"
 #include "window/anchored_layout.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/board.h"
-#include "tests/support/engine_fixture.h"
+#include "testing/engine_fixture.h"
 
 namespace zilmarin {
 namespace {

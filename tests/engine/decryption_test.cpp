@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/key_size.h"
-#include "tests/support/engine_fixture.h"
+#include "grille/key_size.h"
+#include "testing/engine_fixture.h"
 
 namespace zilmarin {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "tests/support/engine_fixture.h"
+#include "testing/engine_fixture.h"
 
 namespace zilmarin {
 namespace {

@@ -4,8 +4,8 @@
 #include <map>
 #include <set>
 
-#include "engine/key_size.h"
-#include "tests/support/engine_fixture.h"
+#include "grille/key_size.h"
+#include "testing/engine_fixture.h"
 
 namespace zilmarin {
 namespace {

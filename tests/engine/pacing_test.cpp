@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/pacing.h"
-#include "tests/support/engine_fixture.h"
+#include "testing/engine_fixture.h"
 
 namespace zilmarin {
 namespace {

@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "engine/grille_engine.h"
-#include "tests/support/fake_window.h"
+#include "testing/fake_window.h"
 #include "tests/window/suites.h"
 #include "tests/window/window_test_support.h"
 #include "window/messages.h"

@@ -10,8 +10,8 @@
 #include <random>
 
 #include "engine/grille_engine.h"
-#include "engine/input_checks.h"
-#include "tests/support/fake_window.h"
+#include "grille/input_checks.h"
+#include "testing/fake_window.h"
 #include "tests/window/suites.h"
 #include "tests/window/window_test_support.h"
 #include "window/messages.h"

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "engine/random_source.h"
+#include "grille/random_source.h"
 
 namespace zilmarin::testing {
 

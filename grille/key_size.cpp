@@ -1,4 +1,4 @@
-#include "engine/key_size.h"
+#include "grille/key_size.h"
 
 namespace zilmarin {
 

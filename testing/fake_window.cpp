@@ -1,8 +1,8 @@
-#include "tests/support/fake_window.h"
+#include "testing/fake_window.h"
 
 #include <algorithm>
 
-#include "engine/key_size.h"
+#include "grille/key_size.h"
 
 namespace zilmarin::testing {
 

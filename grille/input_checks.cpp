@@ -1,6 +1,6 @@
-#include "engine/input_checks.h"
+#include "grille/input_checks.h"
 
-#include "engine/key_size.h"
+#include "grille/key_size.h"
 
 namespace zilmarin {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/grille_engine.h"
-#include "tests/support/fake_window.h"
+#include "testing/fake_window.h"
 
 namespace zilmarin::testing {
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "grille/random_source.h"
+#include "grille/stencil.h"
+
+namespace zilmarin {
+
+// Code units in one block of a grille of size N: 4N².
+constexpr std::size_t BlockLength(int size) {
+    return 4 * static_cast<std::size_t>(size) * static_cast<std::size_t>(size);
+}
+
+// The text with every space written as "_".
+std::u16string MarkSpaces(std::u16string_view text);
+
+// Appends characters drawn from the filler alphabet until the text has `length`
+// code units; a text that long already is left as it is.
+void FillToLength(std::u16string& text, std::size_t length, RandomSource& random);
+
+// A text ready for writing through a grille of size N: spaces marked, then filled
+// up to a whole number of blocks (one block at least).
+std::u16string PrepareText(std::u16string_view text, int size, RandomSource& random);
+
+// Writes a prepared text block after block through the same turning grille.
+// `prepared` holds a whole number of blocks and the stencil is a turning grille.
+std::u16string EncryptBlocks(const Stencil& stencil, std::u16string_view prepared);
+
+// Reads a cryptogram of a whole number of blocks back through a stencil, block
+// after block; a stencil that is no turning grille reads four characters for each
+// of its holes from every block, as a decryption on the board does.
+std::u16string DecryptBlocks(const Stencil& stencil, std::u16string_view cryptogram);
+
+}  // namespace zilmarin

@@ -1,0 +1,38 @@
+# Fails when a file of one layer includes a layer above it, or when a layer that
+# must stay free of Qt includes a Qt header.
+#   cmake -DROOT=<tree> -P check_layers.cmake
+# Dependencies run one way: cli -> analysis -> grille; window -> presentation ->
+# engine -> grille; the window may also use analysis.
+cmake_minimum_required(VERSION 3.25)
+
+set(allowed_engine grille engine)
+set(allowed_grille grille)
+set(allowed_analysis grille analysis)
+set(allowed_cli grille analysis cli)
+set(allowed_presentation grille engine presentation)
+set(allowed_window grille engine presentation analysis window)
+set(qt_free engine grille analysis cli)
+set(project_folders grille engine analysis cli presentation window testing tests)
+
+set(faults "")
+foreach(layer engine grille analysis cli presentation window)
+  file(GLOB_RECURSE sources "${ROOT}/${layer}/*.h" "${ROOT}/${layer}/*.cpp")
+  foreach(source IN LISTS sources)
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include")
+    foreach(line IN LISTS includes)
+      if(line MATCHES "#[ \t]*include[ \t]*\"([A-Za-z_]+)/")
+        set(folder "${CMAKE_MATCH_1}")
+        if(folder IN_LIST project_folders AND NOT folder IN_LIST allowed_${layer})
+          string(APPEND faults "${source}: ${layer}/ includes ${folder}/\n")
+        endif()
+      elseif(line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*)" AND layer IN_LIST qt_free)
+        string(APPEND faults "${source}: ${layer}/ includes Qt (${CMAKE_MATCH_1})\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  message(FATAL_ERROR "Layer faults:\n${faults}")
+endif()
+message(STATUS "Every layer includes only what lies below it")

@@ -1,0 +1,2 @@
+// An engine file that includes Qt: the layer check must refuse it.
+#include <QString>
