@@ -1,0 +1,90 @@
+#include "analysis/annealer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zilmarin::analysis {
+
+namespace {
+
+constexpr std::int64_t kCheckStride = 4096;
+
+}  // namespace
+
+AnnealingOutcome Anneal(StencilSearchState& state, SearchRandom& random, const AnnealingPlan& plan,
+                        std::stop_token stop, const ImprovementHook& on_improvement) {
+    const int orbits = state.orbit_count();
+    std::vector<std::uint8_t> start(static_cast<std::size_t>(orbits));
+    for (std::uint8_t& turn : start) {
+        turn = static_cast<std::uint8_t>(random.Below(4));
+    }
+    state.SetTurns(start);
+
+    AnnealingOutcome outcome{state.turns(), state.score(), false};
+    bool improved_since_report = false;
+    const double cooling = std::log(plan.end_temperature / plan.start_temperature);
+    double temperature = plan.start_temperature;
+    for (std::int64_t move = 0; move < plan.moves; ++move) {
+        if (move % kCheckStride == 0) {
+            temperature = plan.start_temperature * std::exp(cooling * static_cast<double>(move) /
+                                                            static_cast<double>(plan.moves));
+            if (stop.stop_requested()) {
+                outcome.stopped = true;
+                break;
+            }
+            if (improved_since_report && on_improvement) {
+                on_improvement(outcome.turns, outcome.score);
+            }
+            improved_since_report = false;
+        }
+        const int orbit = static_cast<int>(random.Below(static_cast<std::uint32_t>(orbits)));
+        const auto turn = static_cast<std::uint8_t>(
+            (state.turns()[static_cast<std::size_t>(orbit)] + 1 + random.Below(3)) & 3);
+        const std::int64_t delta = state.ChangeTurn(orbit, turn);
+        if (delta < 0 && random.Unit() >= std::exp(static_cast<double>(delta) / temperature)) {
+            state.Undo();
+            continue;
+        }
+        if (state.score() > outcome.score) {
+            outcome.score = state.score();
+            outcome.turns = state.turns();
+            improved_since_report = true;
+        }
+    }
+    state.SetTurns(outcome.turns);
+    ClimbToLocalBest(state, stop);
+    outcome.turns = state.turns();
+    outcome.score = state.score();
+    if (on_improvement) {
+        on_improvement(outcome.turns, outcome.score);
+    }
+    return outcome;
+}
+
+void ClimbToLocalBest(StencilSearchState& state, std::stop_token stop) {
+    bool improved = true;
+    while (improved && !stop.stop_requested()) {
+        improved = false;
+        for (int orbit = 0; orbit < state.orbit_count(); ++orbit) {
+            const std::uint8_t current = state.turns()[static_cast<std::size_t>(orbit)];
+            for (int step = 1; step < 4; ++step) {
+                if (state.ChangeTurn(orbit, static_cast<std::uint8_t>((current + step) & 3)) > 0) {
+                    improved = true;
+                    break;
+                }
+                state.Undo();
+            }
+        }
+    }
+}
+
+AnnealingPlan DefaultPlan(int size, int blocks) {
+    const double orbits = static_cast<double>(size * size);
+    AnnealingPlan plan;
+    plan.start_temperature = 3000.0 * blocks;
+    plan.end_temperature = 200.0 * blocks;
+    plan.moves = static_cast<std::int64_t>(4000 * orbits * std::max(1.0, orbits / 25.0));
+    return plan;
+}
+
+}  // namespace zilmarin::analysis

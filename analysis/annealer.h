@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <stop_token>
+#include <vector>
+
+#include "analysis/random.h"
+#include "analysis/search_state.h"
+
+namespace zilmarin::analysis {
+
+// One run of simulated annealing: from a random stencil, the temperature falls
+// geometrically from `start` to `end` (in model units) over `moves` proposed
+// moves, each turning one orbit to one of its three other places; the best state
+// met is then polished by hill climbing over every single-orbit move.
+struct AnnealingPlan {
+    double start_temperature = 0;
+    double end_temperature = 0;
+    std::int64_t moves = 0;
+};
+
+struct AnnealingOutcome {
+    std::vector<std::uint8_t> turns;
+    std::int64_t score = 0;
+    bool stopped = false;  // the stop token ended it early
+};
+
+// Called when the run's best state improves, at most every `kImprovementStride`
+// moves; it may look at the state but must not change it.
+using ImprovementHook =
+    std::function<void(const std::vector<std::uint8_t>& turns, std::int64_t score)>;
+
+AnnealingOutcome Anneal(StencilSearchState& state, SearchRandom& random, const AnnealingPlan& plan,
+                        std::stop_token stop, const ImprovementHook& on_improvement);
+
+// Hill climbing to a state that no single-orbit move improves.
+void ClimbToLocalBest(StencilSearchState& state, std::stop_token stop);
+
+// The plan used for a grille of size N and a cryptogram of `blocks` blocks.
+AnnealingPlan DefaultPlan(int size, int blocks);
+
+}  // namespace zilmarin::analysis

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/alphabet.h"
+
+namespace zilmarin::analysis {
+
+// How texts of the language score, measured on text the model was not built
+// from: the mean score per character of 100-character pieces, and the spread of
+// those means, for the text as it is and for the same pieces shuffled.
+struct ModelCalibration {
+    double language_mean = 0;
+    double language_spread = 0;
+    double shuffled_mean = 0;
+    double shuffled_spread = 0;
+};
+
+// Character quadgram log-probabilities: log P(d | a b c) in nats for every four
+// symbol classes, stored as whole units of 1/kUnitsPerNat nat so that sums are
+// exact and the search's choices do not depend on rounding.
+class LanguageModel {
+public:
+    static constexpr int kOrder = 4;
+    static constexpr int kUnitsPerNat = 1000;
+
+    LanguageModel() = default;
+    LanguageModel(Language language, std::vector<std::int16_t> table, ModelCalibration calibration,
+                  std::uint64_t corpus_characters);
+
+    Language language() const { return language_; }
+    int class_count() const { return class_count_; }
+    const ModelCalibration& calibration() const { return calibration_; }
+    std::uint64_t corpus_characters() const { return corpus_characters_; }
+    // The table itself, index ((a * C + b) * C + c) * C + d for C classes.
+    std::span<const std::int16_t> table() const { return table_; }
+
+    std::int16_t Units(SymbolClass a, SymbolClass b, SymbolClass c, SymbolClass d) const {
+        const std::size_t count = static_cast<std::size_t>(class_count_);
+        return table_[((a * count + b) * count + c) * count + d];
+    }
+
+    // Sum of the units of every window of four in the classes.
+    std::int64_t ScoreUnits(std::span<const SymbolClass> classes) const;
+    // The mean log-probability per scored character, in nats (0 for a text of
+    // fewer than four characters).
+    double ScorePerCharacter(std::u16string_view text) const;
+    double ScorePerCharacter(std::span<const SymbolClass> classes) const;
+
+    // The binary file: written by the build's model tool, read at run time.
+    bool Write(const std::filesystem::path& path, std::string* error) const;
+    static bool Read(const std::filesystem::path& path, LanguageModel* model, std::string* error);
+
+private:
+    Language language_ = Language::kRussian;
+    int class_count_ = 0;
+    std::vector<std::int16_t> table_;
+    ModelCalibration calibration_;
+    std::uint64_t corpus_characters_ = 0;
+};
+
+}  // namespace zilmarin::analysis

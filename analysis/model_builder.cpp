@@ -1,0 +1,174 @@
+#include "analysis/model_builder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+
+namespace zilmarin::analysis {
+
+namespace {
+
+constexpr std::size_t kHeldOutEvery = 20;
+constexpr std::size_t kCalibrationPiece = 100;
+
+// Appends a document's classes, white space runs as one space, and one space
+// after it.
+void AppendDocument(Language language, std::u16string_view text, std::vector<SymbolClass>& stream) {
+    for (const char16_t unit : text) {
+        const SymbolClass symbol = ClassOf(language, unit);
+        if (symbol == kSpaceClass && !stream.empty() && stream.back() == kSpaceClass) {
+            continue;
+        }
+        stream.push_back(symbol);
+    }
+    if (!stream.empty() && stream.back() != kSpaceClass) {
+        stream.push_back(kSpaceClass);
+    }
+}
+
+// Witten-Bell: P(w | h) = (c(h w) + T(h) P(w | h')) / (c(h) + T(h)), with T(h)
+// the number of distinct symbols seen after h and h' the context one shorter.
+void Interpolate(std::size_t contexts, std::size_t classes,
+                 const std::vector<std::uint32_t>& counts, const std::vector<double>& lower,
+                 std::size_t lower_contexts, std::vector<double>& out) {
+    out.assign(contexts * classes, 0.0);
+    for (std::size_t context = 0; context < contexts; ++context) {
+        const std::uint32_t* row = &counts[context * classes];
+        double total = 0;
+        double types = 0;
+        for (std::size_t w = 0; w < classes; ++w) {
+            total += row[w];
+            types += row[w] != 0 ? 1 : 0;
+        }
+        const double* fallback = &lower[(context % lower_contexts) * classes];
+        for (std::size_t w = 0; w < classes; ++w) {
+            out[context * classes + w] =
+                total == 0 ? fallback[w] : (row[w] + types * fallback[w]) / (total + types);
+        }
+    }
+}
+
+std::uint64_t NextRandom(std::uint64_t& state) {
+    // splitmix64: the same shuffles on every platform.
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+void MeanAndSpread(const std::vector<double>& values, double* mean, double* spread) {
+    if (values.empty()) {
+        *mean = 0;
+        *spread = 0;
+        return;
+    }
+    const double n = static_cast<double>(values.size());
+    *mean = std::accumulate(values.begin(), values.end(), 0.0) / n;
+    double squares = 0;
+    for (const double value : values) {
+        squares += (value - *mean) * (value - *mean);
+    }
+    *spread = std::sqrt(squares / n);
+}
+
+ModelCalibration Calibrate(const LanguageModel& model, const std::vector<SymbolClass>& held_out) {
+    std::vector<double> plain;
+    std::vector<double> shuffled;
+    std::uint64_t state = 20240601;
+    for (std::size_t start = 0; start + kCalibrationPiece <= held_out.size();
+         start += kCalibrationPiece) {
+        std::vector<SymbolClass> piece(
+            held_out.begin() + static_cast<std::ptrdiff_t>(start),
+            held_out.begin() + static_cast<std::ptrdiff_t>(start + kCalibrationPiece));
+        plain.push_back(model.ScorePerCharacter(piece));
+        for (std::size_t i = piece.size() - 1; i > 0; --i) {
+            std::swap(piece[i], piece[NextRandom(state) % (i + 1)]);
+        }
+        shuffled.push_back(model.ScorePerCharacter(piece));
+    }
+    ModelCalibration calibration;
+    MeanAndSpread(plain, &calibration.language_mean, &calibration.language_spread);
+    MeanAndSpread(shuffled, &calibration.shuffled_mean, &calibration.shuffled_spread);
+    return calibration;
+}
+
+}  // namespace
+
+std::vector<std::u16string> SplitFortunes(std::u16string_view file_text) {
+    std::vector<std::u16string> documents;
+    std::u16string current;
+    std::size_t line_start = 0;
+    while (line_start < file_text.size()) {
+        std::size_t line_end = file_text.find(u'\n', line_start);
+        if (line_end == std::u16string_view::npos) {
+            line_end = file_text.size();
+        }
+        std::u16string_view line = file_text.substr(line_start, line_end - line_start);
+        if (!line.empty() && line.back() == u'\r') {
+            line.remove_suffix(1);
+        }
+        if (line == u"%") {
+            if (!current.empty()) {
+                documents.push_back(std::move(current));
+            }
+            current.clear();
+        } else {
+            current.append(line);
+            current.push_back(u'\n');
+        }
+        line_start = line_end + 1;
+    }
+    if (!current.empty()) {
+        documents.push_back(std::move(current));
+    }
+    return documents;
+}
+
+LanguageModel BuildModel(Language language, const std::vector<std::u16string>& documents) {
+    std::vector<SymbolClass> training;
+    std::vector<SymbolClass> held_out;
+    for (std::size_t i = 0; i < documents.size(); ++i) {
+        AppendDocument(language, documents[i],
+                       i % kHeldOutEvery == kHeldOutEvery - 1 ? held_out : training);
+    }
+
+    const std::size_t c = static_cast<std::size_t>(ClassCount(language));
+    std::vector<std::uint32_t> unigrams(c), bigrams(c * c), trigrams(c * c * c),
+        quadgrams(c * c * c * c);
+    for (std::size_t i = 0; i < training.size(); ++i) {
+        const std::size_t d = training[i];
+        ++unigrams[d];
+        if (i >= 1) {
+            ++bigrams[training[i - 1] * c + d];
+        }
+        if (i >= 2) {
+            ++trigrams[(training[i - 2] * c + training[i - 1]) * c + d];
+        }
+        if (i >= 3) {
+            ++quadgrams[((training[i - 3] * c + training[i - 2]) * c + training[i - 1]) * c + d];
+        }
+    }
+
+    const double total = static_cast<double>(training.size());
+    std::vector<double> p1(c);
+    for (std::size_t w = 0; w < c; ++w) {
+        p1[w] = (unigrams[w] + 1.0) / (total + static_cast<double>(c));
+    }
+    std::vector<double> p2, p3, p4;
+    Interpolate(c, c, bigrams, p1, 1, p2);
+    Interpolate(c * c, c, trigrams, p2, c, p3);
+    Interpolate(c * c * c, c, quadgrams, p3, c * c, p4);
+
+    std::vector<std::int16_t> table(p4.size());
+    for (std::size_t i = 0; i < p4.size(); ++i) {
+        const double units = std::round(std::log(p4[i]) * LanguageModel::kUnitsPerNat);
+        table[i] = static_cast<std::int16_t>(std::clamp(units, -32000.0, 0.0));
+    }
+    LanguageModel model(language, std::move(table), {}, training.size());
+    const ModelCalibration calibration = Calibrate(model, held_out);
+    return LanguageModel(language, {model.table().begin(), model.table().end()}, calibration,
+                         training.size());
+}
+
+}  // namespace zilmarin::analysis

@@ -1,0 +1,155 @@
+#include "analysis/search_state.h"
+
+#include <bit>
+#include <stdexcept>
+
+namespace zilmarin::analysis {
+
+StencilSearchState::StencilSearchState(const LanguageModel& model, int size,
+                                       std::span<const SymbolClass> cryptogram_classes)
+    : size_(size),
+      cells_(4 * size * size),
+      blocks_(static_cast<int>(cryptogram_classes.size()) / (4 * size * size)),
+      class_count_(static_cast<std::size_t>(model.class_count())),
+      table_(model.table().data()),
+      classes_(cryptogram_classes.begin(), cryptogram_classes.end()),
+      orbit_cells_(static_cast<std::size_t>(4 * size * size)),
+      cell_of_place_(static_cast<std::size_t>(4 * cells_)),
+      bits_(static_cast<std::size_t>((4 * cells_ + 63) / 64)),
+      turns_(static_cast<std::size_t>(size * size)) {
+    if (size < 2 || blocks_ < 1 || cryptogram_classes.size() % static_cast<std::size_t>(cells_)) {
+        throw std::invalid_argument("cryptogram is not a whole number of blocks");
+    }
+    const int side = 2 * size;
+    for (int orbit = 0; orbit < size * size; ++orbit) {
+        int row = orbit / size;
+        int column = orbit % size;
+        for (int turn = 0; turn < 4; ++turn) {
+            orbit_cells_[static_cast<std::size_t>(4 * orbit + turn)] = row * side + column;
+            // A quarter turn clockwise takes row r, column c to row c, column side - 1 - r.
+            const int turned_column = side - 1 - row;
+            row = column;
+            column = turned_column;
+        }
+    }
+    for (int place = 0; place < 4 * cells_; ++place) {
+        cell_of_place_[static_cast<std::size_t>(place)] =
+            static_cast<std::uint16_t>(place % cells_);
+    }
+    SetTurns(turns_);
+}
+
+void StencilSearchState::SetTurns(std::span<const std::uint8_t> turns) {
+    std::vector<std::uint8_t> copy(turns.begin(), turns.end());
+    turns_ = std::move(copy);
+    std::fill(bits_.begin(), bits_.end(), 0);
+    for (int orbit = 0; orbit < orbit_count(); ++orbit) {
+        for (int pass = 0; pass < 4; ++pass) {
+            Set(pass * cells_ + OrbitCell(orbit, turns_[static_cast<std::size_t>(orbit)] + pass));
+        }
+    }
+    score_ = RecomputeScore();
+    last_move_ = {};
+}
+
+int StencilSearchState::Previous(int place) const {
+    const int word_count = static_cast<int>(bits_.size());
+    int word = place >> 6;
+    std::uint64_t bits =
+        bits_[static_cast<std::size_t>(word)] & ((std::uint64_t{1} << (place & 63)) - 1);
+    while (bits == 0) {
+        word = word == 0 ? word_count - 1 : word - 1;
+        bits = bits_[static_cast<std::size_t>(word)];
+    }
+    return word * 64 + 63 - std::countl_zero(bits);
+}
+
+int StencilSearchState::Next(int place) const {
+    const int word_count = static_cast<int>(bits_.size());
+    int word = place >> 6;
+    const int bit = place & 63;
+    std::uint64_t bits =
+        bit == 63 ? 0 : bits_[static_cast<std::size_t>(word)] & (~std::uint64_t{0} << (bit + 1));
+    while (bits == 0) {
+        word = word + 1 == word_count ? 0 : word + 1;
+        bits = bits_[static_cast<std::size_t>(word)];
+    }
+    return word * 64 + std::countr_zero(bits);
+}
+
+std::int64_t StencilSearchState::Window(int a, int b, int c, int d) const {
+    const std::size_t ca = cell_of_place_[static_cast<std::size_t>(a)];
+    const std::size_t cb = cell_of_place_[static_cast<std::size_t>(b)];
+    const std::size_t cc = cell_of_place_[static_cast<std::size_t>(c)];
+    const std::size_t cd = cell_of_place_[static_cast<std::size_t>(d)];
+    const std::size_t n = class_count_;
+    std::int64_t sum = 0;
+    const SymbolClass* block = classes_.data();
+    for (int i = 0; i < blocks_; ++i, block += cells_) {
+        sum += table_[((block[ca] * n + block[cb]) * n + block[cc]) * n + block[cd]];
+    }
+    return sum;
+}
+
+std::int64_t StencilSearchState::Contribution(int place) const {
+    const int p1 = Previous(place);
+    const int p2 = Previous(p1);
+    const int p3 = Previous(p2);
+    const int n1 = Next(place);
+    const int n2 = Next(n1);
+    const int n3 = Next(n2);
+    return Window(p3, p2, p1, place) + Window(p2, p1, place, n1) + Window(p1, place, n1, n2) +
+           Window(place, n1, n2, n3) - Window(p3, p2, p1, n1) - Window(p2, p1, n1, n2) -
+           Window(p1, n1, n2, n3);
+}
+
+std::int64_t StencilSearchState::ChangeTurn(int orbit, std::uint8_t turn) {
+    const std::uint8_t old_turn = turns_[static_cast<std::size_t>(orbit)];
+    std::int64_t delta = 0;
+    if (old_turn != turn) {
+        for (int pass = 0; pass < 4; ++pass) {
+            const int from = pass * cells_ + OrbitCell(orbit, old_turn + pass);
+            const int to = pass * cells_ + OrbitCell(orbit, turn + pass);
+            delta -= Contribution(from);
+            Clear(from);
+            Set(to);
+            delta += Contribution(to);
+        }
+        turns_[static_cast<std::size_t>(orbit)] = turn;
+        score_ += delta;
+    }
+    last_move_ = {orbit, old_turn, delta};
+    return delta;
+}
+
+void StencilSearchState::Undo() {
+    if (last_move_.orbit < 0) {
+        return;
+    }
+    const int orbit = last_move_.orbit;
+    const std::uint8_t turn = turns_[static_cast<std::size_t>(orbit)];
+    for (int pass = 0; pass < 4; ++pass) {
+        Clear(pass * cells_ + OrbitCell(orbit, turn + pass));
+        Set(pass * cells_ + OrbitCell(orbit, last_move_.old_turn + pass));
+    }
+    turns_[static_cast<std::size_t>(orbit)] = last_move_.old_turn;
+    score_ -= last_move_.delta;
+    last_move_ = {};
+}
+
+std::int64_t StencilSearchState::RecomputeScore() const {
+    std::vector<int> ring;
+    for (int place = 0; place < 4 * cells_; ++place) {
+        if ((bits_[static_cast<std::size_t>(place >> 6)] >> (place & 63)) & 1) {
+            ring.push_back(place);
+        }
+    }
+    const std::size_t n = ring.size();
+    std::int64_t sum = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        sum += Window(ring[i], ring[(i + 1) % n], ring[(i + 2) % n], ring[(i + 3) % n]);
+    }
+    return sum;
+}
+
+}  // namespace zilmarin::analysis

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "analysis/language_model.h"
+
+namespace zilmarin::analysis {
+
+// A stencil under search, with the score of its decryption kept up to date as
+// single orbits are turned.
+//
+// The stencil is held as one turn (0 to 3) per orbit: the hole of orbit k lies
+// on the turns[k]-th cell of the orbit (the quadrant 1 cell, then where each
+// quarter turn clockwise takes it), so every state is a valid grille. In pass p
+// the hole lies on the orbit's (turns[k] + p) mod 4-th cell. The decryption of
+// a block is the set of (pass, cell) places that are holes, read in order; they
+// are kept as one bit set over 4 × 4N² places, so that the neighbours of a
+// place are found by scanning bits and a move rescores only the few windows of
+// four characters around the places it changes.
+//
+// The score is the model's sum over the four passes read as a ring (the last
+// character of pass 4 followed by the first of pass 1), summed over the blocks.
+// The ring makes the score the same for a stencil and its quarter turns, whose
+// passes are the same four chunks in another cyclic order; the order is chosen
+// afterwards from the real boundaries.
+class StencilSearchState {
+public:
+    // blocks: the cryptogram's symbol classes, 4N² per block, at least one block.
+    StencilSearchState(const LanguageModel& model, int size,
+                       std::span<const SymbolClass> cryptogram_classes);
+
+    int size() const { return size_; }
+    int orbit_count() const { return size_ * size_; }
+    const std::vector<std::uint8_t>& turns() const { return turns_; }
+    std::int64_t score() const { return score_; }
+
+    void SetTurns(std::span<const std::uint8_t> turns);
+    // Turns orbit `orbit` to `turn` and returns the change of the score; the
+    // last change can be taken back once with Undo.
+    std::int64_t ChangeTurn(int orbit, std::uint8_t turn);
+    void Undo();
+
+    // The score computed afresh, for checks.
+    std::int64_t RecomputeScore() const;
+
+    // The cell (row-major) of the orbit's hole when the stencil is turned `pass`
+    // quarter turns, for turn `turn`.
+    int OrbitCell(int orbit, int turn) const { return orbit_cells_[4 * orbit + (turn & 3)]; }
+
+private:
+    void Set(int place) { bits_[place >> 6] |= std::uint64_t{1} << (place & 63); }
+    void Clear(int place) { bits_[place >> 6] &= ~(std::uint64_t{1} << (place & 63)); }
+    int Previous(int place) const;
+    int Next(int place) const;
+    std::int64_t Window(int a, int b, int c, int d) const;
+    // What the place (a hole) adds to the score: its four windows less the three
+    // that would join its neighbours without it.
+    std::int64_t Contribution(int place) const;
+
+    int size_;
+    int cells_;
+    int blocks_;
+    std::size_t class_count_;
+    const std::int16_t* table_;
+    std::vector<SymbolClass> classes_;  // block-major, cells_ per block
+    std::vector<int> orbit_cells_;      // 4 per orbit
+    std::vector<std::uint16_t> cell_of_place_;
+    std::vector<std::uint64_t> bits_;
+    std::vector<std::uint8_t> turns_;
+    std::int64_t score_ = 0;
+
+    struct Move {
+        int orbit = -1;
+        std::uint8_t old_turn = 0;
+        std::int64_t delta = 0;
+    };
+    Move last_move_;
+};
+
+}  // namespace zilmarin::analysis
