@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev
+  libcli11-dev libutfcpp-dev
   fonts-dejavu-core fonts-liberation2
   clang libclang-rt-14-dev
   xvfb xauth

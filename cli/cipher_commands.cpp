@@ -1,0 +1,134 @@
+// encrypt and decrypt: whole texts through one stencil, block after block.
+#include <sysexits.h>
+
+#include <algorithm>
+
+#include "cli/commands.h"
+#include "cli/json_text.h"
+#include "cli/key_input.h"
+#include "cli/messages.h"
+#include "cli/text_input.h"
+#include "cli/utf8_text.h"
+#include "grille/blocks.h"
+#include "grille/key_format.h"
+#include "grille/key_size.h"
+
+namespace zilmarin::cli {
+
+namespace {
+KeyInput ReadKey(const std::string& key, const std::string& key_file) {
+    return key_file.empty() ? ReadKeyArgument(key) : ReadKeyFile(key_file);
+}
+
+// The smallest N whose one block holds the text; the largest when none does.
+int SizeForText(std::size_t length) {
+    for (int size = kMinGrilleSize; size < kMaxGrilleSize; ++size) {
+        if (BlockLength(size) >= length) {
+            return size;
+        }
+    }
+    return kMaxGrilleSize;
+}
+
+// The text with a line break after it that a reader drops whole: CR LF after a
+// text that ends in CR, so that the CR is not taken for part of the break.
+std::string Line(std::u16string_view text) {
+    std::string line = EncodeUtf8(text);
+    line += text.ends_with(u'\r') ? "\r\n" : "\n";
+    return line;
+}
+}  // namespace
+
+Outcome Encrypt(const EncryptOptions& options) {
+    TextInput input = ReadTextInput(options.input);
+    if (!input.ok()) {
+        return input.outcome;
+    }
+    if (input.text.empty()) {
+        return Refusal(EX_DATAERR, messages::EmptyText());
+    }
+    std::optional<Stencil> given;
+    if (!options.key.empty() || !options.key_file.empty()) {
+        KeyInput key = ReadKey(options.key, options.key_file);
+        if (key.failure) {
+            return Refusal(key.failure->exit_code, key.failure->message);
+        }
+        if (const auto fault = FindOrbitFault(*key.stencil)) {
+            return Refusal(EX_DATAERR, messages::NotTurningGrille(*fault));
+        }
+        if (options.size != 0 && options.size != key.stencil->size) {
+            return Refusal(EX_USAGE, messages::SizeDiffersFromKey(options.size, key.stencil->size));
+        }
+        given = std::move(key.stencil);
+    }
+    const int size = given               ? given->size
+                     : options.size != 0 ? options.size
+                                         : SizeForText(input.text.size());
+    const auto random = MakeRandomSource(options.seed.value_or(ClockSeed()));
+    // A new stencil is drawn before the fill, as in the window.
+    const Stencil stencil = given ? *given : RandomStencil(size, *random);
+    std::u16string prepared = PrepareText(input.text, size, *random);
+    std::u16string().swap(input.text);
+    const std::u16string cryptogram = EncryptBlocks(stencil, prepared);
+    const std::size_t blocks = prepared.size() / BlockLength(size);
+    std::u16string().swap(prepared);
+    if (options.json) {
+        return {0,
+                JsonObject()
+                    .Number("size", size)
+                    .Number("blocks", static_cast<long long>(blocks))
+                    .Text("key", KeyText(stencil))
+                    .Text("cryptogram", cryptogram)
+                    .Finish(),
+                {}};
+    }
+    return {0, Line(KeyText(stencil)) + Line(cryptogram), {}};
+}
+
+Outcome Decrypt(const DecryptOptions& options) {
+    KeyInput key = ReadKey(options.key, options.key_file);
+    if (key.failure) {
+        return Refusal(key.failure->exit_code, key.failure->message);
+    }
+    std::u16string cryptogram;
+    if (options.input.empty() && key.cryptogram) {
+        cryptogram = std::move(*key.cryptogram);
+    } else {
+        TextInput input = ReadTextInput(options.input);
+        if (!input.ok()) {
+            return input.outcome;
+        }
+        cryptogram = std::move(input.text);
+    }
+    const Stencil& stencil = *key.stencil;
+    if (cryptogram.empty()) {
+        return Refusal(EX_DATAERR, messages::EmptyCryptogram());
+    }
+    if (cryptogram.size() % BlockLength(stencil.size) != 0) {
+        return Refusal(EX_DATAERR,
+                       messages::CryptogramNotWholeBlocks(cryptogram.size(), stencil.size));
+    }
+    Outcome outcome;
+    if (const auto fault = FindOrbitFault(stencil)) {
+        outcome.messages.push_back(messages::DecryptingNonGrille(*fault));
+    }
+    const std::size_t blocks = cryptogram.size() / BlockLength(stencil.size);
+    std::u16string text = DecryptBlocks(stencil, cryptogram);
+    std::u16string().swap(cryptogram);
+    if (options.spaces) {
+        std::replace(text.begin(), text.end(), u'_', u' ');
+    }
+    if (options.json) {
+        outcome.output = JsonObject()
+                             .Number("size", stencil.size)
+                             .Number("blocks", static_cast<long long>(blocks))
+                             .Text("key", KeyText(stencil))
+                             .Text("text", text)
+                             .Finish();
+    } else {
+        outcome.output = Line(text);
+    }
+    return outcome;
+}
+
+}  // namespace zilmarin::cli

@@ -1,0 +1,34 @@
+#include "cli/text_input.h"
+
+#include <sysexits.h>
+
+#include "cli/io_files.h"
+#include "cli/messages.h"
+#include "cli/utf8_text.h"
+
+namespace zilmarin::cli {
+
+Outcome Refusal(int exit_code, std::string message) {
+    return {exit_code, {}, {std::move(message)}};
+}
+
+TextInput ReadTextInput(const std::string& path) {
+    TextInput input;
+    ReadResult file = ReadInput(path);
+    if (file.failure) {
+        input.outcome = Refusal(file.failure->exit_code, file.failure->message);
+        return input;
+    }
+    DropFinalLineBreak(file.bytes);
+    Utf8Decoding decoded = DecodeUtf8(file.bytes);
+    // The bytes are no longer needed: free them before the text is worked on.
+    std::string().swap(file.bytes);
+    if (decoded.bad_byte_offset) {
+        input.outcome = Refusal(EX_DATAERR, messages::NotUtf8(path, *decoded.bad_byte_offset));
+        return input;
+    }
+    input.text = std::move(decoded.text);
+    return input;
+}
+
+}  // namespace zilmarin::cli

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "cli/commands.h"
+
+namespace zilmarin::cli {
+
+// The text of an input file or of standard input: UTF-8 decoded, one final line
+// break dropped. On failure `outcome` holds the exit code and the message.
+struct TextInput {
+    std::u16string text;
+    Outcome outcome;
+    bool ok() const { return outcome.exit_code == 0; }
+};
+TextInput ReadTextInput(const std::string& path);
+
+// An outcome that refuses with one message.
+Outcome Refusal(int exit_code, std::string message);
+
+}  // namespace zilmarin::cli

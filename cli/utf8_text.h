@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zilmarin::cli {
+
+// UTF-8 in, UTF-16 code units inside, as the window counts them.
+//
+// A cryptogram is a transposition of code units, so a character outside the
+// Basic Multilingual Plane may come out as two separated surrogate halves. Such a
+// half is written as the three bytes of its code point (as WTF-8 does) and read
+// back the same way, so every text the tool writes reads back exactly; all else
+// must be strict UTF-8.
+struct Utf8Decoding {
+    std::u16string text;
+    std::optional<std::size_t> bad_byte_offset;  // from 0, when the bytes are no UTF-8
+};
+Utf8Decoding DecodeUtf8(std::string_view bytes);
+std::string EncodeUtf8(std::u16string_view text);
+
+// Drops one final line break, LF or CR LF: it ends the input, it is not text.
+void DropFinalLineBreak(std::string& bytes);
+
+}  // namespace zilmarin::cli

@@ -1,0 +1,128 @@
+// zilmarin-cli as a user runs it: arguments, exit codes, files and streams.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "tests/cli/temp_folder.h"
+
+namespace zilmarin::cli {
+namespace {
+
+using testing::TempFolder;
+
+struct ProgramRun {
+    int exit_code = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program through the shell with its streams in files; `arguments` are
+// written by the tests themselves and quoted where they need it.
+ProgramRun RunProgram(const TempFolder& folder, const std::string& arguments,
+                      const std::string& input = "") {
+    const std::string stdin_path = folder.Write("stdin", input);
+    const std::string command = std::string("'") + ZILMARIN_CLI_PATH + "' " + arguments + " <'" +
+                                stdin_path + "' >'" + folder.File("stdout") + "' 2>'" +
+                                folder.File("stderr") + "'";
+    const int status = std::system(command.c_str());
+    ProgramRun run;
+    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = TempFolder::Read(folder.File("stdout"));
+    run.err = TempFolder::Read(folder.File("stderr"));
+    std::filesystem::remove(folder.File("stdin"));
+    std::filesystem::remove(folder.File("stdout"));
+    std::filesystem::remove(folder.File("stderr"));
+    return run;
+}
+
+TEST(Program, ThreeBlockMessageThroughFilesAndBack) {
+    TempFolder folder;
+    // 108 characters: three blocks of a 6 × 6 board.
+    const std::string message =
+        "Тайное общество собирается ровно в полночь у старой мельницы за рекой. Пароль "
+        "прежний, отзыв новый: решётка.";
+    const std::string plain = folder.Write("message.txt", message + "\n");
+    const ProgramRun encrypted = RunProgram(
+        folder, "encrypt --size 3 --seed 7 -o '" + folder.File("saved.txt") + "' '" + plain + "'");
+    ASSERT_EQ(encrypted.exit_code, 0) << encrypted.err;
+    EXPECT_TRUE(encrypted.out.empty());
+    const std::string saved = TempFolder::Read(folder.File("saved.txt"));
+    EXPECT_EQ(saved.find('\n'), 36u) << "the key's line";
+
+    const ProgramRun decrypted =
+        RunProgram(folder, "decrypt --spaces --key-file '" + folder.File("saved.txt") + "'");
+    ASSERT_EQ(decrypted.exit_code, 0) << decrypted.err;
+    EXPECT_EQ(decrypted.out, message + "\n");
+    EXPECT_TRUE(decrypted.err.empty());
+
+    const ProgramRun piped = RunProgram(
+        folder, "decrypt --spaces --key " + saved.substr(0, 36) + " -", saved.substr(37));
+    EXPECT_EQ(piped.out, decrypted.out);
+}
+
+TEST(Program, RefusalsExitWithTheirCodeAndLeaveNoFile) {
+    TempFolder folder;
+    folder.Write("kept.txt", "was here");
+    const std::string bad_utf8 = folder.Write("bad.txt", "abc\xC3(");
+    struct Case {
+        std::string arguments;
+        std::string input;
+        int exit_code;
+        std::string message_part;
+    };
+    const Case cases[] = {
+        {"encrypt '" + bad_utf8 + "'", "", 65, "неверный байт на смещении 3"},
+        {"encrypt", "", 65, "текст пуст"},
+        {"encrypt '" + folder.File("missing.txt") + "'", "", 66, "не удаётся открыть"},
+        {"encrypt --key 1100000101010000", "abc", 65, "не поворотная решётка"},
+        {"encrypt --size 16", "abc", 64, "--size"},
+        {"encrypt --frobnicate", "abc", 64, "frobnicate"},
+        {"decrypt", "AMNEIFJBKCODPGHL", 64, "--key"},
+        {"decrypt --key 1000000101010000", "AMNEIFJBKCODPGH", 65, "не хватает 1"},
+        {"decrypt --key-file '" + folder.File("missing.key") + "'", "", 66, "не удаётся открыть"},
+        {"show 10", "", 65, "цифр 2"},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& target : {folder.File("new.txt"), folder.File("kept.txt")}) {
+            const ProgramRun run =
+                RunProgram(folder, c.arguments + " -o '" + target + "'", c.input);
+            EXPECT_EQ(run.exit_code, c.exit_code) << c.arguments << "\n" << run.err;
+            EXPECT_NE(run.err.find(c.message_part), std::string::npos) << c.arguments << "\n"
+                                                                       << run.err;
+            EXPECT_TRUE(run.out.empty()) << c.arguments;
+            EXPECT_FALSE(std::filesystem::exists(folder.File("new.txt"))) << c.arguments;
+            EXPECT_EQ(TempFolder::Read(folder.File("kept.txt")), "was here") << c.arguments;
+            EXPECT_EQ(folder.EntryCount(), 2u) << "no temporary file left: " << c.arguments;
+        }
+    }
+}
+
+TEST(Program, AnOutputThatCannotBeCreated) {
+    TempFolder folder;
+    const ProgramRun run =
+        RunProgram(folder, "keygen -o '" + folder.File("no/such/folder/keys.txt") + "'");
+    EXPECT_EQ(run.exit_code, 73);
+    EXPECT_NE(run.err.find("не удаётся создать"), std::string::npos) << run.err;
+}
+
+TEST(Program, HelpVersionAndJson) {
+    TempFolder folder;
+    const ProgramRun help = RunProgram(folder, "--help");
+    EXPECT_EQ(help.exit_code, 0);
+    for (const char* command : {"encrypt", "decrypt", "keygen", "show"}) {
+        EXPECT_NE(help.out.find(command), std::string::npos) << command;
+    }
+    const ProgramRun version = RunProgram(folder, "--version");
+    EXPECT_EQ(version.exit_code, 0);
+    EXPECT_EQ(version.out.rfind("zilmarin-cli ", 0), 0u) << version.out;
+    const ProgramRun json =
+        RunProgram(folder, "decrypt --json --key 1000000101010000", "AMNEIFJBKCODPGHL\r\n");
+    EXPECT_EQ(
+        json.out,
+        "{\"size\":2,\"blocks\":1,\"key\":\"1000000101010000\",\"text\":\"ABCDEFGHIJKLMNOP\"}\n");
+}
+
+}  // namespace
+}  // namespace zilmarin::cli
