@@ -81,9 +81,9 @@ void ClimbToLocalBest(StencilSearchState& state, std::stop_token stop) {
 AnnealingPlan DefaultPlan(int size, int blocks) {
     const double orbits = static_cast<double>(size * size);
     AnnealingPlan plan;
-    plan.start_temperature = 3000.0 * blocks;
-    plan.end_temperature = 200.0 * blocks;
-    plan.moves = static_cast<std::int64_t>(4000 * orbits * std::max(1.0, orbits / 25.0));
+    plan.start_temperature = 8000.0 * blocks;
+    plan.end_temperature = 300.0 * blocks;
+    plan.moves = static_cast<std::int64_t>(4000 * orbits);
     return plan;
 }
 

@@ -1,0 +1,296 @@
+#include "analysis/solver.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <limits>
+#include <mutex>
+#include <thread>
+
+#include "analysis/annealer.h"
+#include "analysis/detect.h"
+#include "analysis/exhaustive.h"
+#include "analysis/turns.h"
+#include "analysis/verdict.h"
+#include "grille/blocks.h"
+#include "grille/key_format.h"
+
+namespace zilmarin::analysis {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kProgressInterval = std::chrono::milliseconds(250);
+constexpr auto kPollInterval = std::chrono::milliseconds(20);
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+std::uint64_t RestartSeed(std::uint64_t seed, int restart) {
+    return seed ^ (0xD1B54A32D192ED03ULL * static_cast<std::uint64_t>(restart + 1));
+}
+
+struct Candidate {
+    std::vector<std::uint8_t> turns;
+    std::int64_t score = std::numeric_limits<std::int64_t>::min();
+};
+
+// What the workers share with the thread that called Solve.
+struct SharedSearch {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::optional<Candidate>> finished;  // by restart number
+    Candidate best_seen;                             // over every state met
+    bool best_seen_changed = false;
+    std::atomic<std::int64_t> best_seen_score{std::numeric_limits<std::int64_t>::min()};
+    int workers_running = 0;
+
+    void Offer(const std::vector<std::uint8_t>& turns, std::int64_t score) {
+        if (score <= best_seen_score.load(std::memory_order_relaxed)) {
+            return;
+        }
+        const std::lock_guard lock(mutex);
+        if (score > best_seen.score) {
+            best_seen = {turns, score};
+            best_seen_score.store(score, std::memory_order_relaxed);
+            best_seen_changed = true;
+        }
+    }
+
+    void Finish(int restart, Candidate candidate) {
+        {
+            const std::lock_guard lock(mutex);
+            if (finished.size() <= static_cast<std::size_t>(restart)) {
+                finished.resize(static_cast<std::size_t>(restart) + 1);
+            }
+            finished[static_cast<std::size_t>(restart)] = std::move(candidate);
+        }
+        changed.notify_all();
+    }
+};
+
+// The stopping rule, fed the restarts' outcomes in the order of their numbers.
+class StoppingRule {
+public:
+    explicit StoppingRule(const SolveOptions& options) : options_(options) {}
+
+    std::optional<StopReason> Add(const Candidate& candidate) {
+        ++restarts_;
+        std::vector<std::uint8_t> canonical = CanonicalTurns(candidate.turns);
+        if (candidate.score > best_.score) {
+            best_ = candidate;
+            best_canonical_ = std::move(canonical);
+            agreeing_ = 1;
+            since_best_ = 0;
+        } else {
+            if (candidate.score == best_.score && canonical == best_canonical_) {
+                ++agreeing_;
+            }
+            ++since_best_;
+        }
+        if (agreeing_ >= options_.confirmations) {
+            return StopReason::kConfirmed;
+        }
+        if (since_best_ >= options_.patience) {
+            return StopReason::kHeld;
+        }
+        if (restarts_ >= options_.max_restarts) {
+            return StopReason::kRestartLimit;
+        }
+        return std::nullopt;
+    }
+
+    const Candidate& best() const { return best_; }
+    int agreeing() const { return agreeing_; }
+    int restarts() const { return restarts_; }
+
+private:
+    const SolveOptions& options_;
+    Candidate best_;
+    std::vector<std::uint8_t> best_canonical_;
+    int agreeing_ = 0;
+    int since_best_ = 0;
+    int restarts_ = 0;
+};
+
+SolveResult MakeResult(const LanguageModel& model, int size, std::u16string_view cryptogram,
+                       std::span<const std::uint8_t> turns) {
+    OrderChoice choice = ChooseOrder(model, size, turns, cryptogram);
+    SolveResult result;
+    result.size = size;
+    result.blocks = static_cast<int>(cryptogram.size() / BlockLength(size));
+    result.language = model.language();
+    result.stencil = StencilOfTurns(size, turns, choice.rotation);
+    result.key = KeyText(result.stencil);
+    result.score_per_character = static_cast<double>(choice.score) / LanguageModel::kUnitsPerNat /
+                                 static_cast<double>(choice.text.size() - 3);
+    result.text = std::move(choice.text);
+    result.order_margin = choice.margin;
+    result.order_close = choice.margin < kCloseOrderMargin;
+    return result;
+}
+
+SolveProgress MakeProgress(const LanguageModel& model, int size, std::u16string_view cryptogram,
+                           std::span<const std::uint8_t> turns, Clock::time_point start,
+                           int restarts) {
+    SolveResult snapshot = MakeResult(model, size, cryptogram, turns);
+    return {SecondsSince(start), snapshot.score_per_character, std::move(snapshot.text),
+            std::move(snapshot.stencil), restarts};
+}
+
+SolveResult Annealing(std::u16string_view cryptogram, const LanguageModel& model, int size,
+                      const SolveOptions& options, std::stop_token stop,
+                      const ProgressCallback& progress, Clock::time_point start) {
+    const std::vector<SymbolClass> classes = ClassesOf(model.language(), cryptogram);
+    const int blocks = static_cast<int>(cryptogram.size() / BlockLength(size));
+    const AnnealingPlan plan = DefaultPlan(size, blocks);
+    const int thread_count =
+        options.threads > 0 ? options.threads
+                            : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+
+    SharedSearch shared;
+    shared.workers_running = thread_count;
+    std::atomic<int> next_restart{0};
+    std::stop_source workers_stop;
+    const std::stop_callback forward_cancel(stop, [&] { workers_stop.request_stop(); });
+
+    StoppingRule rule(options);
+    std::optional<StopReason> reason;
+    {
+        std::vector<std::jthread> workers;
+        for (int i = 0; i < thread_count; ++i) {
+            workers.emplace_back([&, token = workers_stop.get_token()] {
+                StencilSearchState state(model, size, classes);
+                const ImprovementHook offer = [&](const std::vector<std::uint8_t>& turns,
+                                                  std::int64_t score) {
+                    shared.Offer(turns, score);
+                };
+                while (!token.stop_requested()) {
+                    const int restart = next_restart.fetch_add(1);
+                    if (restart >= options.max_restarts) {
+                        break;
+                    }
+                    SearchRandom random(RestartSeed(options.seed, restart));
+                    AnnealingOutcome outcome = Anneal(state, random, plan, token, offer);
+                    if (outcome.stopped) {
+                        break;
+                    }
+                    shared.Finish(restart, {std::move(outcome.turns), outcome.score});
+                }
+                {
+                    const std::lock_guard lock(shared.mutex);
+                    --shared.workers_running;
+                }
+                shared.changed.notify_all();
+            });
+        }
+
+        std::size_t decided = 0;
+        auto last_report = start - kProgressInterval;
+        while (!reason) {
+            std::optional<Candidate> to_report;
+            {
+                std::unique_lock lock(shared.mutex);
+                shared.changed.wait_for(lock, kPollInterval);
+                while (!reason && decided < shared.finished.size() && shared.finished[decided]) {
+                    reason = rule.Add(*shared.finished[decided]);
+                    ++decided;
+                }
+                // Workers also end when cancelled: the token is asked first.
+                if (!reason && stop.stop_requested()) {
+                    reason = StopReason::kCancelled;
+                }
+                if (!reason && shared.workers_running == 0) {
+                    reason = StopReason::kRestartLimit;
+                }
+                const bool due = Clock::now() - last_report >= kProgressInterval;
+                if (progress && !shared.best_seen.turns.empty() &&
+                    (shared.best_seen_changed || due)) {
+                    to_report = shared.best_seen;
+                    shared.best_seen_changed = false;
+                }
+            }
+            if (!reason && options.seconds > 0 && SecondsSince(start) >= options.seconds) {
+                reason = StopReason::kTimeLimit;
+            }
+            if (to_report && !reason) {
+                progress(MakeProgress(model, size, cryptogram, to_report->turns, start,
+                                      rule.restarts()));
+                last_report = Clock::now();
+            }
+        }
+        workers_stop.request_stop();
+    }
+
+    const bool by_rule = *reason == StopReason::kConfirmed || *reason == StopReason::kHeld ||
+                         *reason == StopReason::kRestartLimit;
+    Candidate chosen = by_rule ? rule.best() : shared.best_seen;
+    int agreeing = rule.agreeing();
+    if (!by_rule) {
+        // Any restart, finished in whatever order, that reached the same grille.
+        const std::vector<std::uint8_t> canonical = CanonicalTurns(chosen.turns);
+        agreeing = 0;
+        for (const std::optional<Candidate>& candidate : shared.finished) {
+            agreeing += candidate && candidate->score == chosen.score &&
+                                CanonicalTurns(candidate->turns) == canonical
+                            ? 1
+                            : 0;
+        }
+    }
+    if (chosen.turns.empty()) {
+        chosen.turns.assign(static_cast<std::size_t>(size * size), 0);
+    }
+    SolveResult result = MakeResult(model, size, cryptogram, chosen.turns);
+    result.restarts = static_cast<int>(std::count_if(shared.finished.begin(), shared.finished.end(),
+                                                     [](const auto& c) { return c.has_value(); }));
+    if (by_rule) {
+        result.restarts = rule.restarts();
+    }
+    result.agreeing_restarts = agreeing;
+    result.stop_reason = *reason;
+    result.confidence = Confidence(model, result.score_per_character, agreeing, false);
+    return result;
+}
+
+}  // namespace
+
+SolveOutcome Solve(std::u16string_view cryptogram, const LanguageModel& model,
+                   const SolveOptions& options, std::stop_token stop,
+                   const ProgressCallback& progress) {
+    const Clock::time_point start = Clock::now();
+    const std::optional<int> size =
+        options.size ? options.size : SizeForCryptogramLength(cryptogram.size());
+    if (!size || *size < 2 || *size > 15 || cryptogram.size() % BlockLength(*size) != 0 ||
+        cryptogram.empty()) {
+        return {std::nullopt,
+                SolveError{"a cryptogram of " + std::to_string(cryptogram.size()) +
+                           " characters is no whole number of blocks of 4N\u00B2 characters "
+                           "(N from 2 to 15: 16, 36, 64, ..., 900)"}};
+    }
+    const bool exhaustive = options.method == SearchMethod::kExhaustive ||
+                            (options.method == SearchMethod::kAutomatic && *size <= 3);
+    if (exhaustive && *size > 3) {
+        return {std::nullopt, SolveError{"every stencil can be tried only up to N = 3"}};
+    }
+    SolveResult result;
+    if (exhaustive) {
+        const ExhaustiveOutcome outcome = SearchEveryStencil(model, *size, cryptogram, stop);
+        result = MakeResult(model, *size, cryptogram, outcome.turns);
+        result.restarts = 1;
+        result.agreeing_restarts = 1;
+        result.stop_reason = outcome.stopped ? StopReason::kCancelled : StopReason::kExhausted;
+        result.confidence = Confidence(model, result.score_per_character, 1, !outcome.stopped);
+        if (progress && !outcome.stopped) {
+            progress(
+                {SecondsSince(start), result.score_per_character, result.text, result.stencil, 1});
+        }
+    } else {
+        result = Annealing(cryptogram, model, *size, options, stop, progress, start);
+    }
+    result.seconds = SecondsSince(start);
+    return {std::move(result), std::nullopt};
+}
+
+}  // namespace zilmarin::analysis

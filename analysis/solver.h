@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/language_model.h"
+#include "grille/stencil.h"
+
+namespace zilmarin::analysis {
+
+enum class SearchMethod {
+    kAutomatic,   // every stencil for N = 2 and 3, annealing from N = 4
+    kExhaustive,  // every stencil (only for N = 2 and 3)
+    kAnnealing,   // simulated annealing with restarts
+};
+
+struct SolveOptions {
+    double seconds = 120;  // time limit; 0 for none
+    std::uint64_t seed = 1;
+    int threads = 0;          // 0: one per core
+    std::optional<int> size;  // N; taken from the length when not given
+    SearchMethod method = SearchMethod::kAutomatic;
+    // Annealing stops once this many restarts have reached the best stencil
+    // (up to a quarter turn) ...
+    int confirmations = 2;
+    // ... or once the best score has held through this many restarts since it
+    // was first reached, or after this many restarts in all.
+    int patience = 12;
+    int max_restarts = 10000;
+};
+
+enum class StopReason {
+    kExhausted,     // every stencil was scored
+    kConfirmed,     // enough restarts agreed on the best stencil
+    kHeld,          // the best score held through `patience` restarts
+    kRestartLimit,  // `max_restarts` restarts were run
+    kTimeLimit,
+    kCancelled,
+};
+
+struct SolveProgress {
+    double seconds = 0;
+    double score_per_character = 0;  // nats
+    std::u16string text;             // the best stencil's decryption so far
+    Stencil stencil;                 // the best stencil so far
+    int restarts = 0;                // restarts finished
+};
+
+struct SolveResult {
+    int size = 0;
+    int blocks = 0;
+    Language language = Language::kRussian;
+    Stencil stencil;
+    std::u16string key;  // "0"/"1", row by row
+    std::u16string text;
+    double score_per_character = 0;  // nats, over the text in the chosen order
+    double confidence = 0;           // 0 to 1, see Confidence
+    double order_margin = 0;         // nats by which the chosen chunk order won
+    bool order_close = false;        // margin below kCloseOrderMargin
+    int restarts = 0;
+    int agreeing_restarts = 0;
+    StopReason stop_reason = StopReason::kExhausted;
+    double seconds = 0;
+};
+
+using ProgressCallback = std::function<void(const SolveProgress&)>;
+
+struct SolveError {
+    std::string message;
+};
+
+// Finds the turning grille whose decryption of the cryptogram scores best under
+// the model. The cryptogram is one or more blocks of 4N² code units, all written
+// through one stencil.
+//
+// Progress is reported on the calling thread when the best stencil improves
+// and a few times a second; the stop token ends the search at once, returning
+// the best stencil met.
+//
+// Determinism: with the same cryptogram, model, seed and options, the result is
+// the same on every run and with any number of threads, unless the time limit
+// or the stop token ends the search first. Restart r always starts from a state
+// drawn from (seed, r) and runs a fixed number of moves, and the stopping rule
+// reads the restarts' outcomes in the order of r, whichever thread finished
+// them first; restarts that run beyond the point where the rule stops are
+// dropped. A search ended by time or by the token returns the best stencil met
+// so far, which depends on timing.
+struct SolveOutcome {
+    std::optional<SolveResult> result;
+    std::optional<SolveError> error;
+};
+SolveOutcome Solve(std::u16string_view cryptogram, const LanguageModel& model,
+                   const SolveOptions& options, std::stop_token stop = {},
+                   const ProgressCallback& progress = {});
+
+}  // namespace zilmarin::analysis

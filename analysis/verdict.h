@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/language_model.h"
+
+namespace zilmarin::analysis {
+
+// Which of a stencil's four quarter turns reads the chunks in the right cyclic
+// order. The search scores the passes as a ring, the same for all four; here
+// the real text is scored, with its true boundaries between chunks and blocks.
+struct OrderChoice {
+    int rotation = 0;        // quarter turns added to the found stencil
+    std::u16string text;     // the cryptogram read through it
+    std::int64_t score = 0;  // model units over the text
+    double margin = 0;       // nats by which it beats the next best order
+};
+
+// An order that wins by less than this many nats (a likelihood ratio of 20 to
+// 1) is reported as a close call.
+inline constexpr double kCloseOrderMargin = 3.0;
+
+OrderChoice ChooseOrder(const LanguageModel& model, int size, std::span<const std::uint8_t> turns,
+                        std::u16string_view cryptogram);
+
+// How sure the solver is of a result, from 0 to 1: how close the text's score
+// per character comes to the language's, measured from shuffled text of the
+// same letters (below half-way counts nothing, above 85 % counts fully), times
+// how many independent restarts reached the same stencil (one: 3/4, two:
+// 15/16, ...; an exhaustive search counts as certain).
+double Confidence(const LanguageModel& model, double score_per_character, int agreeing_restarts,
+                  bool exhaustive);
+
+}  // namespace zilmarin::analysis

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "analysis/solver.h"
+#include "analysis/turns.h"
+#include "analysis/verdict.h"
+#include "grille/blocks.h"
+#include "grille/key_format.h"
+#include "tests/analysis/support.h"
+
+namespace zilmarin::analysis {
+namespace {
+
+using test_support::Encrypt;
+using test_support::Model;
+using test_support::RandomTurns;
+
+struct Puzzle {
+    Language language;
+    int size;
+    std::u16string plain;
+};
+
+const Puzzle kPuzzles[] = {
+    {Language::kRussian, 2, u"ПРИВЕТ,_КАК_ДЕЛА"},
+    {Language::kEnglish, 2, u"MEET_ME_AT_NOON."},
+    {Language::kRussian, 3, u"МЫ_ВСТРЕТИМСЯ_ЗАВТРА_У_СТАРОГО_МОСТА"},
+    {Language::kEnglish, 3, u"THE_KEY_LIES_UNDER_THE_OLD_RED_STONE"},
+};
+
+SolveResult SolveOrFail(std::u16string_view cryptogram, Language language,
+                        const SolveOptions& options) {
+    const SolveOutcome outcome = Solve(cryptogram, Model(language), options);
+    EXPECT_FALSE(outcome.error.has_value()) << (outcome.error ? outcome.error->message : "");
+    return outcome.result.value_or(SolveResult{});
+}
+
+TEST(Solver, SmallGrillesComeBackExactlyByEverySearch) {
+    for (const Puzzle& puzzle : kPuzzles) {
+        ASSERT_EQ(puzzle.plain.size(), BlockLength(puzzle.size));
+        for (const std::uint64_t stencil_seed : {1, 2}) {
+            const std::vector<std::uint8_t> turns = RandomTurns(puzzle.size, stencil_seed);
+            const std::u16string cryptogram = Encrypt(puzzle.size, turns, puzzle.plain);
+            for (const SearchMethod method :
+                 {SearchMethod::kExhaustive, SearchMethod::kAnnealing}) {
+                SolveOptions options;
+                options.method = method;
+                options.seed = 42;
+                const SolveResult result = SolveOrFail(cryptogram, puzzle.language, options);
+                EXPECT_EQ(result.text, puzzle.plain) << puzzle.size << " " << stencil_seed;
+                EXPECT_EQ(result.key, KeyText(StencilOfTurns(puzzle.size, turns)));
+                EXPECT_EQ(result.size, puzzle.size);
+                EXPECT_EQ(result.blocks, 1);
+                EXPECT_EQ(result.stop_reason, method == SearchMethod::kExhaustive
+                                                  ? StopReason::kExhausted
+                                                  : StopReason::kConfirmed);
+                EXPECT_GT(result.confidence, 0.5);
+                EXPECT_LT(result.score_per_character, 0.0);
+            }
+        }
+    }
+}
+
+// The same seed gives the same result, whatever the number of threads; a
+// cryptogram of several blocks shares one stencil.
+TEST(Solver, AnnealingIsDeterministicForASeed) {
+    const std::u16string plain =
+        u"Если_долго_смотреть_на_облака,_начинаешь_видеть_в_них_зверей_и_корабли,_которые"
+        u"_плывут_неизвестно_куда,_и_хочется_плыть_вместе_с_ними_далеко.";
+    const int size = 4;
+    std::u16string two_blocks = plain.substr(0, 2 * BlockLength(size));
+    const std::vector<std::uint8_t> turns = RandomTurns(size, 9);
+    const std::u16string cryptogram = Encrypt(size, turns, two_blocks);
+    SolveOptions options;
+    options.seed = 7;
+    options.threads = 1;
+    const SolveResult one = SolveOrFail(cryptogram, Language::kRussian, options);
+    options.threads = 2;
+    const SolveResult two = SolveOrFail(cryptogram, Language::kRussian, options);
+    options.threads = 3;
+    const SolveResult three = SolveOrFail(cryptogram, Language::kRussian, options);
+    EXPECT_EQ(one.blocks, 2);
+    EXPECT_EQ(one.text, two_blocks);
+    for (const SolveResult* other : {&two, &three}) {
+        EXPECT_EQ(other->key, one.key);
+        EXPECT_EQ(other->text, one.text);
+        EXPECT_EQ(other->score_per_character, one.score_per_character);
+        EXPECT_EQ(other->restarts, one.restarts);
+        EXPECT_EQ(other->agreeing_restarts, one.agreeing_restarts);
+    }
+}
+
+TEST(Solver, ProgressReportsValidStencilsAndCancellingStopsAtOnce) {
+    const std::u16string plain =
+        u"Утро_было_тихим,_и_над_рекой_стоял_туман,_скрывавший_дальний_берег.";
+    const int size = 4;
+    const std::u16string cryptogram =
+        Encrypt(size, RandomTurns(size, 4), plain.substr(0, BlockLength(size)));
+    std::stop_source stop;
+    std::atomic<int> reports = 0;
+    SolveOptions options;
+    options.max_restarts = 1'000'000;
+    options.confirmations = 1'000'000;
+    options.patience = 1'000'000;
+    const SolveOutcome outcome =
+        Solve(cryptogram, Model(Language::kRussian), options, stop.get_token(),
+              [&](const SolveProgress& progress) {
+                  EXPECT_FALSE(FindOrbitFault(progress.stencil).has_value());
+                  EXPECT_EQ(progress.text, DecryptBlocks(progress.stencil, cryptogram));
+                  EXPECT_GE(progress.seconds, 0.0);
+                  if (++reports == 2) {
+                      stop.request_stop();
+                  }
+              });
+    ASSERT_TRUE(outcome.result.has_value());
+    EXPECT_EQ(outcome.result->stop_reason, StopReason::kCancelled);
+    EXPECT_GE(reports.load(), 2);
+    EXPECT_LT(outcome.result->seconds, 10.0);
+    EXPECT_FALSE(FindOrbitFault(outcome.result->stencil).has_value());
+}
+
+TEST(Solver, StopsAtTheTimeLimitWithTheBestStencilMet) {
+    const std::u16string plain(BlockLength(5), u'а');
+    SolveOptions options;
+    options.seconds = 0.2;
+    options.max_restarts = 1'000'000;
+    options.confirmations = 1'000'000;
+    options.patience = 1'000'000;
+    const SolveResult result =
+        SolveOrFail(Encrypt(5, RandomTurns(5, 1), plain), Language::kRussian, options);
+    EXPECT_EQ(result.stop_reason, StopReason::kTimeLimit);
+    EXPECT_EQ(result.text, plain);
+    EXPECT_LT(result.seconds, 5.0);
+}
+
+TEST(Solver, RefusesACryptogramOfNoWholeBlock) {
+    for (const std::u16string& cryptogram : {std::u16string(), std::u16string(15, u'а'),
+                                             std::u16string(17, u'а'), std::u16string(901, u'а')}) {
+        const SolveOutcome outcome = Solve(cryptogram, Model(Language::kRussian), {});
+        EXPECT_FALSE(outcome.result.has_value());
+        ASSERT_TRUE(outcome.error.has_value()) << cryptogram.size();
+        EXPECT_NE(outcome.error->message.find(std::to_string(cryptogram.size()) + " characters"),
+                  std::string::npos)
+            << outcome.error->message;
+    }
+    SolveOptions options;
+    options.method = SearchMethod::kExhaustive;
+    EXPECT_TRUE(Solve(std::u16string(64, u'а'), Model(Language::kRussian), options).error);
+}
+
+// With four equal chunks no order reads better than another, and the choice is
+// reported as close; a real text's order wins clearly.
+TEST(Solver, ReportsACloseChoiceOfOrder) {
+    const std::vector<std::uint8_t> turns = RandomTurns(2, 1);
+    const OrderChoice tie =
+        ChooseOrder(Model(Language::kRussian), 2, turns, Encrypt(2, turns, u"ОН_ИОН_ИОН_ИОН_И"));
+    EXPECT_EQ(tie.margin, 0.0);
+    EXPECT_EQ(tie.text, u"ОН_ИОН_ИОН_ИОН_И");
+
+    const SolveResult clear = SolveOrFail(Encrypt(3, RandomTurns(3, 1), kPuzzles[2].plain),
+                                          Language::kRussian, SolveOptions{});
+    EXPECT_FALSE(clear.order_close);
+    EXPECT_GE(clear.order_margin, 3.0);
+}
+
+}  // namespace
+}  // namespace zilmarin::analysis

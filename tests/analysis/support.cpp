@@ -1,0 +1,40 @@
+#include "tests/analysis/support.h"
+
+#include <gtest/gtest.h>
+
+#include "analysis/model_files.h"
+#include "analysis/random.h"
+#include "analysis/turns.h"
+#include "grille/blocks.h"
+
+namespace zilmarin::analysis::test_support {
+
+const LanguageModel& Model(Language language) {
+    static const auto load = [](Language l) {
+        std::string error;
+        std::optional<LanguageModel> model = LoadModel(l, &error);
+        if (!model) {
+            ADD_FAILURE() << error;
+            return LanguageModel();
+        }
+        return *model;
+    };
+    static const LanguageModel russian = load(Language::kRussian);
+    static const LanguageModel english = load(Language::kEnglish);
+    return language == Language::kRussian ? russian : english;
+}
+
+std::vector<std::uint8_t> RandomTurns(int size, std::uint64_t seed) {
+    SearchRandom random(seed);
+    std::vector<std::uint8_t> turns(static_cast<std::size_t>(size * size));
+    for (std::uint8_t& turn : turns) {
+        turn = static_cast<std::uint8_t>(random.Below(4));
+    }
+    return turns;
+}
+
+std::u16string Encrypt(int size, const std::vector<std::uint8_t>& turns, std::u16string_view text) {
+    return EncryptBlocks(StencilOfTurns(size, turns), text);
+}
+
+}  // namespace zilmarin::analysis::test_support
