@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include "presentation/step_schedule.h"
+
 class QEventLoop;
 
 namespace zilmarin {
@@ -34,6 +36,9 @@ public:
     // Pause and let events through; the picture stays.
     void PauseRun(int pause_ms);
 
+    // A run begins: its first pause runs whole, whenever the last run ended.
+    void StartRun() { schedule_.Restart(); }
+
     // The window is gone: end the pause under way, and from now on pause and
     // paint nothing, so the rest of the run takes no time.
     void Abandon();
@@ -47,9 +52,8 @@ private:
     // The innermost pause's loop, if a pause is under way.
     QEventLoop* loop_ = nullptr;
     bool abandoned_ = false;
-    // When the last pause ended by the schedule; negative before the first.
-    QElapsedTimer schedule_;
-    qint64 due_ns_ = -1;
+    QElapsedTimer clock_;
+    StepSchedule schedule_;
 };
 
 }  // namespace zilmarin

@@ -67,6 +67,32 @@ private slots:
         QVERIFY2(highlighted < area, "the cell's new text is not on screen");
     }
 
+    // Two paced steps with work between them, as a run's painting and event
+    // handling: the work is taken from the second pause, so the second step ends
+    // two pauses after the first began, never earlier and not later by the work.
+    void twoPacedStepsKeepOneCadence() {
+        constexpr qint64 kPause = 300;
+        constexpr qint64 kWork = 28;  // under a tenth of the pause
+        QElapsedTimer clock;
+        clock.start();
+        display_->ShowStep(1, 1, kPause);
+        QElapsedTimer work;
+        work.start();
+        while (work.elapsed() < kWork) {
+        }
+        const qint64 second_began = clock.elapsed();
+        board_.SetCell(2, 2, u"Ж");
+        display_->ShowStep(2, 2, kPause);
+        const qint64 second_ended = clock.elapsed();
+
+        const QString times =
+            QStringLiteral("second step from %1 ms to %2 ms").arg(second_began).arg(second_ended);
+        QVERIFY2(second_ended >= 2 * kPause, qPrintable(times));
+        // Without one schedule the work would add up: 2 * kPause + kWork.
+        QVERIFY2(second_ended < 2 * kPause + kWork - 10, qPrintable(times));
+        QVERIFY2(second_ended - second_began < kPause - 10, qPrintable(times));
+    }
+
     void abandonEndsPauseAndLaterSteps() {
         QObject scope;
         QTimer::singleShot(10, &scope, [this] { display_->Abandon(); });

@@ -15,6 +15,7 @@ namespace zilmarin {
 
 int RunBoardGridTests(int argc, char** argv);
 int RunStepDisplayTests(int argc, char** argv);
+int RunStepScheduleTests(int argc, char** argv);
 
 // Colours far apart, so every pixel tells which part of a cell it belongs to.
 inline const QColor kBase{255, 255, 255};
