@@ -32,10 +32,9 @@ int SizeForText(std::size_t length) {
 
 // The text with a line break after it that a reader drops whole: CR LF after a
 // text that ends in CR, so that the CR is not taken for part of the break.
-std::string Line(std::u16string_view text) {
-    std::string line = EncodeUtf8(text);
-    line += text.ends_with(u'\r') ? "\r\n" : "\n";
-    return line;
+void AppendLine(std::u16string_view text, std::string& output) {
+    AppendUtf8(text, output);
+    output += text.ends_with(u'\r') ? "\r\n" : "\n";
 }
 }  // namespace
 
@@ -67,11 +66,9 @@ Outcome Encrypt(const EncryptOptions& options) {
     const auto random = MakeRandomSource(options.seed.value_or(ClockSeed()));
     // A new stencil is drawn before the fill, as in the window.
     const Stencil stencil = given ? *given : RandomStencil(size, *random);
-    std::u16string prepared = PrepareText(input.text, size, *random);
-    std::u16string().swap(input.text);
-    const std::u16string cryptogram = EncryptBlocks(stencil, prepared);
-    const std::size_t blocks = prepared.size() / BlockLength(size);
-    std::u16string().swap(prepared);
+    std::u16string cryptogram = PrepareText(std::move(input.text), size, *random);
+    EncryptBlocksInPlace(BlockOrder(stencil), BlockLength(size), cryptogram);
+    const std::size_t blocks = cryptogram.size() / BlockLength(size);
     if (options.json) {
         return {0,
                 JsonObject()
@@ -82,7 +79,10 @@ Outcome Encrypt(const EncryptOptions& options) {
                     .Finish(),
                 {}};
     }
-    return {0, Line(KeyText(stencil)) + Line(cryptogram), {}};
+    Outcome outcome;
+    AppendLine(KeyText(stencil), outcome.output);
+    AppendLine(cryptogram, outcome.output);
+    return outcome;
 }
 
 Outcome Decrypt(const DecryptOptions& options) {
@@ -91,6 +91,7 @@ Outcome Decrypt(const DecryptOptions& options) {
         return Refusal(key.failure->exit_code, key.failure->message);
     }
     std::u16string cryptogram;
+    Outcome outcome;
     if (options.input.empty() && key.cryptogram) {
         cryptogram = std::move(*key.cryptogram);
     } else {
@@ -108,13 +109,15 @@ Outcome Decrypt(const DecryptOptions& options) {
         return Refusal(EX_DATAERR,
                        messages::CryptogramNotWholeBlocks(cryptogram.size(), stencil.size));
     }
-    Outcome outcome;
     if (const auto fault = FindOrbitFault(stencil)) {
         outcome.messages.push_back(messages::DecryptingNonGrille(*fault));
     }
     const std::size_t blocks = cryptogram.size() / BlockLength(stencil.size);
-    std::u16string text = DecryptBlocks(stencil, cryptogram);
-    std::u16string().swap(cryptogram);
+    const std::vector<std::uint32_t> order = BlockOrder(stencil);
+    std::u16string text = std::move(cryptogram);
+    if (!DecryptBlocksInPlace(order, BlockLength(stencil.size), text)) {
+        text = DecryptBlocks(order, BlockLength(stencil.size), text);
+    }
     if (options.spaces) {
         std::replace(text.begin(), text.end(), u'_', u' ');
     }
@@ -126,7 +129,7 @@ Outcome Decrypt(const DecryptOptions& options) {
                              .Text("text", text)
                              .Finish();
     } else {
-        outcome.output = Line(text);
+        AppendLine(text, outcome.output);
     }
     return outcome;
 }

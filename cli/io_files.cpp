@@ -5,6 +5,7 @@
 #include <sysexits.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,24 +21,29 @@ bool IsStandardStream(const std::string& path) {
 }
 
 // Reads what is left of a descriptor; false on a read error.
+// Reads what is left of a descriptor; false on a read error. A file of known
+// size is read straight into the string's storage.
 bool ReadAll(int descriptor, std::string& bytes) {
     struct stat status {};
+    std::size_t chunk = 1 << 16;
     if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-        bytes.reserve(static_cast<std::size_t>(status.st_size));
+        chunk = static_cast<std::size_t>(status.st_size) + 1;
     }
-    char buffer[1 << 16];
+    std::size_t filled = 0;
     for (;;) {
-        const ssize_t count = read(descriptor, buffer, sizeof buffer);
-        if (count == 0) {
-            return true;
+        if (bytes.size() < filled + chunk) {
+            bytes.resize(filled + chunk);
         }
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
+        const ssize_t count = read(descriptor, bytes.data() + filled, bytes.size() - filled);
+        if (count < 0 && errno == EINTR) {
+            continue;
         }
-        bytes.append(buffer, static_cast<std::size_t>(count));
+        if (count <= 0) {
+            bytes.resize(filled);
+            return count == 0;
+        }
+        filled += static_cast<std::size_t>(count);
+        chunk = std::max<std::size_t>(chunk, 1 << 16);
     }
 }
 

@@ -20,11 +20,13 @@ std::pair<std::u16string_view, std::size_t> LineAt(std::u16string_view text, std
     return {text.substr(start, end - start), end == text.size() ? end : end + 1};
 }
 
-std::optional<std::u16string> Rest(std::u16string_view text, std::size_t start) {
+// What follows `start`, less one final line break, taken out of the text.
+std::optional<std::u16string> Rest(std::u16string& text, std::size_t start) {
     if (start >= text.size()) {
         return std::nullopt;
     }
-    std::u16string rest(text.substr(start));
+    std::u16string rest = std::move(text);
+    rest.erase(0, start);
     if (rest.ends_with(u"\r\n")) {
         rest.resize(rest.size() - 2);
     } else if (rest.ends_with(u'\n')) {
@@ -70,12 +72,16 @@ KeyInput ReadKeyFile(const std::string& path) {
     if (file.failure) {
         return {std::nullopt, std::nullopt, file.failure};
     }
-    const Utf8Decoding decoded = DecodeUtf8(file.bytes);
+    Utf8Decoding decoded = DecodeUtf8(file.bytes);
+    std::string().swap(file.bytes);
     if (decoded.bad_byte_offset) {
         return {std::nullopt, std::nullopt,
                 Failure{EX_DATAERR, messages::NotUtf8(path, *decoded.bad_byte_offset)}};
     }
-    const std::u16string_view text = decoded.text;
+    return SplitKeyFile(std::move(decoded.text), path);
+}
+
+KeyInput SplitKeyFile(std::u16string text, const std::string& path) {
     std::size_t start = 0;
     while (start < text.size() && IsBlank(LineAt(text, start).first)) {
         start = LineAt(text, start).second;

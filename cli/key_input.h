@@ -24,6 +24,10 @@ struct KeyInput {
 KeyInput ReadKeyArgument(const std::string& key_text);
 KeyInput ReadKeyFile(const std::string& path);
 
+// The key and the cryptogram of a key file's text; `path` names it in messages.
+// The text is taken over, so that a long cryptogram is not copied.
+KeyInput SplitKeyFile(std::u16string text, const std::string& path);
+
 // The first problem of a key text as a message, or the stencil.
 KeyInput ParseKeyText(std::u16string_view text);
 

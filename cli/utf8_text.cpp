@@ -1,15 +1,8 @@
 #include "cli/utf8_text.h"
 
-#include <utf8.h>
-
-#include <iterator>
-
 namespace zilmarin::cli {
 
 namespace {
-bool IsSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit < 0xE000;
-}
 bool IsHighSurrogate(char16_t unit) {
     return unit >= 0xD800 && unit < 0xDC00;
 }
@@ -17,61 +10,108 @@ bool IsLowSurrogate(char16_t unit) {
     return unit >= 0xDC00 && unit < 0xE000;
 }
 
-// The three bytes ED A0..BF 80..BF: a surrogate half on its own.
-bool IsEncodedSurrogate(std::string_view bytes, std::size_t at) {
-    return at + 2 < bytes.size() && static_cast<unsigned char>(bytes[at]) == 0xED &&
-           (static_cast<unsigned char>(bytes[at + 1]) & 0xE0) == 0xA0 &&
-           (static_cast<unsigned char>(bytes[at + 2]) & 0xC0) == 0x80;
-}
 }  // namespace
 
+// The decoder and the encoder are written out here rather than taken from the
+// UTF-8 library: its iterator-based routines take several times longer than
+// the one pass below, which a 10 MB text needs. The fuzz target holds this
+// decoder's verdict on every input to the library's.
 Utf8Decoding DecodeUtf8(std::string_view bytes) {
+    // Sized exactly first: one code unit for each byte that starts a character,
+    // two for a start of four bytes; an invalid text writes no more than that.
+    std::size_t units = 0;
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        units += static_cast<std::size_t>((value & 0xC0) != 0x80) + (value >= 0xF0);
+    }
     Utf8Decoding result;
-    result.text.reserve(bytes.size());
-    auto out = std::back_inserter(result.text);
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        const std::string_view rest = bytes.substr(at);
-        const auto invalid = utf8::find_invalid(rest.begin(), rest.end());
-        utf8::unchecked::utf8to16(rest.begin(), invalid, out);
-        at += static_cast<std::size_t>(invalid - rest.begin());
-        if (at == bytes.size()) {
-            break;
-        }
-        if (!IsEncodedSurrogate(bytes, at)) {
-            result.bad_byte_offset = at;
+    result.text.resize(units);
+    char16_t* out = result.text.data();
+    const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = begin + bytes.size();
+    const auto* in = begin;
+    const auto continuation = [&](std::size_t ahead) {
+        return in + ahead < end && (in[ahead] & 0xC0) == 0x80;
+    };
+    while (in < end) {
+        const unsigned lead = *in;
+        if (lead < 0x80) {
+            *out++ = static_cast<char16_t>(lead);
+            ++in;
+        } else if (lead >= 0xC2 && lead < 0xE0 && continuation(1)) {
+            *out++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (in[1] & 0x3F));
+            in += 2;
+        } else if (lead >= 0xE0 && lead < 0xF0 && continuation(1) && continuation(2) &&
+                   (lead != 0xE0 || in[1] >= 0xA0)) {
+            // ED A0..BF: a lone surrogate half, which this reader accepts.
+            *out++ = static_cast<char16_t>(((lead & 0x0F) << 12) | ((in[1] & 0x3F) << 6) |
+                                           (in[2] & 0x3F));
+            in += 3;
+        } else if (lead >= 0xF0 && lead < 0xF5 && continuation(1) && continuation(2) &&
+                   continuation(3) && (lead != 0xF0 || in[1] >= 0x90) &&
+                   (lead != 0xF4 || in[1] < 0x90)) {
+            const char32_t code_point = ((lead & 0x07) << 18) | ((in[1] & 0x3F) << 12) |
+                                        ((in[2] & 0x3F) << 6) | (in[3] & 0x3F);
+            *out++ = static_cast<char16_t>(0xD800 + ((code_point - 0x10000) >> 10));
+            *out++ = static_cast<char16_t>(0xDC00 + ((code_point - 0x10000) & 0x3FF));
+            in += 4;
+        } else {
+            result.bad_byte_offset = static_cast<std::size_t>(in - begin);
             result.text.clear();
             return result;
         }
-        const auto b1 = static_cast<unsigned char>(bytes[at + 1]);
-        const auto b2 = static_cast<unsigned char>(bytes[at + 2]);
-        result.text += static_cast<char16_t>(0xD000 | ((b1 & 0x3F) << 6) | (b2 & 0x3F));
-        at += 3;
     }
+    result.text.resize(static_cast<std::size_t>(out - result.text.data()));
     return result;
+}
+
+void AppendUtf8(std::u16string_view text, std::string& bytes) {
+    // Sized exactly first, so that the bytes are written through a pointer.
+    std::size_t length = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char16_t unit = text[at];
+        if (unit < 0x80) {
+            length += 1;
+        } else if (unit < 0x800) {
+            length += 2;
+        } else if (IsHighSurrogate(unit) && at + 1 < text.size() && IsLowSurrogate(text[at + 1])) {
+            length += 4;
+            ++at;
+        } else {
+            length += 3;
+        }
+    }
+    const std::size_t old_size = bytes.size();
+    bytes.resize(old_size + length);
+    char* out = bytes.data() + old_size;
+    const auto put = [&](unsigned value) { *out++ = static_cast<char>(value); };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char16_t unit = text[at];
+        if (unit < 0x80) {
+            put(unit);
+        } else if (unit < 0x800) {
+            put(0xC0 | (unit >> 6));
+            put(0x80 | (unit & 0x3F));
+        } else if (IsHighSurrogate(unit) && at + 1 < text.size() && IsLowSurrogate(text[at + 1])) {
+            const char32_t code_point =
+                0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (text[at + 1] - 0xDC00);
+            put(0xF0 | (code_point >> 18));
+            put(0x80 | ((code_point >> 12) & 0x3F));
+            put(0x80 | ((code_point >> 6) & 0x3F));
+            put(0x80 | (code_point & 0x3F));
+            ++at;
+        } else {
+            // Any other unit, a lone surrogate half included: three bytes.
+            put(0xE0 | (unit >> 12));
+            put(0x80 | ((unit >> 6) & 0x3F));
+            put(0x80 | (unit & 0x3F));
+        }
+    }
 }
 
 std::string EncodeUtf8(std::u16string_view text) {
     std::string bytes;
-    bytes.reserve(text.size() * 2);
-    auto out = std::back_inserter(bytes);
-    std::size_t start = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char16_t unit = text[at];
-        if (!IsSurrogate(unit)) {
-            continue;
-        }
-        if (IsHighSurrogate(unit) && at + 1 < text.size() && IsLowSurrogate(text[at + 1])) {
-            ++at;  // a whole pair: plain UTF-8
-            continue;
-        }
-        utf8::unchecked::utf16to8(text.begin() + start, text.begin() + at, out);
-        bytes += static_cast<char>(0xE0 | (unit >> 12));
-        bytes += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-        bytes += static_cast<char>(0x80 | (unit & 0x3F));
-        start = at + 1;
-    }
-    utf8::unchecked::utf16to8(text.begin() + start, text.end(), out);
+    AppendUtf8(text, bytes);
     return bytes;
 }
 

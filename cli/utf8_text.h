@@ -20,6 +20,7 @@ struct Utf8Decoding {
 };
 Utf8Decoding DecodeUtf8(std::string_view bytes);
 std::string EncodeUtf8(std::u16string_view text);
+void AppendUtf8(std::u16string_view text, std::string& bytes);
 
 // Drops one final line break, LF or CR LF: it ends the input, it is not text.
 void DropFinalLineBreak(std::string& bytes);

@@ -6,10 +6,9 @@
 
 namespace zilmarin {
 
-std::u16string MarkSpaces(std::u16string_view text) {
-    std::u16string marked(text);
-    std::replace(marked.begin(), marked.end(), u' ', kSpaceMark);
-    return marked;
+std::u16string MarkSpaces(std::u16string text) {
+    std::replace(text.begin(), text.end(), u' ', kSpaceMark);
+    return text;
 }
 
 void FillToLength(std::u16string& text, std::size_t length, RandomSource& random) {
@@ -19,44 +18,83 @@ void FillToLength(std::u16string& text, std::size_t length, RandomSource& random
     }
 }
 
-std::u16string PrepareText(std::u16string_view text, int size, RandomSource& random) {
+std::u16string PrepareText(std::u16string text, int size, RandomSource& random) {
     const std::size_t block = BlockLength(size);
     const std::size_t blocks = std::max<std::size_t>(1, (text.size() + block - 1) / block);
-    std::u16string prepared = MarkSpaces(text);
+    std::u16string prepared = MarkSpaces(std::move(text));
     FillToLength(prepared, blocks * block, random);
     return prepared;
 }
 
 std::u16string EncryptBlocks(const Stencil& stencil, std::u16string_view prepared) {
-    const std::vector<std::uint32_t> order = BlockOrder(stencil);
-    const std::size_t block = stencil.CellCount();
-    if (order.size() != block) {
+    return EncryptBlocks(BlockOrder(stencil), stencil.CellCount(), prepared);
+}
+
+std::u16string DecryptBlocks(const Stencil& stencil, std::u16string_view cryptogram) {
+    return DecryptBlocks(BlockOrder(stencil), stencil.CellCount(), cryptogram);
+}
+
+std::u16string EncryptBlocks(std::span<const std::uint32_t> order, std::size_t block_length,
+                             std::u16string_view prepared) {
+    if (order.size() != block_length || block_length == 0) {
         return {};  // no turning grille: its positions would overwrite cells
     }
-    std::u16string cryptogram(prepared.size(), u'\0');
-    for (std::size_t start = 0; start + block <= prepared.size(); start += block) {
+    std::u16string cryptogram(prepared.size() / block_length * block_length, u'\0');
+    for (std::size_t start = 0; start < cryptogram.size(); start += block_length) {
         const char16_t* in = prepared.data() + start;
         char16_t* out = cryptogram.data() + start;
-        for (std::size_t i = 0; i < order.size(); ++i) {
+        for (std::size_t i = 0; i < block_length; ++i) {
             out[order[i]] = in[i];
         }
     }
     return cryptogram;
 }
 
-std::u16string DecryptBlocks(const Stencil& stencil, std::u16string_view cryptogram) {
-    const std::vector<std::uint32_t> order = BlockOrder(stencil);
-    const std::size_t block = stencil.CellCount();
-    const std::size_t blocks = block == 0 ? 0 : cryptogram.size() / block;
+std::u16string DecryptBlocks(std::span<const std::uint32_t> order, std::size_t block_length,
+                             std::u16string_view cryptogram) {
+    const std::size_t blocks = block_length == 0 ? 0 : cryptogram.size() / block_length;
     std::u16string text(blocks * order.size(), u'\0');
     char16_t* out = text.data();
-    for (std::size_t start = 0; start + block <= cryptogram.size(); start += block) {
-        const char16_t* in = cryptogram.data() + start;
+    for (std::size_t block = 0; block < blocks; ++block) {
+        const char16_t* in = cryptogram.data() + block * block_length;
         for (const std::uint32_t cell : order) {
             *out++ = in[cell];
         }
     }
     return text;
+}
+
+namespace {
+template <typename Move>
+bool TransposeInPlace(std::span<const std::uint32_t> order, std::size_t block_length,
+                      std::u16string& text, Move move) {
+    if (order.size() != block_length || block_length == 0 || text.size() % block_length != 0) {
+        return false;
+    }
+    std::u16string scratch(block_length, u'\0');
+    for (std::size_t start = 0; start < text.size(); start += block_length) {
+        char16_t* block = text.data() + start;
+        std::copy_n(block, block_length, scratch.data());
+        for (std::size_t i = 0; i < block_length; ++i) {
+            move(block, scratch.data(), i, order[i]);
+        }
+    }
+    return true;
+}
+}  // namespace
+
+bool EncryptBlocksInPlace(std::span<const std::uint32_t> order, std::size_t block_length,
+                          std::u16string& text) {
+    return TransposeInPlace(order, block_length, text,
+                            [](char16_t* block, const char16_t* plain, std::size_t i,
+                               std::uint32_t cell) { block[cell] = plain[i]; });
+}
+
+bool DecryptBlocksInPlace(std::span<const std::uint32_t> order, std::size_t block_length,
+                          std::u16string& text) {
+    return TransposeInPlace(order, block_length, text,
+                            [](char16_t* block, const char16_t* cryptogram, std::size_t i,
+                               std::uint32_t cell) { block[i] = cryptogram[cell]; });
 }
 
 }  // namespace zilmarin

@@ -1,19 +1,39 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, and
-# only when one of them is missing, so that a ready machine pays nothing.
+# Installs the Debian packages that one purpose needs, and only when one of them
+# is missing, so that a ready machine pays nothing.
+#   scripts/install-deps.sh [PURPOSE...]
+# Purposes: run (build and start the program, the default), test (build and run
+# every test), bench (the benchmarks), fuzz (the fuzz targets), deb (the Debian
+# package and its checks).
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config
-  qt6-base-dev libgl-dev
-  libgtest-dev libbenchmark-dev
-  libcli11-dev libutfcpp-dev
-  fonts-dejavu-core fonts-liberation2
-  clang libclang-rt-14-dev
-  xvfb xauth
-  desktop-file-utils appstream
-  fortunes fortunes-ru libutfcpp-dev
-)
+# Building anything: the compiler, CMake, the command line's libraries and the
+# texts that the language models are built from.
+base=(build-essential cmake pkg-config libcli11-dev libutfcpp-dev fortunes fortunes-ru)
+# The window, and the fonts that it falls back to.
+window=(qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2)
+# Test and benchmark libraries, and the validators of the install test.
+testing=(libgtest-dev libbenchmark-dev desktop-file-utils appstream)
+
+packages=()
+purposes=("$@")
+if ((${#purposes[@]} == 0)); then
+  purposes=(run)
+fi
+for purpose in "${purposes[@]}"; do
+  case $purpose in
+    run) packages+=("${base[@]}" "${window[@]}") ;;
+    test) packages+=("${base[@]}" "${window[@]}" "${testing[@]}") ;;
+    # A real X server for the window, and texts that the models have not seen.
+    bench) packages+=("${base[@]}" "${window[@]}" "${testing[@]}" xvfb xauth bible-kjv-text) ;;
+    fuzz) packages+=("${base[@]}" clang libclang-rt-14-dev) ;;
+    deb) packages+=("${base[@]}" "${window[@]}" dpkg-dev file lintian) ;;
+    *)
+      echo "install-deps.sh: unknown purpose '$purpose' (run, test, bench, fuzz, deb)" >&2
+      exit 64
+      ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
@@ -23,6 +43,7 @@ for package in "${packages[@]}"; do
 done
 
 if ((${#missing[@]})); then
+  mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
   echo "Installing: ${missing[*]}"
   sudo_cmd=()
   if [[ $(id -u) -ne 0 ]]; then

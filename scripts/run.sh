@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
-cmake --preset default >/dev/null
-cmake --build --preset default --target zilmarin
-exec build/default/zilmarin
+scripts/install-deps.sh run
+cmake --preset app >/dev/null
+cmake --build --preset app
+exec build/app/zilmarin "$@"

@@ -26,6 +26,26 @@ fail() {
 install_log=$("${CMAKE:-cmake}" --install "$build_dir" --prefix "$prefix" 2>&1) || fail "cmake --install: $install_log"
 
 [[ -x $program ]] || fail "no program at $program"
+cli=$prefix/bin/zilmarin-cli
+if [[ -x $cli ]]; then
+  # The installed tool runs on its own and reads the worked example back.
+  [[ $(echo AMNEIFJBKCODPGHL | "$cli" decrypt --key 1000000101010000) == ABCDEFGHIJKLMNOP ]] ||
+    fail "the installed zilmarin-cli does not decrypt the worked example"
+else
+  fail "no command-line tool at $cli"
+fi
+for page in zilmarin zilmarin-cli; do
+  manual=$prefix/share/man/man1/$page.1.gz
+  if [[ -s $manual ]]; then
+    gzip -dc "$manual" | grep -q "^\.TH ${page^^} 1" || fail "$manual is no manual page"
+  else
+    fail "missing manual page: $manual"
+  fi
+done
+doc=$prefix/share/doc/zilmarin
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" 2>/dev/null ||
+  fail "no machine-readable copyright in $doc"
+gzip -dc "$doc/changelog.gz" 2>/dev/null | head -1 | grep -q '^zilmarin (' || fail "no changelog in $doc"
 for file in "$desktop" "$icon" "$metainfo"; do
   [[ -s $file ]] || fail "missing or empty: $file"
 done

@@ -1,0 +1,73 @@
+// Feeds any bytes to the command line's readers: the UTF-8 reader, the key
+// reader and the key file's split into key and cryptogram.
+#include <utf8.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
+#include <string_view>
+
+#include "cli/key_input.h"
+#include "cli/utf8_text.h"
+#include "grille/key_format.h"
+
+namespace {
+void Require(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+// The same reading done with the UTF-8 library: strict UTF-8, where a lone
+// surrogate half (ED A0..BF 80..BF) is taken as its code unit.
+zilmarin::cli::Utf8Decoding ReferenceDecode(std::string_view bytes) {
+    zilmarin::cli::Utf8Decoding result;
+    auto out = std::back_inserter(result.text);
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const std::string_view rest = bytes.substr(at);
+        const auto invalid = utf8::find_invalid(rest.begin(), rest.end());
+        utf8::unchecked::utf8to16(rest.begin(), invalid, out);
+        at += static_cast<std::size_t>(invalid - rest.begin());
+        if (at == bytes.size()) {
+            break;
+        }
+        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[at + i]); };
+        if (at + 2 >= bytes.size() || byte(0) != 0xED || (byte(1) & 0xE0) != 0xA0 ||
+            (byte(2) & 0xC0) != 0x80) {
+            result.bad_byte_offset = at;
+            result.text.clear();
+            return result;
+        }
+        result.text += static_cast<char16_t>(0xD000 | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F));
+        at += 3;
+    }
+    return result;
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const zilmarin::cli::Utf8Decoding decoded = zilmarin::cli::DecodeUtf8(bytes);
+    const zilmarin::cli::Utf8Decoding reference = ReferenceDecode(bytes);
+    Require(decoded.bad_byte_offset == reference.bad_byte_offset && decoded.text == reference.text);
+    if (decoded.bad_byte_offset) {
+        Require(*decoded.bad_byte_offset < size);
+        return 0;
+    }
+    // Whatever reads, writes back and reads again as the same code units.
+    const zilmarin::cli::Utf8Decoding again =
+        zilmarin::cli::DecodeUtf8(zilmarin::cli::EncodeUtf8(decoded.text));
+    Require(!again.bad_byte_offset && again.text == decoded.text);
+
+    const zilmarin::cli::KeyInput key = zilmarin::cli::ParseKeyText(decoded.text);
+    Require(key.stencil.has_value() != key.failure.has_value());
+    if (key.stencil) {
+        Require(zilmarin::ParseKey(zilmarin::KeyText(*key.stencil)).stencil == key.stencil);
+    }
+    const zilmarin::cli::KeyInput file = zilmarin::cli::SplitKeyFile(decoded.text, "fuzz");
+    Require(file.stencil.has_value() != file.failure.has_value());
+    if (file.cryptogram) {
+        Require(!file.cryptogram->empty() && file.cryptogram->size() < decoded.text.size());
+    }
+    return 0;
+}
