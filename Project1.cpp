@@ -1,6 +1,5 @@
 // Start-up: the random source, the look, the main window, the event loop.
 #include <QApplication>
-#include <QScreen>
 
 #include "grille/random_source.h"
 #include "window/Unit1.h"
@@ -13,12 +12,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral(u"Зильмарин"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.zilmarin"));
 
+    // The window centres itself on the screen by its outer frame as it opens.
     zilmarin::TForm1 form(std::move(random));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = form.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        form.move(frame.topLeft());
-    }
     form.show();
     return QApplication::exec();
 }

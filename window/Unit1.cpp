@@ -2,10 +2,12 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QPointer>
 #include <QUrl>
 
 #include "grille/input_checks.h"
 #include "window/form_run_window.h"
+#include "window/frame_centring.h"
 #include "window/messages.h"
 #include "window/text_convert.h"
 #include "window/warning_box.h"
@@ -27,10 +29,12 @@ QString MakerAddress() {
 TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent)
     : QWidget(parent), random_(std::move(random)) {
     Form1 = this;
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(u"Зильмарин"));
     resize(kDesignClientSize);
+    new FrameCentring(*this);
     CreateControls();
-    step_display_ = new StepDisplay(*table_block, this);
+    step_display_ = std::make_unique<StepDisplay>(*table_block);
     run_window_ = std::make_unique<FormRunWindow>(*this, *step_display_, *random_);
     engine_ = std::make_unique<GrilleEngine>(*run_window_);
     ConnectHandlers();
@@ -39,15 +43,21 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent)
 }
 
 TForm1::~TForm1() {
+    // Each goes before what it refers to (see the members); the other controls
+    // go with the widget, after every member.
+    engine_.reset();
+    run_window_.reset();
+    step_display_.reset();
+    table_block = nullptr;
+    grid_.reset();
     if (Form1 == this) {
         Form1 = nullptr;
     }
 }
 
 void TForm1::FormCreate() {
-    Image_author_copyright->Draw(
-        kImageFill, kNoticeText,
-        QStringLiteral(u"Зильмарин — учебный шифратор\r") + MakerAddress());
+    Image_author_copyright->Draw(kImageFill, kNoticeText,
+                                 QStringLiteral(u"Учебный шифратор\r") + MakerAddress());
     Image_program_version->Draw(kImageFill, kVersionText, QStringLiteral(u"Версия 3"));
 
     // The fields start empty, so emptying them changes nothing: their handlers
@@ -64,9 +74,9 @@ void TForm1::FormCreate() {
     settings_animation_speed->setValue(93);
     UpdateSourceCounter();
 
-    work_block = std::make_unique<Board>();
-    work_block->SetColumnCount(1);
-    work_block->SetRowCount(1);
+    work_block = Board{};
+    work_block.SetColumnCount(1);
+    work_block.SetRowCount(1);
 
     setMinimumSize(kDesignClientSize);
 }
@@ -172,6 +182,11 @@ void UpdateSourceCounter() {
 
 template <typename Run>
 void TForm1::RunLocked(Run run) {
+    // Disabling the focused button would hand the keyboard down the tab order,
+    // into a field that the run fills: the user's next keys would land in the
+    // program's output. It rests on the board instead, where typing changes nothing.
+    const QPointer<QWidget> had_focus = focusWidget();
+    table_block->setFocus(Qt::OtherFocusReason);
     // Only the size slider and the commands could pull the boards from under a
     // run; everything else stays usable while it goes on.
     run_under_way_ = true;
@@ -179,12 +194,22 @@ void TForm1::RunLocked(Run run) {
                              static_cast<QWidget*>(settings_table_width)}) {
         control->setEnabled(false);
     }
+    step_display_->StartRun();
     run();
     run_under_way_ = false;
-    if (!step_display_->Abandoned()) {
-        Button1->setEnabled(true);
-        Button2->setEnabled(true);
-        settings_table_width->setEnabled(true);
+    if (step_display_->Abandoned()) {
+        return;
+    }
+    Button1->setEnabled(true);
+    Button2->setEnabled(true);
+    settings_table_width->setEnabled(true);
+    // Back where the user was, unless they moved the keyboard on purpose meanwhile.
+    if (focusWidget() == table_block && had_focus != table_block) {
+        if (had_focus != nullptr) {
+            had_focus->setFocus(Qt::OtherFocusReason);
+        } else {
+            table_block->clearFocus();
+        }
     }
 }
 

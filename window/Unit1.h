@@ -29,23 +29,24 @@ public:
     explicit TForm1(std::unique_ptr<RandomSource> random, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Controls, in the order of the window's design.
-    QLabel* Label1;
-    BoardGrid* table_block;
-    QSlider* settings_table_width;
-    QLabel* label_table_width;
-    QSlider* settings_animation_speed;
-    QLabel* label_animation_speed;
-    SourceLineEdit* edit_source_text;
-    QLabel* label_source_text;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QLabel* Label_key_text;
-    QLabel* Label_kriptogramma_text;
-    MemoField* edit_kriptogramma_text;
-    MemoField* edit_key_text;
-    DrawnImage* Image_author_copyright;
-    DrawnImage* Image_program_version;
+    // Controls, in the order of the window's design. Each is a child widget,
+    // owned by the window, and carries its name here as its object name.
+    QLabel* Label1 = nullptr;
+    BoardGrid* table_block = nullptr;
+    QSlider* settings_table_width = nullptr;
+    QLabel* label_table_width = nullptr;
+    QSlider* settings_animation_speed = nullptr;
+    QLabel* label_animation_speed = nullptr;
+    SourceLineEdit* edit_source_text = nullptr;
+    QLabel* label_source_text = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QLabel* Label_key_text = nullptr;
+    QLabel* Label_kriptogramma_text = nullptr;
+    MemoField* edit_kriptogramma_text = nullptr;
+    MemoField* edit_key_text = nullptr;
+    DrawnImage* Image_author_copyright = nullptr;
+    DrawnImage* Image_program_version = nullptr;
 
     // Handlers.
     void FormCreate();
@@ -63,7 +64,7 @@ public:
 
     // The visible board's cells, and the hidden board that collects a run's letters.
     Board& TableModel() { return table_model_; }
-    Board& WorkBlock() { return *work_block; }
+    Board& WorkBlock() { return work_block; }
     GrilleEngine& Engine() { return *engine_; }
     bool RunUnderWay() const { return run_under_way_; }
 
@@ -84,11 +85,19 @@ private:
     void RunLocked(Run run);
     void RefreshBoard();
 
+    // Each member is declared after what it refers to, so that it is released
+    // first (the destructor releases them in that order explicitly): the engine
+    // works through run_window_, which shows steps through step_display_, which
+    // paints the grid, which reads table_model_.
     std::unique_ptr<RandomSource> random_;
     Board table_model_;
-    std::unique_ptr<Board> work_block;
+    // The hidden board that collects a run's letters; it exists as long as the window.
+    Board work_block;
     AnchoredLayout layout_{kDesignClientSize};
-    StepDisplay* step_display_ = nullptr;
+    // Owns table_block, a child widget, so that the grid goes before the board
+    // model it reads (children outlive the members otherwise).
+    std::unique_ptr<BoardGrid> grid_;
+    std::unique_ptr<StepDisplay> step_display_;
     std::unique_ptr<FormRunWindow> run_window_;
     std::unique_ptr<GrilleEngine> engine_;
     bool run_under_way_ = false;

@@ -21,7 +21,8 @@ void DrawnImage::Draw(const QColor& fill, const QColor& text_colour, const QStri
     const QStringList lines = text.split(u'\r');
     QFont font = QApplication::font();
     font.setPointSizeF(8);
-    // Where the family falls back to a wider face, shrink rather than cut a line.
+    // A line too long for the picture (a long custom address, or a family that
+    // falls back to a wider face) shrinks rather than being cut.
     for (const QString& line : lines) {
         while (font.pointSizeF() > 5 && QFontMetrics(font).horizontalAdvance(line) > width() - 2) {
             font.setPointSizeF(font.pointSizeF() - 0.5);
@@ -37,6 +38,8 @@ void DrawnImage::Draw(const QColor& fill, const QColor& text_colour, const QStri
     }
     painter.end();
     setPixmap(picture);
+    drawn_text_ = text;
+    drawn_point_size_ = font.pointSizeF();
 }
 
 void DrawnImage::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,5 +1,6 @@
 // Builds the main window's controls at their design places.
 #include <QFont>
+#include <utility>
 
 #include "window/Unit1.h"
 
@@ -32,7 +33,8 @@ void TForm1::CreateControls() {
     Label1->setFont(title_font);
     layout_.Place(Label1, {24, 24, 400, 31}, kAnchorLeft | kAnchorTop);
 
-    table_block = new BoardGrid(this);
+    grid_ = std::make_unique<BoardGrid>(this);
+    table_block = grid_.get();
     QFont board_font(QStringLiteral("Arial"));
     board_font.setPixelSize(13);
     table_block->setFont(board_font);
@@ -108,6 +110,30 @@ void TForm1::CreateControls() {
     Image_program_version = new DrawnImage({105, 20}, this);
     Image_program_version->setAccessibleName(QStringLiteral(u"Версия программы"));
     layout_.Place(Image_program_version, {581, 47, 105, 20}, kAnchorTop | kAnchorRight);
+
+    // Style sheets, accessibility tools and UI automation find the controls by
+    // the names they have in the window's design.
+    const std::pair<QWidget*, const char*> named[] = {
+        {Label1, "Label1"},
+        {table_block, "table_block"},
+        {settings_table_width, "settings_table_width"},
+        {label_table_width, "label_table_width"},
+        {settings_animation_speed, "settings_animation_speed"},
+        {label_animation_speed, "label_animation_speed"},
+        {edit_source_text, "edit_source_text"},
+        {label_source_text, "label_source_text"},
+        {Button1, "Button1"},
+        {Button2, "Button2"},
+        {Label_key_text, "Label_key_text"},
+        {Label_kriptogramma_text, "Label_kriptogramma_text"},
+        {edit_kriptogramma_text, "edit_kriptogramma_text"},
+        {edit_key_text, "edit_key_text"},
+        {Image_author_copyright, "Image_author_copyright"},
+        {Image_program_version, "Image_program_version"},
+    };
+    for (const auto& [control, name] : named) {
+        control->setObjectName(QString::fromLatin1(name));
+    }
 }
 
 void TForm1::ConnectHandlers() {

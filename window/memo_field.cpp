@@ -1,7 +1,9 @@
 #include "window/memo_field.h"
 
+#include <QKeyEvent>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <optional>
 
 namespace zilmarin {
 
@@ -61,6 +63,27 @@ void MemoField::ShowText(const QString& text) {
         return;
     }
     setPlainText(text);
+}
+
+void MemoField::keyPressEvent(QKeyEvent* event) {
+    // Shift+Enter would insert U+2028, one character that shows as a break but
+    // reads back as no CR LF; a key that carries a separator as its text would
+    // insert it as it is. Both are typed as the Enter key's break instead.
+    QKeyEvent* typed = event;
+    std::optional<QKeyEvent> as_enter;
+    if (event->matches(QKeySequence::InsertLineSeparator)) {
+        as_enter.emplace(event->type(), Qt::Key_Return, event->modifiers() & ~Qt::ShiftModifier,
+                         QStringLiteral("\r"), event->isAutoRepeat(), event->count());
+        typed = &*as_enter;
+    } else if (event->text().contains(QChar::LineSeparator)) {
+        QString text = event->text();
+        text.replace(QChar::LineSeparator, QChar::ParagraphSeparator);
+        as_enter.emplace(event->type(), event->key(), event->modifiers(), text,
+                         event->isAutoRepeat(), event->count());
+        typed = &*as_enter;
+    }
+    QPlainTextEdit::keyPressEvent(typed);
+    event->setAccepted(typed->isAccepted());
 }
 
 void MemoField::OnWidgetTextChanged() {

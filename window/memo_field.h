@@ -11,6 +11,8 @@ namespace zilmarin {
 // feed. A text the program sets reads back exactly, code unit for code unit (the
 // widget itself would turn CR, LF and CR LF alike into one break), until the user
 // edits the field. `Changed` is emitted once for every real change of the text.
+// Every line break typed from the keyboard, Shift+Enter included, is a paragraph
+// break like Enter's: the text never gets a line or paragraph separator from a key.
 class MemoField : public QPlainTextEdit {
     Q_OBJECT
 
@@ -22,6 +24,9 @@ public:
 
 signals:
     void Changed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void OnWidgetTextChanged();

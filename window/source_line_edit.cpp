@@ -1,5 +1,6 @@
 #include "window/source_line_edit.h"
 
+#include <QKeyEvent>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -36,6 +37,21 @@ void SourceLineEdit::SetText(const QString& text) {
 void SourceLineEdit::SetUserLimit(int limit) {
     user_limit_ = std::max(limit, 0);
     ApplyWidgetLimit(Text().size());
+}
+
+void SourceLineEdit::keyPressEvent(QKeyEvent* event) {
+    // Enter types nothing here; a key that carries a separator as its text would.
+    QString text = event->text();
+    if (!text.contains(QChar::LineSeparator) && !text.contains(QChar::ParagraphSeparator)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    text.remove(QChar::LineSeparator);
+    text.remove(QChar::ParagraphSeparator);
+    QKeyEvent without(event->type(), event->key(), event->modifiers(), text, event->isAutoRepeat(),
+                      event->count());
+    QLineEdit::keyPressEvent(&without);
+    event->setAccepted(without.isAccepted());
 }
 
 void SourceLineEdit::OnWidgetTextChanged() {

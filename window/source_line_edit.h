@@ -11,7 +11,8 @@ namespace zilmarin {
 // stays whole (the widget's own limit is raised for it and comes back down once
 // the user shortens the text). A text the program sets reads back exactly, code
 // unit for code unit, until the user edits the field. `Changed` is emitted once
-// for every real change of the text, whoever made it.
+// for every real change of the text, whoever made it. A line or paragraph
+// separator typed from the keyboard is dropped: a single line takes no break.
 class SourceLineEdit : public QLineEdit {
     Q_OBJECT
 
@@ -28,6 +29,9 @@ public:
 
 signals:
     void Changed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void OnWidgetTextChanged();

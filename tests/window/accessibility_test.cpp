@@ -2,14 +2,18 @@
 #include <QApplication>
 #include <QTest>
 
+#include "tests/window/named_controls.h"
 #include "tests/window/suites.h"
+#include "tests/window/user_input.h"
 #include "tests/window/window_test_support.h"
-#include "window/messages.h"
 
 using namespace zilmarin;
 using zilmarin::testing::CloseBy;
 using zilmarin::testing::CloseNextBox;
+using zilmarin::testing::FindNamedControls;
+using zilmarin::testing::MakeActiveForm;
 using zilmarin::testing::MakeForm;
+using zilmarin::testing::NamedControls;
 
 namespace {
 // What a screen reader announces for the widget.
@@ -31,17 +35,6 @@ bool IsRussian(const QString& text) {
     return cyrillic;
 }
 
-// The window must be active, or key presses reach no focus widget.
-std::unique_ptr<TForm1> MakeActiveForm() {
-    auto form = MakeForm();
-    QApplication::setActiveWindow(form.get());
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.get())) {
-        qWarning("the test window did not become active");
-    }
-    return form;
-}
-
 void PressOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
@@ -49,16 +42,17 @@ void PressOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 
 void AccessibilityTest::everyControlHasARussianName() {
     const auto form = MakeForm();
+    const NamedControls c = FindNamedControls(*form);
     // Sliders, fields and buttons are named after what their captions say, so
     // a listener hears the same words a reader sees.
     const std::pair<QWidget*, QString> named[] = {
-        {form->settings_table_width, QStringLiteral(u"Размерность малой решётки")},
-        {form->settings_animation_speed, QStringLiteral(u"Скорость анимации")},
-        {form->edit_source_text, QStringLiteral(u"Исходный текст")},
-        {form->edit_key_text, QStringLiteral(u"Ключ криптограммы")},
-        {form->edit_kriptogramma_text, QStringLiteral(u"Криптограмма")},
-        {form->Button1, QStringLiteral(u"Шифровать")},
-        {form->Button2, QStringLiteral(u"Расшифровать")},
+        {c.settings_table_width, QStringLiteral(u"Размерность малой решётки")},
+        {c.settings_animation_speed, QStringLiteral(u"Скорость анимации")},
+        {c.edit_source_text, QStringLiteral(u"Исходный текст")},
+        {c.edit_key_text, QStringLiteral(u"Ключ криптограммы")},
+        {c.edit_kriptogramma_text, QStringLiteral(u"Криптограмма")},
+        {c.Button1, QStringLiteral(u"Шифровать")},
+        {c.Button2, QStringLiteral(u"Расшифровать")},
     };
     for (const auto& [widget, name] : named) {
         QCOMPARE(SpokenName(widget), name);
@@ -66,22 +60,22 @@ void AccessibilityTest::everyControlHasARussianName() {
 
     // The rest only need a name of their own: the board and the two pictures
     // would otherwise be announced as nothing at all.
-    QWidget* const all[] = {form->Label1,
-                            form->table_block,
-                            form->settings_table_width,
-                            form->label_table_width,
-                            form->settings_animation_speed,
-                            form->label_animation_speed,
-                            form->edit_source_text,
-                            form->label_source_text,
-                            form->Button1,
-                            form->Button2,
-                            form->Label_key_text,
-                            form->Label_kriptogramma_text,
-                            form->edit_kriptogramma_text,
-                            form->edit_key_text,
-                            form->Image_author_copyright,
-                            form->Image_program_version};
+    QWidget* const all[] = {c.Label1,
+                            c.table_block,
+                            c.settings_table_width,
+                            c.label_table_width,
+                            c.settings_animation_speed,
+                            c.label_animation_speed,
+                            c.edit_source_text,
+                            c.label_source_text,
+                            c.Button1,
+                            c.Button2,
+                            c.Label_key_text,
+                            c.Label_kriptogramma_text,
+                            c.edit_kriptogramma_text,
+                            c.edit_key_text,
+                            c.Image_author_copyright,
+                            c.Image_program_version};
     QStringList names;
     for (QWidget* widget : all) {
         const QString name = SpokenName(widget);
@@ -94,17 +88,18 @@ void AccessibilityTest::everyControlHasARussianName() {
 
 void AccessibilityTest::tabWalksTheControlsInTheirOrder() {
     const auto form = MakeActiveForm();
-    QWidget* const order[] = {form->table_block,
-                              form->settings_table_width,
-                              form->settings_animation_speed,
-                              form->edit_source_text,
-                              form->Button1,
-                              form->Button2,
-                              form->edit_kriptogramma_text,
-                              form->edit_key_text};
+    const NamedControls c = FindNamedControls(*form);
+    QWidget* const order[] = {c.table_block,
+                              c.settings_table_width,
+                              c.settings_animation_speed,
+                              c.edit_source_text,
+                              c.Button1,
+                              c.Button2,
+                              c.edit_kriptogramma_text,
+                              c.edit_key_text};
     const int count = static_cast<int>(std::size(order));
-    form->table_block->setFocus(Qt::OtherFocusReason);
-    QCOMPARE(QApplication::focusWidget(), form->table_block);
+    c.table_block->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(QApplication::focusWidget(), c.table_block);
 
     // Once round and back to the board, then the same way backwards.
     for (int i = 1; i <= count; ++i) {
@@ -116,44 +111,47 @@ void AccessibilityTest::tabWalksTheControlsInTheirOrder() {
         QCOMPARE(QApplication::focusWidget(), order[i]);
     }
     // Tab moves on rather than typing into a field.
-    QVERIFY(form->edit_key_text->Text().isEmpty());
-    QVERIFY(form->edit_kriptogramma_text->Text().isEmpty());
-    QVERIFY(form->edit_source_text->Text().isEmpty());
+    QVERIFY(c.edit_key_text->Text().isEmpty());
+    QVERIFY(c.edit_kriptogramma_text->Text().isEmpty());
+    QVERIFY(c.edit_source_text->Text().isEmpty());
 }
 
 void AccessibilityTest::slidersMoveWithArrowAndPageKeys() {
     const auto form = MakeActiveForm();
-    form->settings_table_width->setFocus(Qt::TabFocusReason);
-    QCOMPARE(form->settings_table_width->value(), 5);
+    const NamedControls c = FindNamedControls(*form);
+    c.settings_table_width->setFocus(Qt::TabFocusReason);
+    QCOMPARE(c.settings_table_width->value(), 5);
     PressOnFocus(Qt::Key_Right);
-    QCOMPARE(form->settings_table_width->value(), 6);
+    QCOMPARE(c.settings_table_width->value(), 6);
     PressOnFocus(Qt::Key_PageUp);
-    QCOMPARE(form->settings_table_width->value(), 8);
+    QCOMPARE(c.settings_table_width->value(), 8);
     PressOnFocus(Qt::Key_Left);
-    QCOMPARE(form->settings_table_width->value(), 7);
+    QCOMPARE(c.settings_table_width->value(), 7);
     // The keys run the same handler as the mouse: the board follows.
     QCOMPARE(form->TableModel().RowCount(), 7);
-    QCOMPARE(form->label_table_width->text(), messages::TableWidthCaption(7));
+    QCOMPARE(c.label_table_width->text(), QStringLiteral(u"Размерность малой решётки (7)"));
 
     PressOnFocus(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form->settings_animation_speed);
+    QCOMPARE(QApplication::focusWidget(), c.settings_animation_speed);
     PressOnFocus(Qt::Key_PageUp);
-    QCOMPARE(form->settings_animation_speed->value(), 95);
+    QCOMPARE(c.settings_animation_speed->value(), 95);
     PressOnFocus(Qt::Key_Left);
-    QCOMPARE(form->settings_animation_speed->value(), 94);
+    QCOMPARE(c.settings_animation_speed->value(), 94);
     PressOnFocus(Qt::Key_PageDown);
-    QCOMPARE(form->settings_animation_speed->value(), 92);
-    QCOMPARE(form->label_animation_speed->text(), messages::AnimationSpeedCaption(92));
-    QCOMPARE(form->settings_table_width->value(), 7);
+    QCOMPARE(c.settings_animation_speed->value(), 92);
+    QCOMPARE(c.label_animation_speed->text(), QStringLiteral(u"Скорость анимации (92)"));
+    QCOMPARE(c.settings_table_width->value(), 7);
 }
 
 void AccessibilityTest::spaceOnAFocusedButtonClicksIt() {
     const auto form = MakeActiveForm();
-    form->Button1->setFocus(Qt::TabFocusReason);
-    QCOMPARE(QApplication::focusWidget(), form->Button1);
+    const NamedControls c = FindNamedControls(*form);
+    c.Button1->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), c.Button1);
 
     const auto seen = CloseNextBox(CloseBy::kOkButton);
     PressOnFocus(Qt::Key_Space);
-    QCOMPARE(seen->text, messages::SourceEmpty().replace(u'\r', u'\n'));
+    QCOMPARE(seen->text,
+             QStringLiteral(u"Ошибка! Поле \"Исходный текст\" пустое.\nВведите исходный текст"));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }

@@ -14,6 +14,8 @@ int main(int argc, char* argv[]) {
     suites.push_back(std::make_unique<StartupAndCountersTest>());
     suites.push_back(std::make_unique<CommandsTest>());
     suites.push_back(std::make_unique<RunsTest>());
+    suites.push_back(std::make_unique<FocusTest>());
+    suites.push_back(std::make_unique<LayoutTest>());
     suites.push_back(std::make_unique<AccessibilityTest>());
     suites.push_back(std::make_unique<MonkeyTest>());
     const QByteArray only = qgetenv("ZILMARIN_TEST_SUITE");

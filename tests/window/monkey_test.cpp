@@ -12,9 +12,9 @@
 #include "engine/grille_engine.h"
 #include "grille/input_checks.h"
 #include "testing/fake_window.h"
+#include "tests/window/named_controls.h"
 #include "tests/window/suites.h"
 #include "tests/window/window_test_support.h"
-#include "window/messages.h"
 #include "window/text_convert.h"
 
 using namespace zilmarin;
@@ -29,7 +29,8 @@ enum class RunKind { kNone, kEncrypt, kDecrypt };
 
 class Monkey {
 public:
-    Monkey(TForm1& form, std::uint32_t seed) : form_(form), random_(seed) {
+    Monkey(TForm1& form, std::uint32_t seed)
+        : form_(form), c_(zilmarin::testing::FindNamedControls(form)), random_(seed) {
         fields_ = {Text(0), Text(1), Text(2)};
     }
 
@@ -47,9 +48,9 @@ public:
         // Inside runs the commands are locked, so most clicks above start nothing:
         // a last round of undisturbed encryptions on whatever the monkey left.
         for (int round = 0; round < 20 && failure_.isEmpty(); ++round) {
-            MoveSlider(form_.settings_table_width);
+            MoveSlider(c_.settings_table_width);
             TypeInto(0);
-            Click(form_.Button1, RunKind::kEncrypt, true);
+            Click(c_.Button1, RunKind::kEncrypt, true);
         }
     }
 
@@ -63,21 +64,21 @@ private:
     QString Text(int field) const {
         switch (field) {
             case 0:
-                return form_.edit_source_text->Text();
+                return c_.edit_source_text->Text();
             case 1:
-                return form_.edit_key_text->Text();
+                return c_.edit_key_text->Text();
             default:
-                return form_.edit_kriptogramma_text->Text();
+                return c_.edit_kriptogramma_text->Text();
         }
     }
     QWidget* Field(int field) const {
         switch (field) {
             case 0:
-                return form_.edit_source_text;
+                return c_.edit_source_text;
             case 1:
-                return form_.edit_key_text;
+                return c_.edit_key_text;
             default:
-                return form_.edit_kriptogramma_text;
+                return c_.edit_kriptogramma_text;
         }
     }
 
@@ -128,8 +129,7 @@ private:
                 Paste(Pick(3));
                 break;
             case 3:
-                MoveSlider(Pick(2) == 0 ? form_.settings_table_width
-                                        : form_.settings_animation_speed);
+                MoveSlider(Pick(2) == 0 ? c_.settings_table_width : c_.settings_animation_speed);
                 break;
             case 4:
                 form_.resize(TForm1::kDesignClientSize.width() + Pick(500),
@@ -143,10 +143,10 @@ private:
                 break;
             case 7:
             case 8:
-                Click(form_.Button1, RunKind::kEncrypt, undisturbed);
+                Click(c_.Button1, RunKind::kEncrypt, undisturbed);
                 break;
             default:
-                Click(form_.Button2, RunKind::kDecrypt, false);
+                Click(c_.Button2, RunKind::kDecrypt, false);
                 break;
         }
         CheckInvariants();
@@ -166,7 +166,7 @@ private:
         QApplication::clipboard()->setText(huge ? QString(100000, u'Ж') + u'\n' : RandomText());
         Field(field)->setFocus();
         if (field == 0) {
-            form_.edit_source_text->paste();
+            c_.edit_source_text->paste();
         } else {
             static_cast<MemoField*>(Field(field))->paste();
         }
@@ -178,14 +178,14 @@ private:
         static const Qt::Key keys[] = {Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
                                        Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
         QTest::keyClick(slider, keys[Pick(static_cast<int>(std::size(keys)))]);
-        if (slider == form_.settings_animation_speed) {
+        if (slider == c_.settings_animation_speed) {
             slider->setValue(100);  // the move has run its handler; runs stay fast
         }
         fields_[0] = Text(0);  // the size slider may cut the source text
     }
 
     void SelectOnBoard() {
-        QWidget* viewport = form_.table_block->viewport();
+        QWidget* viewport = c_.table_block->viewport();
         const QPoint from(Pick(viewport->width()), Pick(viewport->height()));
         const QPoint to(Pick(viewport->width()), Pick(viewport->height()));
         QTest::mousePress(viewport, Qt::LeftButton, {}, from);
@@ -196,16 +196,16 @@ private:
     void PrepareValidDecryption() {
         // A key and a cryptogram as an encryption leaves them, or the worked example.
         if (Pick(2) == 0) {
-            form_.edit_key_text->SetText(QStringLiteral("1000000101010000"));
-            form_.edit_kriptogramma_text->SetText(QStringLiteral("AMNEIFJBKCODPGHL"));
+            c_.edit_key_text->SetText(QStringLiteral("1000000101010000"));
+            c_.edit_kriptogramma_text->SetText(QStringLiteral("AMNEIFJBKCODPGHL"));
         } else {
             const int size = 2 + Pick(4);
             QString key(4 * size * size, u'0');
             for (int i = 0; i < size * size; ++i) {
                 key[Pick(static_cast<int>(key.size()))] = u'1';
             }
-            form_.edit_key_text->SetText(key);
-            form_.edit_kriptogramma_text->SetText(QString(key.size() + Pick(3), u'щ'));
+            c_.edit_key_text->SetText(key);
+            c_.edit_kriptogramma_text->SetText(QString(key.size() + Pick(3), u'щ'));
         }
         fields_[1] = Text(1);
         fields_[2] = Text(2);
@@ -225,7 +225,7 @@ private:
         if (starts) {
             runs_.push_back(kind);
         }
-        button->click();
+        QTest::mouseClick(button, Qt::LeftButton);
         if (!starts) {
             if (box_due && seen->title != QStringLiteral("Warning")) {
                 Fail(QStringLiteral("a refused command showed no warning"));
@@ -233,7 +233,7 @@ private:
             return;
         }
         runs_.pop_back();
-        const int size = form_.settings_table_width->value();
+        const int size = c_.settings_table_width->value();
         if (runs_.empty() && (form_.TableModel().ColumnCount() != 2 * size ||
                               form_.TableModel().RowCount() != 2 * size)) {
             Fail(QStringLiteral("after a run the board is not 2N × 2N"));
@@ -269,24 +269,23 @@ private:
     }
 
     void CheckInvariants() {
-        const int limit = form_.edit_source_text->UserLimit();
+        const int limit = c_.edit_source_text->UserLimit();
         const QString expected[] = {
-            messages::SourceCaption(Text(0).size(), limit),
-            messages::KeyCaption(Text(1).size()),
-            messages::KriptogrammaCaption(Text(2).size()),
+            QStringLiteral(u"Исходный текст (%1 из %2)").arg(Text(0).size()).arg(limit),
+            QStringLiteral(u"Ключ криптограммы (%1)").arg(Text(1).size()),
+            QStringLiteral(u"Криптограмма (%1)").arg(Text(2).size()),
         };
-        const QLabel* labels[] = {form_.label_source_text, form_.Label_key_text,
-                                  form_.Label_kriptogramma_text};
+        const QLabel* labels[] = {c_.label_source_text, c_.Label_key_text,
+                                  c_.Label_kriptogramma_text};
         for (int i = 0; i < 3; ++i) {
             if (labels[i]->text() != expected[i]) {
                 Fail(QStringLiteral("counter %1 reads %2").arg(i).arg(labels[i]->text()));
             }
         }
-        if (limit !=
-            4 * form_.settings_table_width->value() * form_.settings_table_width->value()) {
+        if (limit != 4 * c_.settings_table_width->value() * c_.settings_table_width->value()) {
             Fail(QStringLiteral("the source limit does not follow the size"));
         }
-        const int size = form_.settings_table_width->value();
+        const int size = c_.settings_table_width->value();
         const Board& board = form_.TableModel();
         if (runs_.empty() && !(board.ColumnCount() == size && board.RowCount() == size) &&
             !(board.ColumnCount() == 2 * size && board.RowCount() == 2 * size)) {
@@ -313,6 +312,7 @@ private:
     }
 
     TForm1& form_;
+    const zilmarin::testing::NamedControls c_;
     std::mt19937 random_;
     std::vector<RunKind> runs_;
     std::array<QString, 3> fields_;

@@ -9,6 +9,9 @@ private slots:
     void sizeSliderResizesTheBoardAndLimitsTheSource();
     void sizeSliderClampsAndRunsItsHandlerOnlyOnChange();
     void typedLineBreakCountsTwiceAndProgramTextReadsBackExactly();
+    void typedLineBreaksAreCrLfWhateverTheKeys_data();
+    void typedLineBreaksAreCrLfWhateverTheKeys();
+    void pastedSeparatorsStayAsTheyAre();
     void sourceLimitBindsOnlyTheUser();
     void speedSliderChangesOnlyItsLabel();
 };
@@ -29,6 +32,28 @@ private slots:
     void typingDuringADecryptionStaysInTheSourceField();
     void windowHandlesEventsInsideALongPause();
     void closingDuringASlowRunEndsItWithinOneStep();
+};
+
+class FocusTest : public QObject {
+    Q_OBJECT
+private slots:
+    void keysTypedDuringAndAfterARunReachNoField_data();
+    void keysTypedDuringAndAfterARunReachNoField();
+    void focusMovedOnPurposeDuringARunStaysThere_data();
+    void focusMovedOnPurposeDuringARunStaysThere();
+};
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyControlCarriesItsDesignName();
+    void controlsFollowTheirAnchorsWhenTheWindowGrows_data();
+    void controlsFollowTheirAnchorsWhenTheWindowGrows();
+    void windowOpensCentredByItsFrame();
+    void minimumSizeIsTheClientAreas();
+    void titleTakesThePaletteTextColour();
+    void picturesAreDrawnAtEightPoints();
+    void tooLongANoticeShrinksToFit();
 };
 
 class MonkeyTest : public QObject {

@@ -1,0 +1,39 @@
+#include "tests/window/user_input.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+
+#include "tests/window/window_test_support.h"
+
+namespace zilmarin::testing {
+
+std::unique_ptr<TForm1> MakeActiveForm(std::uint64_t seed) {
+    auto form = MakeForm(seed);
+    QApplication::setActiveWindow(form.get());
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get())) {
+        qWarning("the test window did not become active");
+    }
+    return form;
+}
+
+void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QWindow* const handle = window.window()->windowHandle();
+    QTest::sendKeyEvent(QTest::Press, handle, key, text, modifiers);
+    QTest::sendKeyEvent(QTest::Release, handle, key, text, modifiers);
+}
+
+void TypeOnKeyboard(QWidget& window, const QString& text) {
+    for (const QChar ch : text) {
+        Qt::Key key = Qt::Key_unknown;
+        if (ch >= u'a' && ch <= u'z') {
+            key = static_cast<Qt::Key>(Qt::Key_A + (ch.unicode() - u'a'));
+        } else if (ch == u' ') {
+            key = Qt::Key_Space;
+        }
+        PressKey(window, key, Qt::NoModifier, QString(ch));
+    }
+}
+
+}  // namespace zilmarin::testing
