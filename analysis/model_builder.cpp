@@ -1,5 +1,7 @@
 #include "analysis/model_builder.h"
 
+#include "analysis/long_contexts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -160,15 +162,27 @@ LanguageModel BuildModel(Language language, const std::vector<std::u16string>& d
     Interpolate(c * c, c, trigrams, p2, c, p3);
     Interpolate(c * c * c, c, quadgrams, p3, c * c, p4);
 
-    std::vector<std::int16_t> table(p4.size());
-    for (std::size_t i = 0; i < p4.size(); ++i) {
-        const double units = std::round(std::log(p4[i]) * LanguageModel::kUnitsPerNat);
-        table[i] = static_cast<std::int16_t>(std::clamp(units, -32000.0, 0.0));
+    const auto to_units = [](const std::vector<double>& probabilities) {
+        std::vector<std::int16_t> units(probabilities.size());
+        for (std::size_t i = 0; i < probabilities.size(); ++i) {
+            const double value =
+                std::round(std::log(probabilities[i]) * LanguageModel::kUnitsPerNat);
+            units[i] = static_cast<std::int16_t>(std::clamp(value, -32000.0, 0.0));
+        }
+        return units;
+    };
+    std::vector<std::int16_t> shorter = to_units(p1);
+    for (const std::vector<double>* order : {&p2, &p3}) {
+        const std::vector<std::int16_t> units = to_units(*order);
+        shorter.insert(shorter.end(), units.begin(), units.end());
     }
-    LanguageModel model(language, std::move(table), {}, training.size());
-    const ModelCalibration calibration = Calibrate(model, held_out);
-    return LanguageModel(language, {model.table().begin(), model.table().end()}, calibration,
-                         training.size());
+    std::vector<std::int16_t> table = to_units(p4);
+    const LanguageModel uncalibrated(language, table, shorter, {}, {}, training.size());
+    const ModelCalibration calibration = Calibrate(uncalibrated, held_out);
+    LanguageModel calibrated(language, std::move(table), std::move(shorter),
+                             BuildLongContexts(training, static_cast<int>(c), p4), calibration,
+                             training.size());
+    return calibrated;
 }
 
 }  // namespace zilmarin::analysis

@@ -124,8 +124,7 @@ SolveResult MakeResult(const LanguageModel& model, int size, std::u16string_view
     result.language = model.language();
     result.stencil = StencilOfTurns(size, turns, choice.rotation);
     result.key = KeyText(result.stencil);
-    result.score_per_character = static_cast<double>(choice.score) / LanguageModel::kUnitsPerNat /
-                                 static_cast<double>(choice.text.size() - 3);
+    result.score_per_character = model.ScorePerCharacter(choice.text);
     result.text = std::move(choice.text);
     result.order_margin = choice.margin;
     result.order_close = choice.margin < kCloseOrderMargin;

@@ -16,8 +16,13 @@ OrderChoice ChooseOrder(const LanguageModel& model, int size, std::span<const st
     best.score = std::numeric_limits<std::int64_t>::min();
     for (int rotation = 0; rotation < 4; ++rotation) {
         std::u16string text = DecryptBlocks(StencilOfTurns(size, turns, rotation), cryptogram);
-        const std::vector<SymbolClass> classes = ClassesOf(model.language(), text);
-        const std::int64_t score = model.ScoreUnits(classes);
+        // A message starts as a sentence does, so the text is read as if it
+        // followed the end of one.
+        std::vector<SymbolClass> classes = {PunctuationClass(model.language()), kSpaceClass};
+        for (const char16_t unit : text) {
+            classes.push_back(ClassOf(model.language(), unit));
+        }
+        const std::int64_t score = model.LongTextUnits(classes);
         if (score > best.score) {
             second = best.score;
             best.rotation = rotation;

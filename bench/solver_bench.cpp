@@ -1,0 +1,219 @@
+// The solver on held-out prose: for each language and size, texts of one full
+// block each, beginning at the start of a sentence, under random stencils as
+// the window draws them, solved with no knowledge of the answer.
+//   solver_bench [--lang ru|en|both] [--sizes 4,5,6,8,10,15] [--count 12]
+//                [--seconds 300] [--threads 0] [--seed 1] [--texts DIR] [--verbose]
+#include <utf8cpp/utf8.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "analysis/model_files.h"
+#include "analysis/solver.h"
+#include "grille/blocks.h"
+#include "grille/random_source.h"
+
+namespace {
+
+using namespace zilmarin;
+using namespace zilmarin::analysis;
+
+struct Settings {
+    std::vector<Language> languages = {Language::kRussian, Language::kEnglish};
+    std::vector<int> sizes = {4, 5, 6, 8, 10, 15};
+    int count = 12;
+    double seconds = 300;
+    int threads = 0;
+    std::uint64_t seed = 1;
+    std::string texts = ZILMARIN_HELDOUT_DIR;
+    bool verbose = false;
+};
+
+bool ParseSettings(int argc, char** argv, Settings* settings) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (flag == "--verbose") {
+            settings->verbose = true;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            return false;
+        }
+        const std::string value = argv[++i];
+        if (flag == "--lang") {
+            settings->languages.clear();
+            if (value == "ru" || value == "both") {
+                settings->languages.push_back(Language::kRussian);
+            }
+            if (value == "en" || value == "both") {
+                settings->languages.push_back(Language::kEnglish);
+            }
+        } else if (flag == "--sizes") {
+            settings->sizes.clear();
+            std::stringstream list(value);
+            for (std::string item; std::getline(list, item, ',');) {
+                settings->sizes.push_back(std::stoi(item));
+            }
+        } else if (flag == "--count") {
+            settings->count = std::stoi(value);
+        } else if (flag == "--seconds") {
+            settings->seconds = std::stod(value);
+        } else if (flag == "--threads") {
+            settings->threads = std::stoi(value);
+        } else if (flag == "--seed") {
+            settings->seed = std::stoull(value);
+        } else if (flag == "--texts") {
+            settings->texts = value;
+        } else {
+            return false;
+        }
+    }
+    return !settings->languages.empty() && !settings->sizes.empty() && settings->count > 0;
+}
+
+// The held-out prose as the program prepares a text: lines joined by spaces,
+// every space written as "_".
+std::u16string ReadProse(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    std::u16string text = utf8::utf8to16(bytes.str());
+    std::replace(text.begin(), text.end(), u'\n', u' ');
+    return MarkSpaces(text);
+}
+
+// A message begins as a sentence does: the first sentence that starts at or
+// after `from` and leaves room for a whole block (wrapping round to the start).
+// Each text is looked for after the end of the one before, so none overlap.
+std::size_t SentenceStart(const std::u16string& prose, std::size_t from, std::size_t block) {
+    const std::size_t last = prose.size() - block;
+    for (std::size_t p = from % (last + 1);; p = p + 1 > last ? 0 : p + 1) {
+        if (p == 0 || (p >= 2 && prose[p - 1] == u'_' &&
+                       (prose[p - 2] == u'.' || prose[p - 2] == u'?' || prose[p - 2] == u'!'))) {
+            return p;
+        }
+    }
+}
+
+// The text read back is the plaintext with its four chunks in some cyclic order.
+bool SameChunksInCyclicOrder(const std::u16string& found, const std::u16string& plain) {
+    const std::size_t chunk = plain.size() / 4;
+    for (std::size_t shift = 0; shift < 4; ++shift) {
+        const std::size_t cut = shift * chunk;
+        if (found == plain.substr(cut) + plain.substr(0, cut)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string MachineDescription() {
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    std::string line;
+    std::string model = "unknown processor";
+    while (std::getline(cpuinfo, line)) {
+        if (line.rfind("model name", 0) == 0) {
+            model = line.substr(line.find(':') + 2);
+            break;
+        }
+    }
+    return model + ", " + std::to_string(std::thread::hardware_concurrency()) + " cores";
+}
+
+std::string LoadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string one, five;
+    in >> one >> five;
+    return one + " " + five;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Settings settings;
+    if (!ParseSettings(argc, argv, &settings)) {
+        std::cerr << "usage: solver_bench [--lang ru|en|both] [--sizes 4,5,...] [--count K] "
+                     "[--seconds S] [--threads T] [--seed S] [--texts DIR] [--verbose]\n";
+        return 64;
+    }
+    std::printf("Machine: %s; load average at start %s\n", MachineDescription().c_str(),
+                LoadAverage().c_str());
+    std::printf("| language | N | recovered | exact | median | worst |\n");
+    std::printf("|---|---|---|---|---|---|\n");
+    std::fflush(stdout);
+    for (const Language language : settings.languages) {
+        std::string error;
+        const auto load_start = std::chrono::steady_clock::now();
+        const std::optional<LanguageModel> model = LoadModel(language, &error);
+        const double load_seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - load_start).count();
+        if (!model) {
+            std::cerr << error << '\n';
+            return 66;
+        }
+        std::fprintf(stderr, "Model %s loaded in %.1f ms\n",
+                     std::string(LanguageCode(language)).c_str(), load_seconds * 1000);
+        const std::u16string prose =
+            ReadProse(settings.texts + "/" + std::string(LanguageCode(language)) + ".txt");
+        for (const int size : settings.sizes) {
+            const std::size_t block = BlockLength(size);
+            int recovered = 0;
+            int exact = 0;
+            std::vector<double> times;
+            std::size_t next_start = 0;
+            for (int i = 0; i < settings.count; ++i) {
+                const std::size_t start = SentenceStart(prose, next_start, block);
+                next_start = start + block;
+                const std::u16string plain = prose.substr(start, block);
+                const auto random =
+                    MakeRandomSource(settings.seed * 1000 + static_cast<std::uint64_t>(i));
+                const Stencil stencil = RandomStencil(size, *random);
+                const std::u16string cryptogram = EncryptBlocks(stencil, plain);
+                SolveOptions options;
+                options.seconds = settings.seconds;
+                options.seed = settings.seed + static_cast<std::uint64_t>(i);
+                options.threads = settings.threads;
+                const SolveOutcome outcome = Solve(cryptogram, *model, options);
+                if (!outcome.result) {
+                    std::cerr << outcome.error->message << '\n';
+                    return 65;
+                }
+                const SolveResult& result = *outcome.result;
+                const bool found = SameChunksInCyclicOrder(result.text, plain);
+                recovered += found ? 1 : 0;
+                exact += result.text == plain ? 1 : 0;
+                times.push_back(result.seconds);
+                if (settings.verbose) {
+                    std::printf(
+                        "  %s N=%d text %d: %s%s %.3f s, %d restarts (%d agree), %.3f "
+                        "nats/char, confidence %.2f, order margin %.1f\n",
+                        std::string(LanguageCode(language)).c_str(), size, i,
+                        found ? "recovered" : "missed", result.text == plain ? ", exact" : "",
+                        result.seconds, result.restarts, result.agreeing_restarts,
+                        result.score_per_character, result.confidence, result.order_margin);
+                    std::fflush(stdout);
+                }
+            }
+            std::printf("| %s | %d | %d of %d | %d | %.2f s | %.2f s |\n",
+                        std::string(LanguageCode(language)).c_str(), size, recovered,
+                        settings.count, exact, Median(times),
+                        *std::max_element(times.begin(), times.end()));
+            std::fflush(stdout);
+        }
+    }
+    std::printf("Load average at end %s\n", LoadAverage().c_str());
+    return 0;
+}
