@@ -24,8 +24,9 @@ for purpose in "${purposes[@]}"; do
   case $purpose in
     run) packages+=("${base[@]}" "${window[@]}") ;;
     test) packages+=("${base[@]}" "${window[@]}" "${testing[@]}") ;;
-    # A real X server for the window, and texts that the models have not seen.
-    bench) packages+=("${base[@]}" "${window[@]}" "${testing[@]}" xvfb xauth bible-kjv-text) ;;
+    # A real X server for the window, and the packages whose texts the solver
+    # benchmark's held-out prose is taken from (bench/heldout/extract.py).
+    bench) packages+=("${base[@]}" "${window[@]}" "${testing[@]}" xvfb xauth bible-kjv debian-faq-ru developers-reference-ru) ;;
     fuzz) packages+=("${base[@]}" clang libclang-rt-14-dev) ;;
     deb) packages+=("${base[@]}" "${window[@]}" dpkg-dev file lintian) ;;
     *)
