@@ -1,0 +1,34 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include "cli/solve_command.h"
+
+namespace zilmarin::cli {
+
+// The solve subcommand and its options on the program's command line.
+inline CLI::App* AddSolveCommand(CLI::App& app, SolveCommandOptions& options) {
+    CLI::App* command = app.add_subcommand(
+        "solve",
+        "взломать криптограмму без ключа: подобрать трафарет по статистике языка; выводит "
+        "ключ первой строкой и текст второй");
+    command->add_option("FILE", options.input,
+                        "файл с криптограммой («-» — стандартный ввод, он же по умолчанию)");
+    command
+        ->add_option("--lang", options.language,
+                     "язык текста: auto (по буквам криптограммы, по умолчанию), ru или en")
+        ->type_name("ЯЗЫК")
+        ->check(CLI::IsMember({"auto", "ru", "en"}));
+    command
+        ->add_option("--seconds", options.seconds,
+                     "предел времени поиска в секундах (по умолчанию 120; 0 — без предела)")
+        ->type_name("СЕКУНДЫ")
+        ->check(CLI::NonNegativeNumber);
+    command->add_option("--seed", options.seed,
+                        "начальное число поиска: с тем же числом — тот же результат (по "
+                        "умолчанию 1)");
+    command->add_flag("--json", options.json, "вывести один объект JSON");
+    return command;
+}
+
+}  // namespace zilmarin::cli
