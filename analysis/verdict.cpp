@@ -9,6 +9,42 @@
 
 namespace zilmarin::analysis {
 
+namespace {
+
+bool IsUpperCase(char16_t unit) {
+    return (unit >= u'A' && unit <= u'Z') || (unit >= u'\u0410' && unit <= u'\u042F') ||
+           unit == u'\u0401';
+}
+
+bool IsLetter(char16_t unit) {
+    return IsCyrillicLetter(unit) || IsLatinLetter(unit);
+}
+
+// A message begins with a capital letter far more often than a letter picked
+// anywhere in it is one: the log of that likelihood ratio for the text's first
+// character, as a bonus for an order that begins where a sentence does. Zero
+// when the cryptogram's letters are all of one case, or the text does not
+// begin with a letter.
+std::int64_t CapitalStartUnits(std::u16string_view cryptogram, std::u16string_view text) {
+    constexpr double kCapitalAtStart = 0.9;
+    std::size_t letters = 0;
+    std::size_t capitals = 0;
+    for (const char16_t unit : cryptogram) {
+        letters += IsLetter(unit) ? 1 : 0;
+        capitals += IsUpperCase(unit) ? 1 : 0;
+    }
+    if (text.empty() || !IsLetter(text.front()) || capitals == 0 || capitals == letters) {
+        return 0;
+    }
+    const double anywhere =
+        std::clamp(static_cast<double>(capitals) / static_cast<double>(letters), 0.01, 0.99);
+    const double ratio = IsUpperCase(text.front()) ? kCapitalAtStart / anywhere
+                                                   : (1 - kCapitalAtStart) / (1 - anywhere);
+    return std::llround(std::log(ratio) * LanguageModel::kUnitsPerNat);
+}
+
+}  // namespace
+
 OrderChoice ChooseOrder(const LanguageModel& model, int size, std::span<const std::uint8_t> turns,
                         std::u16string_view cryptogram) {
     OrderChoice best;
@@ -22,7 +58,8 @@ OrderChoice ChooseOrder(const LanguageModel& model, int size, std::span<const st
         for (const char16_t unit : text) {
             classes.push_back(ClassOf(model.language(), unit));
         }
-        const std::int64_t score = model.LongTextUnits(classes);
+        const std::int64_t score =
+            model.LongTextUnits(classes) + CapitalStartUnits(cryptogram, text);
         if (score > best.score) {
             second = best.score;
             best.rotation = rotation;

@@ -150,13 +150,21 @@ TEST(Solver, RefusesACryptogramOfNoWholeBlock) {
 }
 
 // With four equal chunks no order reads better than another, and the choice is
-// reported as close; a real text's order wins clearly.
+// reported as close; a capital at the start, or a real text's boundaries,
+// decide clearly.
 TEST(Solver, ReportsACloseChoiceOfOrder) {
     const std::vector<std::uint8_t> turns = RandomTurns(2, 1);
     const OrderChoice tie =
         ChooseOrder(Model(Language::kRussian), 2, turns, Encrypt(2, turns, u"ОН_ИОН_ИОН_ИОН_И"));
     EXPECT_EQ(tie.margin, 0.0);
     EXPECT_EQ(tie.text, u"ОН_ИОН_ИОН_ИОН_И");
+
+    // The same four chunks but for the case of one letter: the order that
+    // begins with the capital, as a message does, is taken.
+    const OrderChoice capital =
+        ChooseOrder(Model(Language::kRussian), 2, turns, Encrypt(2, turns, u"ты_иты_иТы_иты_и"));
+    EXPECT_EQ(capital.text, u"Ты_иты_иты_иты_и");
+    EXPECT_GT(capital.margin, 3.0);
 
     const SolveResult clear = SolveOrFail(Encrypt(3, RandomTurns(3, 1), kPuzzles[2].plain),
                                           Language::kRussian, SolveOptions{});
