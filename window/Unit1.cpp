@@ -32,7 +32,6 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(u"Зильмарин"));
     resize(kDesignClientSize);
-    new FrameCentring(*this);
     CreateControls();
     step_display_ = std::make_unique<StepDisplay>(*table_block);
     run_window_ = std::make_unique<FormRunWindow>(*this, *step_display_, *random_);
@@ -40,6 +39,8 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent)
     ConnectHandlers();
     SetTabOrder();
     FormCreate();
+    // Before the window first shows, so that it opens in its place.
+    new FrameCentring(*this);
 }
 
 TForm1::~TForm1() {

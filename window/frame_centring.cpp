@@ -16,30 +16,16 @@ QMargins FrameMargins(const QWidget& window) {
 }  // namespace
 
 FrameCentring::FrameCentring(QWidget& window) : QObject(&window), window_(window) {
+    Centre();
     window_.installEventFilter(this);
 }
 
 bool FrameCentring::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &window_ || settled_) {
-        return false;
-    }
-    switch (event->type()) {
-        case QEvent::Show:
-            if (!shown_) {
-                shown_ = true;
-                Centre();
-            }
-            break;
-        case QEvent::Move:
-        case QEvent::Resize:
-            // Only the window manager changes the frame itself; a move or resize
-            // by the user keeps it as it was.
-            if (shown_ && FrameMargins(window_) != centred_with_) {
-                Centre();
-            }
-            break;
-        default:
-            break;
+    // Only the window manager changes the frame itself: a move or resize by the
+    // user keeps it as it was.
+    if (watched == &window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        FrameMargins(window_) != centred_with_) {
+        Centre();
     }
     return false;
 }
@@ -55,7 +41,6 @@ void FrameCentring::Centre() {
     // A window's position is that of its frame.
     window_.move(frame.topLeft());
     if (!centred_with_.isNull()) {
-        settled_ = true;
         window_.removeEventFilter(this);
     }
 }

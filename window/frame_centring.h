@@ -7,13 +7,13 @@ class QWidget;
 
 namespace zilmarin {
 
-// Keeps a top-level window centred on its screen by its outer frame as it opens.
+// Centres a top-level window on its screen by its outer frame as it opens.
 //
-// The window is centred when it is first shown, and again whenever its frame
-// changes size before the window manager has settled it: under X11 the frame is
-// known only after the window is mapped, and a window centred by its inner
-// size alone would sit half a frame right and down. Once the window has been
-// centred with a real frame, the user's moves and resizes are left alone.
+// Made before the window is first shown, it centres the window at once: a
+// window placed before it exists is placed by its frame's corner. Under X11 the
+// frame is known only once the window manager has mapped the window, so the
+// window is centred again whenever its frame changes size, until it has been
+// centred with a real frame; the user's later moves and resizes are left alone.
 class FrameCentring : public QObject {
     Q_OBJECT
 
@@ -27,8 +27,6 @@ private:
     void Centre();
 
     QWidget& window_;
-    bool shown_ = false;
-    bool settled_ = false;
     QMargins centred_with_;
 };
 
