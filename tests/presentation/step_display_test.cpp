@@ -71,8 +71,13 @@ private slots:
     // handling: the work is taken from the second pause, so the second step ends
     // two pauses after the first began, never earlier and not later by the work.
     void twoPacedStepsKeepOneCadence() {
-        constexpr qint64 kPause = 300;
-        constexpr qint64 kWork = 28;  // under a tenth of the pause
+        // As much work as the schedule still counts as one run (under its 50 ms
+        // gap), so that the right cadence and a drifting one lie far enough apart
+        // for a loaded machine's late timers; the schedule's arithmetic itself is
+        // tested on a fake clock.
+        constexpr qint64 kPause = 1000;
+        constexpr qint64 kWork = 45;  // under a tenth of the pause
+        constexpr qint64 kLateness = 40;
         QElapsedTimer clock;
         clock.start();
         display_->ShowStep(1, 1, kPause);
@@ -88,9 +93,10 @@ private slots:
         const QString times =
             QStringLiteral("second step from %1 ms to %2 ms").arg(second_began).arg(second_ended);
         QVERIFY2(second_ended >= 2 * kPause, qPrintable(times));
-        // Without one schedule the work would add up: 2 * kPause + kWork.
-        QVERIFY2(second_ended < 2 * kPause + kWork - 10, qPrintable(times));
-        QVERIFY2(second_ended - second_began < kPause - 10, qPrintable(times));
+        // Without one schedule the work would add up: 2 * kPause + kWork, and the
+        // second pause would last a whole kPause.
+        QVERIFY2(second_ended < 2 * kPause + kLateness, qPrintable(times));
+        QVERIFY2(second_ended - second_began < kPause - kWork + kLateness, qPrintable(times));
     }
 
     void abandonEndsPauseAndLaterSteps() {
