@@ -13,10 +13,9 @@ namespace zilmarin::analysis {
 // characters may be taken for Russian: the language can then be given.
 Language DetectLanguage(std::u16string_view text);
 
-// The N of a cryptogram of `length` code units: the largest N from 2 to 15 whose
-// block of 4N² divides the length (a cryptogram of 144 could be one 12 × 12
-// block or four 6 × 6 ones; one block of the larger grille is taken). Nothing
-// when no N fits.
+// The largest N from 2 to 15 whose block of 4N² divides the length, or nothing
+// when none does. A length may fit several (144 is one block of N = 6, four of
+// N = 3 or nine of N = 2); the solver tries them all, this one first.
 std::optional<int> SizeForCryptogramLength(std::size_t length);
 
 }  // namespace zilmarin::analysis

@@ -15,6 +15,7 @@
 #include "analysis/verdict.h"
 #include "grille/blocks.h"
 #include "grille/key_format.h"
+#include "grille/key_size.h"
 
 namespace zilmarin::analysis {
 
@@ -23,6 +24,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto kProgressInterval = std::chrono::milliseconds(250);
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
+constexpr std::size_t kSearchedBlocks = 4;
+// A result this sure ends the trial of further sizes.
+constexpr double kConvincing = 0.5;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -115,26 +119,36 @@ private:
     int restarts_ = 0;
 };
 
+// The blocks that the search scores: a few already tell stencils apart, and
+// every move costs a lookup in each block searched.
+std::u16string_view SearchedPart(std::u16string_view cryptogram, int size) {
+    return cryptogram.substr(0, std::min(cryptogram.size(), kSearchedBlocks * BlockLength(size)));
+}
+
+// The result of a stencil: the order of its chunks chosen on the searched
+// blocks, then the whole cryptogram read through it.
 SolveResult MakeResult(const LanguageModel& model, int size, std::u16string_view cryptogram,
                        std::span<const std::uint8_t> turns) {
-    OrderChoice choice = ChooseOrder(model, size, turns, cryptogram);
+    const std::u16string_view searched = SearchedPart(cryptogram, size);
+    OrderChoice choice = ChooseOrder(model, size, turns, searched);
     SolveResult result;
     result.size = size;
     result.blocks = static_cast<int>(cryptogram.size() / BlockLength(size));
     result.language = model.language();
     result.stencil = StencilOfTurns(size, turns, choice.rotation);
     result.key = KeyText(result.stencil);
-    result.score_per_character = model.ScorePerCharacter(choice.text);
-    result.text = std::move(choice.text);
+    result.text = searched.size() == cryptogram.size() ? std::move(choice.text)
+                                                       : DecryptBlocks(result.stencil, cryptogram);
+    result.score_per_character = model.ScorePerCharacter(result.text);
     result.order_margin = choice.margin;
     result.order_close = choice.margin < kCloseOrderMargin;
     return result;
 }
 
-SolveProgress MakeProgress(const LanguageModel& model, int size, std::u16string_view cryptogram,
+SolveProgress MakeProgress(const LanguageModel& model, int size, std::u16string_view searched,
                            std::span<const std::uint8_t> turns, Clock::time_point start,
                            int restarts) {
-    SolveResult snapshot = MakeResult(model, size, cryptogram, turns);
+    SolveResult snapshot = MakeResult(model, size, searched, turns);
     return {SecondsSince(start), snapshot.score_per_character, std::move(snapshot.text),
             std::move(snapshot.stencil), restarts};
 }
@@ -142,8 +156,9 @@ SolveProgress MakeProgress(const LanguageModel& model, int size, std::u16string_
 SolveResult Annealing(std::u16string_view cryptogram, const LanguageModel& model, int size,
                       const SolveOptions& options, std::stop_token stop,
                       const ProgressCallback& progress, Clock::time_point start) {
-    const std::vector<SymbolClass> classes = ClassesOf(model.language(), cryptogram);
-    const int blocks = static_cast<int>(cryptogram.size() / BlockLength(size));
+    const std::u16string_view searched = SearchedPart(cryptogram, size);
+    const std::vector<SymbolClass> classes = ClassesOf(model.language(), searched);
+    const int blocks = static_cast<int>(searched.size() / BlockLength(size));
     const AnnealingPlan plan = DefaultPlan(size, blocks);
     const int thread_count =
         options.threads > 0 ? options.threads
@@ -215,8 +230,8 @@ SolveResult Annealing(std::u16string_view cryptogram, const LanguageModel& model
                 reason = StopReason::kTimeLimit;
             }
             if (to_report && !reason) {
-                progress(MakeProgress(model, size, cryptogram, to_report->turns, start,
-                                      rule.restarts()));
+                progress(
+                    MakeProgress(model, size, searched, to_report->turns, start, rule.restarts()));
                 last_report = Clock::now();
             }
         }
@@ -253,43 +268,79 @@ SolveResult Annealing(std::u16string_view cryptogram, const LanguageModel& model
     return result;
 }
 
+SolveResult SolveForSize(std::u16string_view cryptogram, const LanguageModel& model, int size,
+                         const SolveOptions& options, std::stop_token stop,
+                         const ProgressCallback& progress, Clock::time_point start) {
+    const bool exhaustive = options.method == SearchMethod::kExhaustive ||
+                            (options.method == SearchMethod::kAutomatic && size <= 3);
+    if (!exhaustive) {
+        return Annealing(cryptogram, model, size, options, stop, progress, start);
+    }
+    const ExhaustiveOutcome outcome =
+        SearchEveryStencil(model, size, SearchedPart(cryptogram, size), stop);
+    SolveResult result = MakeResult(model, size, cryptogram, outcome.turns);
+    result.restarts = 1;
+    result.agreeing_restarts = 1;
+    result.stop_reason = outcome.stopped ? StopReason::kCancelled : StopReason::kExhausted;
+    result.confidence = Confidence(model, result.score_per_character, 1, !outcome.stopped);
+    if (progress && !outcome.stopped) {
+        progress({SecondsSince(start), result.score_per_character, result.text, result.stencil, 1});
+    }
+    return result;
+}
+
+// The sizes whose blocks fill the cryptogram exactly, largest first.
+std::vector<int> CandidateSizes(std::size_t length, const SolveOptions& options) {
+    std::vector<int> sizes;
+    for (int size = kMaxGrilleSize; size >= kMinGrilleSize; --size) {
+        const bool fits = length > 0 && length % BlockLength(size) == 0;
+        const bool allowed = options.method != SearchMethod::kExhaustive || size <= 3;
+        if (fits && allowed && (!options.size || *options.size == size)) {
+            sizes.push_back(size);
+        }
+    }
+    return sizes;
+}
+
 }  // namespace
 
 SolveOutcome Solve(std::u16string_view cryptogram, const LanguageModel& model,
                    const SolveOptions& options, std::stop_token stop,
                    const ProgressCallback& progress) {
     const Clock::time_point start = Clock::now();
-    const std::optional<int> size =
-        options.size ? options.size : SizeForCryptogramLength(cryptogram.size());
-    if (!size || *size < 2 || *size > 15 || cryptogram.size() % BlockLength(*size) != 0 ||
-        cryptogram.empty()) {
+    const std::vector<int> sizes = CandidateSizes(cryptogram.size(), options);
+    if (sizes.empty()) {
+        if (options.method == SearchMethod::kExhaustive) {
+            return {std::nullopt, SolveError{"every stencil can be tried only up to N = 3"}};
+        }
         return {std::nullopt,
                 SolveError{"a cryptogram of " + std::to_string(cryptogram.size()) +
                            " characters is no whole number of blocks of 4N\u00B2 characters "
                            "(N from 2 to 15: 16, 36, 64, ..., 900)"}};
     }
-    const bool exhaustive = options.method == SearchMethod::kExhaustive ||
-                            (options.method == SearchMethod::kAutomatic && *size <= 3);
-    if (exhaustive && *size > 3) {
-        return {std::nullopt, SolveError{"every stencil can be tried only up to N = 3"}};
-    }
-    SolveResult result;
-    if (exhaustive) {
-        const ExhaustiveOutcome outcome = SearchEveryStencil(model, *size, cryptogram, stop);
-        result = MakeResult(model, *size, cryptogram, outcome.turns);
-        result.restarts = 1;
-        result.agreeing_restarts = 1;
-        result.stop_reason = outcome.stopped ? StopReason::kCancelled : StopReason::kExhausted;
-        result.confidence = Confidence(model, result.score_per_character, 1, !outcome.stopped);
-        if (progress && !outcome.stopped) {
-            progress(
-                {SecondsSince(start), result.score_per_character, result.text, result.stencil, 1});
+    // A length that several sizes fill is tried size after size, from the
+    // largest, until one reads as the language does.
+    std::optional<SolveResult> best;
+    for (const int size : sizes) {
+        SolveOptions remaining = options;
+        if (options.seconds > 0) {
+            remaining.seconds = options.seconds - SecondsSince(start);
+            if (remaining.seconds <= 0 && best) {
+                break;
+            }
         }
-    } else {
-        result = Annealing(cryptogram, model, *size, options, stop, progress, start);
+        SolveResult result =
+            SolveForSize(cryptogram, model, size, remaining, stop, progress, start);
+        if (!best || result.score_per_character > best->score_per_character) {
+            best = std::move(result);
+        }
+        if (best->confidence >= kConvincing || best->stop_reason == StopReason::kCancelled ||
+            best->stop_reason == StopReason::kTimeLimit) {
+            break;
+        }
     }
-    result.seconds = SecondsSince(start);
-    return {std::move(result), std::nullopt};
+    best->seconds = SecondsSince(start);
+    return {std::move(best), std::nullopt};
 }
 
 }  // namespace zilmarin::analysis

@@ -22,8 +22,10 @@ enum class SearchMethod {
 struct SolveOptions {
     double seconds = 120;  // time limit; 0 for none
     std::uint64_t seed = 1;
-    int threads = 0;          // 0: one per core
-    std::optional<int> size;  // N; taken from the length when not given
+    int threads = 0;  // 0: one per core
+    // N. When not given, every N whose blocks fill the cryptogram exactly is
+    // tried, the largest first, until one gives a convincing result.
+    std::optional<int> size;
     SearchMethod method = SearchMethod::kAutomatic;
     // Annealing stops once this many restarts have reached the best stencil
     // (up to a quarter turn) ...

@@ -146,7 +146,22 @@ TEST(Solver, RefusesACryptogramOfNoWholeBlock) {
     }
     SolveOptions options;
     options.method = SearchMethod::kExhaustive;
+    options.size = 4;
     EXPECT_TRUE(Solve(std::u16string(64, u'а'), Model(Language::kRussian), options).error);
+}
+
+// 64 characters are one block of N = 4 or four of N = 2: the larger is tried
+// first, and when it reads as no language the smaller is.
+TEST(Solver, TriesEverySizeThatFillsTheCryptogram) {
+    const std::u16string plain =
+        u"Завтра_утром_мы_едем_к_морю,_и_я_очень_рада,_что_ты_едешь_с_нами";
+    ASSERT_EQ(plain.size(), 64U);
+    const std::vector<std::uint8_t> turns = RandomTurns(2, 6);
+    const SolveResult result = SolveOrFail(Encrypt(2, turns, plain), Language::kRussian, {});
+    EXPECT_EQ(result.size, 2);
+    EXPECT_EQ(result.blocks, 4);
+    EXPECT_EQ(result.key, KeyText(StencilOfTurns(2, turns)));
+    EXPECT_EQ(result.text, plain);
 }
 
 // With four equal chunks no order reads better than another, and the choice is
