@@ -7,6 +7,7 @@
 
 #include "cli/commands.h"
 #include "cli/io_files.h"
+#include "cli/solve_arguments.h"
 
 namespace {
 
@@ -125,6 +126,10 @@ int main(int argc, char** argv) {
     show_command->add_flag("--json", show.json, "вывести один объект JSON");
     add_output(show_command);
 
+    SolveCommandOptions solve;
+    CLI::App* solve_command = AddSolveCommand(app, solve);
+    add_output(solve_command);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -154,6 +159,9 @@ int main(int argc, char** argv) {
             keygen.seed = keygen_seed;
         }
         return Finish(Keygen(keygen), output_path);
+    }
+    if (solve_command->parsed()) {
+        return Finish(SolveCryptogram(solve), output_path);
     }
     return Finish(Show(show), output_path);
 }

@@ -107,6 +107,24 @@ TEST(Program, AnOutputThatCannotBeCreated) {
     EXPECT_NE(run.err.find("не удаётся создать"), std::string::npos) << run.err;
 }
 
+TEST(Program, SolveReadsAKnownCryptogramWithoutItsKey) {
+    TempFolder folder;
+    const std::string message =
+        "Meet me at midnight by the old mill beyond the river. The passwo";  // 64: N = 4
+    const std::string plain = folder.Write("message.txt", message);
+    const ProgramRun encrypted = RunProgram(folder, "encrypt --size 4 --seed 3 '" + plain + "'");
+    ASSERT_EQ(encrypted.exit_code, 0) << encrypted.err;
+    const std::string key = encrypted.out.substr(0, 64);
+    const std::string cryptogram = encrypted.out.substr(65);
+
+    const ProgramRun solved = RunProgram(folder, "solve --seed 5 --seconds 300 -", cryptogram);
+    ASSERT_EQ(solved.exit_code, 0) << solved.err;
+    EXPECT_EQ(solved.out,
+              key + "\nMeet_me_at_midnight_by_the_old_mill_beyond_the_river._The_passwo\n");
+    EXPECT_TRUE(solved.err.empty())
+        << "no progress line when standard error is a file: " << solved.err;
+}
+
 TEST(Program, HelpVersionAndJson) {
     TempFolder folder;
     const ProgramRun help = RunProgram(folder, "--help");
