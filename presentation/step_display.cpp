@@ -1,9 +1,7 @@
 #include "presentation/step_display.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
-#include <chrono>
 #include <utility>
 
 #include "presentation/board_grid.h"
@@ -21,11 +19,7 @@ StepDisplay::StepDisplay(BoardGrid& grid, QObject* parent) : QObject(parent), gr
     wake_.setSingleShot(true);
     // A coarse timer may end a pause up to 5 % early and jitters a lot.
     wake_.setTimerType(Qt::PreciseTimer);
-    connect(&wake_, &QTimer::timeout, this, [this] {
-        if (loop_ != nullptr) {
-            loop_->exit(kWoken);
-        }
-    });
+    connect(&wake_, &QTimer::timeout, this, &StepDisplay::Wake);
 }
 
 StepDisplay::~StepDisplay() {
@@ -39,58 +33,156 @@ void StepDisplay::SelectCell(int column, int row) {
 void StepDisplay::ShowStep(int column, int row, int pause_ms) {
     SelectCell(column, row);
     grid_.PaintNow();
-    Pause(pause_ms);
+    StepPainted();
+    Wait(pause_ms, true);
 }
 
 void StepDisplay::ShowRegion(int left, int top, int right, int bottom, int pause_ms) {
     grid_.SetSelection(left, top, right, bottom);
     grid_.PaintNow();
-    Pause(pause_ms);
+    StepPainted();
+    Wait(pause_ms, true);
 }
 
 void StepDisplay::PauseRun(int pause_ms) {
-    Pause(pause_ms);
+    Wait(pause_ms, false);
+}
+
+void StepDisplay::StartRun() {
+    schedule_.Restart();
+    steps_shown_ = 0;
+    step_once_ = false;
+    SetState(RunState::kRunning);
+}
+
+void StepDisplay::EndRun() {
+    step_once_ = false;
+    SetState(RunState::kIdle);
+}
+
+void StepDisplay::Hold() {
+    if (state_ == RunState::kRunning) {
+        SetState(RunState::kPaused);
+        Wake();
+    }
+}
+
+void StepDisplay::Resume() {
+    if (state_ == RunState::kPaused) {
+        step_once_ = false;
+        SetState(RunState::kRunning);
+        Wake();
+    }
+}
+
+void StepDisplay::StepOnce() {
+    if (state_ == RunState::kRunning || state_ == RunState::kPaused) {
+        step_once_ = true;
+        SetState(RunState::kPaused);
+        Wake();
+    }
+}
+
+void StepDisplay::Finish() {
+    if (state_ == RunState::kRunning || state_ == RunState::kPaused) {
+        step_once_ = false;
+        SetState(RunState::kFinishing);
+        Wake();
+    }
 }
 
 void StepDisplay::Abandon() {
     abandoned_ = true;
     grid_.SetPaintingSuspended(true);
     wake_.stop();
+    Wake();
+}
+
+void StepDisplay::StepPainted() {
+    if (abandoned_) {
+        return;
+    }
+    ++steps_shown_;
+    emit StepShown(steps_shown_);
+}
+
+void StepDisplay::Wait(int pause_ms, bool after_a_step) {
+    if (abandoned_) {
+        return;
+    }
+    if (step_once_ && after_a_step) {
+        // The step asked for is on screen: from here the run holds.
+        step_once_ = false;
+    }
+    using std::chrono::milliseconds;
+    for (;;) {
+        const bool timed = pause_ms > 0 && state_ != RunState::kFinishing && !step_once_;
+        if (timed || state_ == RunState::kPaused) {
+            // A loop of its own per pause: a handler run inside this one may pause too.
+            QEventLoop loop;
+            QEventLoop* const outer = std::exchange(loop_, &loop);
+            Nanoseconds deadline =
+                timed ? schedule_.Deadline(Now(), milliseconds(pause_ms)) : Now();
+            while (!abandoned_ && !step_once_ && state_ != RunState::kFinishing) {
+                if (state_ == RunState::kPaused) {
+                    const Nanoseconds held_at = Now();
+                    HoldHere(loop);
+                    // What was left of the pause when the run was held is waited out.
+                    deadline += Now() - held_at;
+                    continue;
+                }
+                const Nanoseconds left = deadline - Now();
+                if (left <= Nanoseconds::zero()) {
+                    break;
+                }
+                // Rounded up, and checked again on waking, so a pause never ends early.
+                wake_.start(static_cast<int>(std::chrono::ceil<milliseconds>(left).count()));
+                if (loop.exec() != kWoken) {
+                    Abandon();
+                }
+            }
+            wake_.stop();
+            if (timed) {
+                schedule_.Ended(deadline);
+            }
+            loop_ = outer;
+            if (outer != nullptr) {
+                // This pause took the outer one's timer; wake it to look at its clock.
+                wake_.start(0);
+            }
+        }
+        if (abandoned_) {
+            return;
+        }
+        QCoreApplication::processEvents();
+        if (state_ != RunState::kPaused || step_once_ || abandoned_) {
+            return;
+        }
+        // Held while the last events were handled: the run holds before its next
+        // step, with nothing of this pause left to wait.
+        pause_ms = 0;
+    }
+}
+
+void StepDisplay::HoldHere(QEventLoop& loop) {
+    wake_.stop();
+    while (state_ == RunState::kPaused && !step_once_ && !abandoned_) {
+        if (loop.exec() != kWoken) {
+            Abandon();
+        }
+    }
+}
+
+void StepDisplay::Wake() {
     if (loop_ != nullptr) {
         loop_->exit(kWoken);
     }
 }
 
-void StepDisplay::Pause(int pause_ms) {
-    if (abandoned_) {
-        return;
-    }
-    if (pause_ms > 0) {
-        using std::chrono::milliseconds;
-        using std::chrono::nanoseconds;
-        const auto now = [this] { return nanoseconds(clock_.nsecsElapsed()); };
-        const nanoseconds deadline = schedule_.Deadline(now(), milliseconds(pause_ms));
-        // A loop of its own per pause: a handler run inside this one may pause too.
-        QEventLoop loop;
-        QEventLoop* const outer = std::exchange(loop_, &loop);
-        for (nanoseconds left = deadline - now(); !abandoned_ && left > nanoseconds::zero();
-             left = deadline - now()) {
-            // Rounded up, and checked again on waking, so a pause never ends early.
-            wake_.start(static_cast<int>(std::chrono::ceil<milliseconds>(left).count()));
-            if (loop.exec() != kWoken) {
-                Abandon();
-            }
-        }
-        wake_.stop();
-        schedule_.Ended(deadline);
-        loop_ = outer;
-        if (outer != nullptr) {
-            // This pause took the outer one's timer; wake it to look at its clock.
-            wake_.start(0);
-        }
-    }
-    if (!abandoned_) {
-        QCoreApplication::processEvents();
+void StepDisplay::SetState(RunState state) {
+    if (state_ != state) {
+        state_ = state;
+        emit RunStateChanged(state);
     }
 }
 

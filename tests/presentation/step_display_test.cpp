@@ -135,6 +135,141 @@ private slots:
         QVERIFY(!display_->Abandoned());
     }
 
+    // Held at a step, the run waits while the user looks; going on, it waits
+    // only what was left of that step's pause.
+    void heldStepKeepsTheRestOfItsPause() {
+        constexpr qint64 kPause = 2000;
+        constexpr qint64 kHeldAfter = 1000;
+        constexpr qint64 kHeldFor = 300;
+        QObject scope;
+        QElapsedTimer clock;
+        QList<RunState> states;
+        connect(&*display_, &StepDisplay::RunStateChanged, &scope,
+                [&](RunState state) { states.append(state); });
+        QTimer::singleShot(kHeldAfter, &scope, [&] {
+            display_->Hold();
+            QTimer::singleShot(kHeldFor, &scope, [&] { display_->Resume(); });
+        });
+        display_->StartRun();
+        clock.start();
+        display_->ShowStep(1, 1, kPause);
+        const qint64 took = clock.elapsed();
+        display_->EndRun();
+
+        QCOMPARE(states, (QList<RunState>{RunState::kRunning, RunState::kPaused, RunState::kRunning,
+                                          RunState::kIdle}));
+        // Never early; and far from the whole pause again after the hold (3300 ms).
+        QVERIFY2(took >= kPause + kHeldFor, qPrintable(QString::number(took)));
+        QVERIFY2(took < kPause + kHeldFor + 500, qPrintable(QString::number(took)));
+    }
+
+    // Held, then stepped on one step at a time, then finished: each step
+    // command shows exactly one more step, and finishing waits for nothing.
+    void steppingShowsOneStepAtATimeAndFinishWaitsForNothing() {
+        constexpr int kLongPause = 5000;  // any pause waited out would show
+        QObject scope;
+        QList<int> held_at;  // steps shown whenever the run held
+        connect(&*display_, &StepDisplay::StepShown, &scope, [&](int shown) {
+            if (shown == 1) {
+                display_->Hold();
+            }
+            if (display_->State() != RunState::kPaused) {
+                return;
+            }
+            // Handled inside the hold that follows the step.
+            QTimer::singleShot(0, &scope, [&] {
+                held_at.append(display_->StepsShown());
+                if (held_at.size() < 3) {
+                    display_->StepOnce();
+                } else {
+                    display_->Finish();
+                }
+            });
+        });
+        QElapsedTimer clock;
+        display_->StartRun();
+        clock.start();
+        display_->ShowStep(0, 0, kLongPause);
+        display_->ShowRegion(0, 0, 1, 1, kLongPause);
+        // A pause with no step of its own is no step: stepping passes it.
+        display_->PauseRun(kLongPause);
+        display_->ShowStep(2, 2, kLongPause);
+        display_->ShowStep(1, 2, kLongPause);
+        display_->ShowStep(0, 2, kLongPause);
+        const qint64 took = clock.elapsed();
+        const RunState at_end = display_->State();
+        display_->EndRun();
+
+        QCOMPARE(held_at, (QList<int>{1, 2, 3}));
+        QCOMPARE(at_end, RunState::kFinishing);
+        QCOMPARE(display_->StepsShown(), 5);
+        QCOMPARE(grid_->Selection(), (GridSelection{0, 2, 0, 2}));
+        QVERIFY2(took < kLongPause / 2, qPrintable(QString::number(took)));
+    }
+
+    // Asked to hold while the events after a pause are handled, the run holds
+    // before its next step, not after it.
+    void holdAskedAfterAPauseHoldsBeforeTheNextStep() {
+        QObject scope;
+        int shown_while_held = -1;
+        connect(&*display_, &StepDisplay::RunStateChanged, &scope, [&](RunState state) {
+            if (state == RunState::kPaused) {
+                // Late enough to come inside a hold, not in the event round
+                // that asked for it.
+                QTimer::singleShot(20, &scope, [&] {
+                    shown_while_held = display_->StepsShown();
+                    display_->Resume();
+                });
+            }
+        });
+        display_->StartRun();
+        // Posted now, handled by the event round that ends the first step.
+        QTimer::singleShot(0, &scope, [&] { display_->Hold(); });
+        display_->ShowStep(0, 0, 0);
+        const int shown_after_first = display_->StepsShown();
+        display_->ShowStep(1, 1, 0);
+        display_->EndRun();
+        QCOMPARE(shown_after_first, 1);
+        QCOMPARE(shown_while_held, 1);
+        QCOMPARE(display_->StepsShown(), 2);
+    }
+
+    void commandsOutsideARunDoNothing() {
+        QObject scope;
+        int changes = 0;
+        connect(&*display_, &StepDisplay::RunStateChanged, &scope, [&] { ++changes; });
+        display_->Hold();
+        display_->StepOnce();
+        display_->Finish();
+        display_->Resume();
+        QCOMPARE(display_->State(), RunState::kIdle);
+        QCOMPARE(changes, 0);
+        // And a run that starts afterwards is not held.
+        QElapsedTimer clock;
+        display_->StartRun();
+        clock.start();
+        display_->ShowStep(1, 1, 20);
+        display_->EndRun();
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void abandonEndsAHeldRun() {
+        QObject scope;
+        connect(&*display_, &StepDisplay::StepShown, &scope, [&] { display_->Hold(); });
+        QTimer::singleShot(50, &scope, [&] { display_->Abandon(); });
+        // Should the hold never end, this fails the test instead of hanging it.
+        QTimer::singleShot(5000, &scope, [&] { display_->Finish(); });
+        QElapsedTimer clock;
+        display_->StartRun();
+        clock.start();
+        display_->ShowStep(1, 1, 0);
+        display_->ShowStep(2, 2, 0);
+        display_->EndRun();
+        QVERIFY(display_->Abandoned());
+        QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(display_->StepsShown(), 1);
+    }
+
 private:
     static void Operations(bool with_pause_only) {
         QTest::addColumn<QString>("operation");
