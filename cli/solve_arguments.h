@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/solve_command.h"
+#include "cli/translation.h"
 
 namespace zilmarin::cli {
 
@@ -10,24 +11,24 @@ namespace zilmarin::cli {
 inline CLI::App* AddSolveCommand(CLI::App& app, SolveCommandOptions& options) {
     CLI::App* command = app.add_subcommand(
         "solve",
-        "взломать криптограмму без ключа: подобрать трафарет по статистике языка; выводит "
-        "ключ первой строкой и текст второй");
+        Tr("взломать криптограмму без ключа: подобрать трафарет по статистике языка; выводит "
+           "ключ первой строкой и текст второй"));
     command->add_option("FILE", options.input,
-                        "файл с криптограммой («-» — стандартный ввод, он же по умолчанию)");
+                        Tr("файл с криптограммой («-» — стандартный ввод, он же по умолчанию)"));
     command
         ->add_option("--lang", options.language,
-                     "язык текста: auto (по буквам криптограммы, по умолчанию), ru или en")
-        ->type_name("ЯЗЫК")
+                     Tr("язык текста: auto (по буквам криптограммы, по умолчанию), ru или en"))
+        ->type_name(Tr("ЯЗЫК"))
         ->check(CLI::IsMember({"auto", "ru", "en"}));
     command
         ->add_option("--seconds", options.seconds,
-                     "предел времени поиска в секундах (по умолчанию 120; 0 — без предела)")
-        ->type_name("СЕКУНДЫ")
+                     Tr("предел времени поиска в секундах (по умолчанию 120; 0 — без предела)"))
+        ->type_name(Tr("СЕКУНДЫ"))
         ->check(CLI::NonNegativeNumber);
     command->add_option("--seed", options.seed,
-                        "начальное число поиска: с тем же числом — тот же результат (по "
-                        "умолчанию 1)");
-    command->add_flag("--json", options.json, "вывести один объект JSON");
+                        Tr("начальное число поиска: с тем же числом — тот же результат (по "
+                           "умолчанию 1)"));
+    command->add_flag("--json", options.json, Tr("вывести один объект JSON"));
     return command;
 }
 

@@ -4,9 +4,12 @@
 #include <sysexits.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <optional>
+#include <vector>
 
 #include "analysis/detect.h"
 #include "analysis/model_files.h"
@@ -14,6 +17,7 @@
 #include "cli/json_text.h"
 #include "cli/messages.h"
 #include "cli/text_input.h"
+#include "cli/translation.h"
 #include "cli/utf8_text.h"
 
 namespace zilmarin::cli {
@@ -43,9 +47,11 @@ void ShowProgress(const analysis::SolveProgress& progress) {
     if (!start.empty() && start.back() >= 0xD800 && start.back() <= 0xDBFF) {
         start.pop_back();
     }
-    std::cerr << "\r\x1b[K" << Fixed(progress.seconds, 1) << " с  "
-              << Fixed(progress.score_per_character, 3) << " нат/знак  " << EncodeUtf8(start)
-              << (progress.text.size() > start.size() ? "…" : "") << std::flush;
+    std::cerr << "\r\x1b[K"
+              << Format(Tr("%1 с  %2 нат/знак  "),
+                        {Fixed(progress.seconds, 1), Fixed(progress.score_per_character, 3)})
+              << EncodeUtf8(start) << (progress.text.size() > start.size() ? "…" : "")
+              << std::flush;
 }
 
 void ClearProgress() {
@@ -60,8 +66,9 @@ void AppendLine(std::u16string_view text, std::string& output) {
 }
 
 std::string NotWholeBlocks(std::size_t length) {
-    return "длина криптограммы (" + std::to_string(length) +
-           ") не кратна длине блока ни при одном N от 2 до 15 (4N²: 16, 36, 64, …, 900)";
+    return Format(Tr("длина криптограммы (%1) не кратна длине блока ни при одном N от 2 до 15 "
+                     "(4N²: 16, 36, 64, …, 900)"),
+                  {std::to_string(length)});
 }
 
 }  // namespace
@@ -78,46 +85,68 @@ Outcome SolveCryptogram(const SolveCommandOptions& options) {
     if (!analysis::SizeForCryptogramLength(cryptogram.size())) {
         return Refusal(EX_DATAERR, NotWholeBlocks(cryptogram.size()));
     }
-    const Language language = options.language == "auto"
-                                  ? analysis::DetectLanguage(cryptogram)
-                                  : analysis::LanguageFromCode(options.language).value();
-    std::string error;
-    const std::optional<analysis::LanguageModel> model = analysis::LoadModel(language, &error);
-    if (!model) {
-        return Refusal(EX_OSFILE, "языковая модель недоступна: " + error);
-    }
-
-    analysis::SolveOptions solve;
-    solve.seconds = options.seconds;
-    solve.seed = options.seed;
+    // Given a language, only that one; else the detected one, and the other
+    // too when its script is well represented and the first reads poorly.
+    const std::vector<Language> languages =
+        options.language == "auto"
+            ? analysis::CandidateLanguages(cryptogram)
+            : std::vector<Language>{analysis::LanguageFromCode(options.language).value()};
     const bool show_progress = isatty(STDERR_FILENO) == 1;
-    analysis::ProgressCallback progress;
-    if (show_progress) {
-        progress = ShowProgress;
+    std::optional<analysis::SolveResult> best;
+    for (const Language language : languages) {
+        std::string error;
+        const std::optional<analysis::LanguageModel> model = analysis::LoadModel(language, &error);
+        if (!model) {
+            return Refusal(EX_OSFILE, Format(Tr("языковая модель недоступна: %1"), {error}));
+        }
+        analysis::SolveOptions solve;
+        solve.seconds = options.seconds;
+        if (best && options.seconds > 0) {
+            solve.seconds = std::max(0.001, options.seconds - best->seconds);
+        }
+        solve.seed = options.seed;
+        analysis::ProgressCallback progress;
+        if (show_progress) {
+            progress = ShowProgress;
+        }
+        analysis::SolveOutcome solved = analysis::Solve(cryptogram, *model, solve, {}, progress);
+        if (show_progress) {
+            ClearProgress();
+        }
+        if (!solved.result) {
+            return Refusal(EX_DATAERR, solved.error ? solved.error->message : NotWholeBlocks(0));
+        }
+        if (best) {
+            solved.result->seconds += best->seconds;
+        }
+        if (!best || solved.result->confidence > best->confidence) {
+            best = std::move(solved.result);
+        }
+        if (best->confidence >= kLowConfidence ||
+            best->stop_reason == analysis::StopReason::kTimeLimit) {
+            break;
+        }
     }
-    const analysis::SolveOutcome solved = analysis::Solve(cryptogram, *model, solve, {}, progress);
-    if (show_progress) {
-        ClearProgress();
-    }
-    if (!solved.result) {
-        return Refusal(EX_DATAERR, solved.error ? solved.error->message : NotWholeBlocks(0));
-    }
-    const analysis::SolveResult& result = *solved.result;
+    const analysis::SolveResult& result = *best;
+    const Language language = result.language;
 
     Outcome outcome;
     if (result.stop_reason == analysis::StopReason::kTimeLimit) {
-        outcome.messages.push_back("поиск остановлен по времени (" + Fixed(result.seconds, 1) +
-                                   " с): ключ — лучший из найденных и может быть неверным");
+        outcome.messages.push_back(
+            Format(Tr("поиск остановлен по времени (%1 с): ключ — лучший из найденных и может "
+                      "быть неверным"),
+                   {Fixed(result.seconds, 1)}));
     }
     if (result.confidence < kLowConfidence) {
-        outcome.messages.push_back("уверенность низкая (" + Fixed(result.confidence, 2) +
-                                   "): текст, возможно, прочитан неверно");
+        outcome.messages.push_back(
+            Format(Tr("уверенность низкая (%1): текст, возможно, прочитан неверно"),
+                   {Fixed(result.confidence, 2)}));
     }
     if (result.order_close) {
         outcome.messages.push_back(
-            "порядок четырёх частей текста выбран с малым перевесом (" +
-            Fixed(result.order_margin, 1) +
-            " нат): проверьте, не читается ли текст лучше при другом повороте трафарета");
+            Format(Tr("порядок четырёх частей текста выбран с малым перевесом (%1 нат): "
+                      "проверьте, не читается ли текст лучше при другом повороте трафарета"),
+                   {Fixed(result.order_margin, 1)}));
     }
     if (options.json) {
         outcome.output = JsonObject()

@@ -8,6 +8,7 @@
 #include "cli/json_text.h"
 #include "cli/key_input.h"
 #include "cli/text_input.h"
+#include "cli/translation.h"
 #include "cli/utf8_text.h"
 #include "grille/key_format.h"
 
@@ -89,8 +90,8 @@ Outcome Show(const ShowOptions& options) {
     const auto fault = FindOrbitFault(stencil);
     if (fault) {
         outcome.messages.push_back(
-            "предупреждение: ключ — не поворотная решётка; «·» — клетка, которую не "
-            "открывает ни одно положение, «*» — клетка, открытая не один раз");
+            Tr("предупреждение: ключ — не поворотная решётка; «·» — клетка, которую не "
+               "открывает ни одно положение, «*» — клетка, открытая не один раз"));
     }
     if (options.json) {
         outcome.output = JsonObject()
@@ -102,12 +103,12 @@ Outcome Show(const ShowOptions& options) {
                              .Finish();
         return outcome;
     }
-    std::string text =
-        "N = " + std::to_string(stencil.size) + ", отверстий: " +
-        std::to_string(std::count(stencil.holes.begin(), stencil.holes.end(), 1)) +
-        ". Слева трафарет: ○ — отверстие, █ — закрытая клетка.\n"
-        "Справа — положение трафарета, в котором клетка открыта: 1 — как лежит,\n"
-        "2, 3, 4 — после одного, двух, трёх поворотов на четверть по часовой стрелке.\n\n";
+    std::string text = Format(
+        Tr("N = %1, отверстий: %2. Слева трафарет: ○ — отверстие, █ — закрытая клетка.\n"
+           "Справа — положение трафарета, в котором клетка открыта: 1 — как лежит,\n"
+           "2, 3, 4 — после одного, двух, трёх поворотов на четверть по часовой стрелке.\n\n"),
+        {std::to_string(stencil.size),
+         std::to_string(std::count(stencil.holes.begin(), stencil.holes.end(), 1))});
     for (int row = 0; row < side; ++row) {
         std::u16string line;
         for (int column = 0; column < side; ++column) {

@@ -9,7 +9,7 @@ set -euo pipefail
 
 # Building anything: the compiler, CMake, the command line's libraries and the
 # texts that the language models are built from.
-base=(build-essential cmake pkg-config libcli11-dev libutfcpp-dev fortunes fortunes-ru)
+base=(build-essential cmake pkg-config libcli11-dev libutfcpp-dev gettext fortunes fortunes-ru)
 # The window, and the fonts that it falls back to.
 window=(qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2)
 # Test and benchmark libraries, and the validators of the install test.

@@ -18,12 +18,13 @@ struct ProgramRun {
     std::string err;
 };
 
-// Runs the program through the shell with its streams in files; `arguments` are
-// written by the tests themselves and quoted where they need it.
+// Runs the program through the shell with its streams in files, after an
+// optional `env ...` prefix; `arguments` are written by the tests themselves
+// and quoted where they need it.
 ProgramRun RunProgram(const TempFolder& folder, const std::string& arguments,
-                      const std::string& input = "") {
+                      const std::string& input = "", const std::string& environment = "") {
     const std::string stdin_path = folder.Write("stdin", input);
-    const std::string command = std::string("'") + ZILMARIN_CLI_PATH + "' " + arguments + " <'" +
+    const std::string command = environment + " '" + ZILMARIN_CLI_PATH + "' " + arguments + " <'" +
                                 stdin_path + "' >'" + folder.File("stdout") + "' 2>'" +
                                 folder.File("stderr") + "'";
     const int status = std::system(command.c_str());
@@ -123,6 +124,41 @@ TEST(Program, SolveReadsAKnownCryptogramWithoutItsKey) {
               key + "\nMeet_me_at_midnight_by_the_old_mill_beyond_the_river._The_passwo\n");
     EXPECT_TRUE(solved.err.empty())
         << "no progress line when standard error is a file: " << solved.err;
+}
+
+TEST(Program, SpeaksRussianUnlessTheInterfaceLanguageIsEnglish) {
+    TempFolder folder;
+    struct Case {
+        const char* environment;
+        const char* help_part;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C",
+         "зашифровать текст; выводит ключ первой строкой и криптограмму второй",
+         "длина криптограммы (15) не кратна длине блока (16 = 4N², N = 2): до целого блока не "
+         "хватает 1"},
+        {"env -u LC_ALL -u LC_MESSAGES LANGUAGE=de LANG=de_DE.UTF-8",
+         "зашифровать текст; выводит ключ первой строкой и криптограмму второй",
+         "до целого блока не хватает 1"},
+        {"env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8",
+         "encrypt a text; prints the key on the first line and the cryptogram on the second",
+         "the cryptogram's length (15) is no multiple of the block length (16 = 4N², N = 2): a "
+         "whole block needs 1 more"},
+        {"env -u LC_ALL LANGUAGE=en_GB:ru LANG=ru_RU.UTF-8",
+         "Usage:", "a whole block needs 1 more"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun help = RunProgram(folder, "--help", "", c.environment);
+        EXPECT_EQ(help.exit_code, 0);
+        EXPECT_NE(help.out.find(c.help_part), std::string::npos) << c.environment << "\n"
+                                                                 << help.out;
+        const ProgramRun refused =
+            RunProgram(folder, "decrypt --key 1000000101010000", "AMNEIFJBKCODPGH", c.environment);
+        EXPECT_EQ(refused.exit_code, 65);
+        EXPECT_NE(refused.err.find(c.refusal), std::string::npos) << c.environment << "\n"
+                                                                  << refused.err;
+    }
 }
 
 TEST(Program, HelpVersionAndJson) {

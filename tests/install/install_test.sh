@@ -35,13 +35,20 @@ else
   fail "no command-line tool at $cli"
 fi
 for page in zilmarin zilmarin-cli; do
-  manual=$prefix/share/man/man1/$page.1.gz
-  if [[ -s $manual ]]; then
-    gzip -dc "$manual" | grep -q "^\.TH ${page^^} 1" || fail "$manual is no manual page"
-  else
-    fail "missing manual page: $manual"
-  fi
+  for folder in man1 ru/man1; do
+    manual=$prefix/share/man/$folder/$page.1.gz
+    if [[ -s $manual ]]; then
+      gzip -dc "$manual" | grep -q "^\.TH ${page^^} 1" || fail "$manual is no manual page"
+    else
+      fail "missing manual page: $manual"
+    fi
+  done
 done
+[[ -s $prefix/share/locale/en/LC_MESSAGES/zilmarin-cli.mo ]] || fail "no English catalogue for zilmarin-cli"
+if [[ -x $cli ]]; then
+  # The installed tool finds its installed catalogue.
+  LANGUAGE=en "$cli" --help | grep -q 'encrypt a text' || fail "the installed zilmarin-cli speaks no English"
+fi
 doc=$prefix/share/doc/zilmarin
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" 2>/dev/null ||
   fail "no machine-readable copyright in $doc"
