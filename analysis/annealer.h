@@ -26,7 +26,7 @@ struct AnnealingOutcome {
     bool stopped = false;  // the stop token ended it early
 };
 
-// Called when the run's best state improves, at most every `kImprovementStride`
+// Called when the run's best state has improved, checked every few thousand
 // moves; it may look at the state but must not change it.
 using ImprovementHook =
     std::function<void(const std::vector<std::uint8_t>& turns, std::int64_t score)>;

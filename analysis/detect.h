@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "analysis/alphabet.h"
 
@@ -12,6 +13,11 @@ namespace zilmarin::analysis {
 // English otherwise. A short English message filled up with the Cyrillic filler
 // characters may be taken for Russian: the language can then be given.
 Language DetectLanguage(std::u16string_view text);
+
+// The languages worth trying on a cryptogram, likeliest first: the detected
+// one, then the other when its script has a fair number of letters too (an
+// English message filled up with Cyrillic characters).
+std::vector<Language> CandidateLanguages(std::u16string_view text);
 
 // The largest N from 2 to 15 whose block of 4N² divides the length, or nothing
 // when none does. A length may fit several (144 is one block of N = 6, four of

@@ -6,12 +6,13 @@
 namespace zilmarin::analysis {
 
 StencilSearchState::StencilSearchState(const LanguageModel& model, int size,
-                                       std::span<const SymbolClass> cryptogram_classes)
+                                       std::span<const SymbolClass> cryptogram_classes,
+                                       std::span<const std::int16_t> table)
     : size_(size),
       cells_(4 * size * size),
       blocks_(static_cast<int>(cryptogram_classes.size()) / (4 * size * size)),
       class_count_(static_cast<std::size_t>(model.class_count())),
-      table_(model.table().data()),
+      table_(table.empty() ? model.table().data() : table.data()),
       classes_(cryptogram_classes.begin(), cryptogram_classes.end()),
       orbit_cells_(static_cast<std::size_t>(4 * size * size)),
       cell_of_place_(static_cast<std::size_t>(4 * cells_)),

@@ -28,8 +28,10 @@ namespace zilmarin::analysis {
 class StencilSearchState {
 public:
     // blocks: the cryptogram's symbol classes, 4N² per block, at least one block.
+    // `table` replaces the model's quadgram table when given (same layout).
     StencilSearchState(const LanguageModel& model, int size,
-                       std::span<const SymbolClass> cryptogram_classes);
+                       std::span<const SymbolClass> cryptogram_classes,
+                       std::span<const std::int16_t> table = {});
 
     int size() const { return size_; }
     int orbit_count() const { return size_ * size_; }

@@ -11,6 +11,7 @@
 #include "analysis/annealer.h"
 #include "analysis/detect.h"
 #include "analysis/exhaustive.h"
+#include "analysis/filler.h"
 #include "analysis/turns.h"
 #include "analysis/verdict.h"
 #include "grille/blocks.h"
@@ -139,7 +140,10 @@ SolveResult MakeResult(const LanguageModel& model, int size, std::u16string_view
     result.key = KeyText(result.stencil);
     result.text = searched.size() == cryptogram.size() ? std::move(choice.text)
                                                        : DecryptBlocks(result.stencil, cryptogram);
-    result.score_per_character = model.ScorePerCharacter(result.text);
+    // The fill of a short message reads as nonsense: the message alone is rated.
+    const std::size_t message = MessageLength(result.text);
+    result.score_per_character = model.ScorePerCharacter(
+        std::u16string_view(result.text).substr(0, message >= 16 ? message : result.text.size()));
     result.order_margin = choice.margin;
     result.order_close = choice.margin < kCloseOrderMargin;
     return result;
@@ -160,6 +164,8 @@ SolveResult Annealing(std::u16string_view cryptogram, const LanguageModel& model
     const std::vector<SymbolClass> classes = ClassesOf(model.language(), searched);
     const int blocks = static_cast<int>(searched.size() / BlockLength(size));
     const AnnealingPlan plan = DefaultPlan(size, blocks);
+    const std::vector<std::int16_t> search_table =
+        MayHoldFiller(searched) ? FillerTolerantTable(model) : std::vector<std::int16_t>{};
     const int thread_count =
         options.threads > 0 ? options.threads
                             : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
@@ -176,7 +182,7 @@ SolveResult Annealing(std::u16string_view cryptogram, const LanguageModel& model
         std::vector<std::jthread> workers;
         for (int i = 0; i < thread_count; ++i) {
             workers.emplace_back([&, token = workers_stop.get_token()] {
-                StencilSearchState state(model, size, classes);
+                StencilSearchState state(model, size, classes, search_table);
                 const ImprovementHook offer = [&](const std::vector<std::uint8_t>& turns,
                                                   std::int64_t score) {
                     shared.Offer(turns, score);

@@ -48,6 +48,17 @@ TEST(Detect, LanguageFollowsTheMajorityScript) {
     EXPECT_EQ(DetectLanguage(u"12345"), Language::kRussian);
 }
 
+TEST(Detect, TheOtherLanguageIsWorthATryWhenItsScriptIsWellRepresented) {
+    using Languages = std::vector<Language>;
+    EXPECT_EQ(CandidateLanguages(u"ПРИВЕТ_МИР"), Languages{Language::kRussian});
+    EXPECT_EQ(CandidateLanguages(u"HELLO_WORLD"), Languages{Language::kEnglish});
+    // An English message of 16 letters, filled up with more Cyrillic ones.
+    EXPECT_EQ(CandidateLanguages(u"MEET_ME_AT_THE_OLD_BRIDGEабвгдежзиклмнопрстуфкцч"),
+              (Languages{Language::kRussian, Language::kEnglish}));
+    EXPECT_EQ(CandidateLanguages(u"MEET_ME_AT_THE_OLD_BRIDGE_TODAY_щ"),
+              Languages{Language::kEnglish});
+}
+
 TEST(Detect, SizeIsTheLargestWholeBlock) {
     const std::pair<std::size_t, std::optional<int>> cases[] = {
         {16, 2},

@@ -2,11 +2,13 @@
 
 #include <atomic>
 
+#include "analysis/filler.h"
 #include "analysis/solver.h"
 #include "analysis/turns.h"
 #include "analysis/verdict.h"
 #include "grille/blocks.h"
 #include "grille/key_format.h"
+#include "grille/random_source.h"
 #include "tests/analysis/support.h"
 
 namespace zilmarin::analysis {
@@ -162,6 +164,33 @@ TEST(Solver, TriesEverySizeThatFillsTheCryptogram) {
     EXPECT_EQ(result.blocks, 4);
     EXPECT_EQ(result.key, KeyText(StencilOfTurns(2, turns)));
     EXPECT_EQ(result.text, plain);
+}
+
+// A short message is filled up with random characters, which read as nonsense
+// wherever they lie: the search still finds the message.
+TEST(Solver, FindsAShortMessageAmidItsFill) {
+    const auto random = MakeRandomSource(21);
+    const Stencil stencil = RandomStencil(4, *random);
+    const std::u16string prepared =
+        PrepareText(u"Ключ от сарая лежит под старым камнем у самой двери.", 4, *random);
+    ASSERT_EQ(prepared.size(), 64U);
+    ASSERT_TRUE(MayHoldFiller(EncryptBlocks(stencil, prepared)));
+    const SolveResult result =
+        SolveOrFail(EncryptBlocks(stencil, prepared), Language::kRussian, SolveOptions{});
+    EXPECT_EQ(result.text, prepared);
+    EXPECT_EQ(result.key, KeyText(stencil));
+    EXPECT_GT(result.confidence, 0.5);
+}
+
+TEST(Filler, TheMessageEndsAtItsLastCharacterThatTheFillCannotHold) {
+    // The fill is drawn from "Абвгдеёжзиклмнопрстуфкцчшщэюя0123456789".
+    EXPECT_EQ(MessageLength(u"Ключ_под_камнем.бвг12"), 16U);
+    EXPECT_EQ(MessageLength(u"Ключ_под_камнембвг12"), 11U);
+    EXPECT_EQ(MessageLength(u"бвгА12"), 6U);
+    EXPECT_FALSE(MayHoldFiller(
+        u"В_2024_году_было_тепло,_и_снег_выпал_лишь_в_январе._Мы_долго_ждали_его,_а_потом_"
+        u"радовались_каждому_морозному_утру."));
+    EXPECT_TRUE(MayHoldFiller(u"Ключ_под_камнем._абв1гд2еж3зи4кл5мн6оп7рс8ту9фк0цчш"));
 }
 
 // With four equal chunks no order reads better than another, and the choice is
