@@ -23,7 +23,7 @@ std::vector<std::int16_t> FillerTolerantTable(const LanguageModel& model);
 bool MayHoldFiller(std::u16string_view cryptogram);
 
 // The length of the text up to its last character that the filler alphabet
-// lacks (a space, punctuation, most capitals, "й", a Latin letter, ...): the
+// lacks (a space, punctuation, most capitals, "а", "й", a Latin letter, ...): the
 // fill of a short message lies after it. The whole length when there is none.
 std::size_t MessageLength(std::u16string_view text);
 
