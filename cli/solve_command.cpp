@@ -4,9 +4,12 @@
 #include <sysexits.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <optional>
+#include <vector>
 
 #include "analysis/detect.h"
 #include "analysis/model_files.h"
@@ -82,31 +85,50 @@ Outcome SolveCryptogram(const SolveCommandOptions& options) {
     if (!analysis::SizeForCryptogramLength(cryptogram.size())) {
         return Refusal(EX_DATAERR, NotWholeBlocks(cryptogram.size()));
     }
-    const Language language = options.language == "auto"
-                                  ? analysis::DetectLanguage(cryptogram)
-                                  : analysis::LanguageFromCode(options.language).value();
-    std::string error;
-    const std::optional<analysis::LanguageModel> model = analysis::LoadModel(language, &error);
-    if (!model) {
-        return Refusal(EX_OSFILE, Format(Tr("языковая модель недоступна: %1"), {error}));
-    }
-
-    analysis::SolveOptions solve;
-    solve.seconds = options.seconds;
-    solve.seed = options.seed;
+    // Given a language, only that one; else the detected one, and the other
+    // too when its script is well represented and the first reads poorly.
+    const std::vector<Language> languages =
+        options.language == "auto"
+            ? analysis::CandidateLanguages(cryptogram)
+            : std::vector<Language>{analysis::LanguageFromCode(options.language).value()};
     const bool show_progress = isatty(STDERR_FILENO) == 1;
-    analysis::ProgressCallback progress;
-    if (show_progress) {
-        progress = ShowProgress;
+    std::optional<analysis::SolveResult> best;
+    for (const Language language : languages) {
+        std::string error;
+        const std::optional<analysis::LanguageModel> model = analysis::LoadModel(language, &error);
+        if (!model) {
+            return Refusal(EX_OSFILE, Format(Tr("языковая модель недоступна: %1"), {error}));
+        }
+        analysis::SolveOptions solve;
+        solve.seconds = options.seconds;
+        if (best && options.seconds > 0) {
+            solve.seconds = std::max(0.001, options.seconds - best->seconds);
+        }
+        solve.seed = options.seed;
+        analysis::ProgressCallback progress;
+        if (show_progress) {
+            progress = ShowProgress;
+        }
+        analysis::SolveOutcome solved = analysis::Solve(cryptogram, *model, solve, {}, progress);
+        if (show_progress) {
+            ClearProgress();
+        }
+        if (!solved.result) {
+            return Refusal(EX_DATAERR, solved.error ? solved.error->message : NotWholeBlocks(0));
+        }
+        if (best) {
+            solved.result->seconds += best->seconds;
+        }
+        if (!best || solved.result->confidence > best->confidence) {
+            best = std::move(solved.result);
+        }
+        if (best->confidence >= kLowConfidence ||
+            best->stop_reason == analysis::StopReason::kTimeLimit) {
+            break;
+        }
     }
-    const analysis::SolveOutcome solved = analysis::Solve(cryptogram, *model, solve, {}, progress);
-    if (show_progress) {
-        ClearProgress();
-    }
-    if (!solved.result) {
-        return Refusal(EX_DATAERR, solved.error ? solved.error->message : NotWholeBlocks(0));
-    }
-    const analysis::SolveResult& result = *solved.result;
+    const analysis::SolveResult& result = *best;
+    const Language language = result.language;
 
     Outcome outcome;
     if (result.stop_reason == analysis::StopReason::kTimeLimit) {
