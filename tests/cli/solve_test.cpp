@@ -20,9 +20,10 @@ struct CliRun {
 };
 
 CliRun RunCli(const TempFolder& folder, const std::string& arguments) {
-    const std::string command = std::string("'") + ZILMARIN_CLI_PATH + "' " + arguments +
-                                " </dev/null >'" + folder.File("out") + "' 2>'" +
-                                folder.File("err") + "'";
+    // In Russian, the program's language in every locale but an English one.
+    const std::string command = std::string("env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C '") +
+                                ZILMARIN_CLI_PATH + "' " + arguments + " </dev/null >'" +
+                                folder.File("out") + "' 2>'" + folder.File("err") + "'";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, TempFolder::Read(folder.File("out")),
             TempFolder::Read(folder.File("err"))};
