@@ -328,15 +328,11 @@ SolveOutcome Solve(std::u16string_view cryptogram, const LanguageModel& model,
     // largest, until one reads as the language does.
     std::optional<SolveResult> best;
     for (const int size : sizes) {
-        SolveOptions remaining = options;
-        if (options.seconds > 0) {
-            remaining.seconds = options.seconds - SecondsSince(start);
-            if (remaining.seconds <= 0 && best) {
-                break;
-            }
+        // The time limit counts from the start of the whole solve.
+        if (best && options.seconds > 0 && SecondsSince(start) >= options.seconds) {
+            break;
         }
-        SolveResult result =
-            SolveForSize(cryptogram, model, size, remaining, stop, progress, start);
+        SolveResult result = SolveForSize(cryptogram, model, size, options, stop, progress, start);
         if (!best || result.score_per_character > best->score_per_character) {
             best = std::move(result);
         }
