@@ -3,14 +3,10 @@
 #include "grille/key_format.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace zilmarin {
 
 namespace {
-// Past this many changed cells a view repaints the board whole anyway.
-constexpr std::size_t kChangeListLimit = 64;
-
 const std::u16string& EmptyText() {
     static const std::u16string empty;
     return empty;
@@ -89,24 +85,34 @@ void Board::ClearRow(int row) {
     }
 }
 
-Board::Changes Board::TakeChanges() {
-    return std::exchange(changes_, Changes{});
+Board::Changes Board::ChangesSince(Revision since) const {
+    Changes changes;
+    if (since == revision_) {
+        return changes;
+    }
+    const Revision oldest_logged = revision_ - change_log_.size();
+    if (since > revision_ || since < resized_at_ || since < oldest_logged) {
+        changes.everything = true;
+        return changes;
+    }
+    changes.cells.assign(change_log_.end() - static_cast<std::ptrdiff_t>(revision_ - since),
+                         change_log_.end());
+    return changes;
 }
 
 void Board::NoteChange(int column, int row) {
-    if (changes_.everything) {
-        return;
+    ++revision_;
+    change_log_.push_back({column, row});
+    // Dropped a thousand at a time, so a change costs the same on average.
+    if (change_log_.size() >= 2 * kChangeLogLength) {
+        change_log_.erase(change_log_.begin(), change_log_.end() - kChangeLogLength);
     }
-    if (changes_.cells.size() >= kChangeListLimit) {
-        NoteEverything();
-        return;
-    }
-    changes_.cells.push_back({column, row});
 }
 
 void Board::NoteEverything() {
-    changes_.everything = true;
-    changes_.cells.clear();
+    ++revision_;
+    resized_at_ = revision_;
+    change_log_.clear();
 }
 
 void QuarterTurn(Board& board) {

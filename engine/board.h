@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,13 +30,23 @@ public:
     void ClearRows();
     void ClearRow(int row);
 
-    // What changed since the last call, for a view that repaints only that.
-    // `everything` is set when a resize or a large change makes a list pointless.
+    // Every change of a cell text or of the size counts one revision, so that
+    // each view of the board can remember the revision it last showed and ask
+    // what changed since, whatever other views have asked meanwhile.
+    using Revision = std::uint64_t;
+    Revision CurrentRevision() const { return revision_; }
+
+    // The cells changed after `since`, oldest first, a cell changed twice listed
+    // twice. `everything` instead when the size changed since then, or when the
+    // list no longer reaches back that far (or `since` is from another board).
     struct Changes {
         bool everything = false;
         std::vector<CellPosition> cells;
     };
-    Changes TakeChanges();
+    Changes ChangesSince(Revision since) const;
+
+    // How many changed cells the board remembers at least.
+    static constexpr std::size_t kChangeLogLength = 1024;
 
 private:
     void NoteChange(int column, int row);
@@ -47,7 +58,11 @@ private:
     std::vector<std::u16string> cells_;
     int stored_columns_ = 0;
     int stored_rows_ = 0;
-    Changes changes_;
+    Revision revision_ = 0;
+    // The last revision that changed the size: older views repaint whole.
+    Revision resized_at_ = 0;
+    // The cells of the latest revisions, one each, the newest last.
+    std::vector<CellPosition> change_log_;
 };
 
 // Turns the whole board a quarter turn clockwise: row r, column c goes to row c,

@@ -15,6 +15,9 @@ constexpr int kPitchX = BoardGrid::kColumnWidth + BoardGrid::kLineWidth;
 constexpr int kPitchY = BoardGrid::kRowHeight + BoardGrid::kLineWidth;
 // More distinct texts than a board of 30 x 30 can show at once.
 constexpr std::size_t kLaidOutTextLimit = 2048;
+// Past this many changed cells one repaint of the whole board is cheaper than
+// a region of many small rectangles (a quarter turn changes nearly every cell).
+constexpr std::size_t kChangedCellsRepaintedOneByOne = 64;
 }  // namespace
 
 BoardGrid::BoardGrid(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -25,6 +28,7 @@ BoardGrid::BoardGrid(QWidget* parent) : QAbstractScrollArea(parent) {
 
 void BoardGrid::SetBoard(Board* board) {
     board_ = board;
+    painted_revision_ = board_ != nullptr ? board_->CurrentRevision() : 0;
     FollowBoardSize();
     viewport()->update();
 }
@@ -40,14 +44,18 @@ GridSelection BoardGrid::Selection() const {
 }
 
 void BoardGrid::PaintNow() {
-    const Board::Changes changes = board_ != nullptr ? board_->TakeChanges() : Board::Changes{};
+    Board::Changes changes;
+    if (board_ != nullptr) {
+        changes = board_->ChangesSince(painted_revision_);
+        painted_revision_ = board_->CurrentRevision();
+    }
     const bool resized = FollowBoardSize();
     const GridSelection selection = Selection();
     if (painting_suspended_ || !viewport()->isVisible()) {
         shown_selection_ = selection;
         return;
     }
-    if (resized || changes.everything) {
+    if (resized || changes.everything || changes.cells.size() > kChangedCellsRepaintedOneByOne) {
         shown_selection_ = selection;
         viewport()->repaint();
         return;

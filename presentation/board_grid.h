@@ -25,7 +25,8 @@ struct GridSelection {
 //
 // The board has no signals, so the grid reads it whenever it paints. During a
 // run the grid paints only through PaintNow(), which repaints at once and only
-// the cells that changed since the last call.
+// the cells that changed since the board's revision that it last showed; any
+// number of grids may show one board.
 class BoardGrid : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -97,6 +98,8 @@ private:
     CellPosition current_;
     // The selection as the picture on screen shows it, for PaintNow() to erase.
     GridSelection shown_selection_;
+    // The board's revision whose changes PaintNow() last put on screen.
+    Board::Revision painted_revision_ = 0;
     bool painting_suspended_ = false;
     bool dragging_ = false;
     std::unordered_map<std::u16string, CellText> texts_;

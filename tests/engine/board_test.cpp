@@ -79,26 +79,68 @@ TEST(Board, ResizingHidesTextsAndClearingReachesPastTheColumnCount) {
     EXPECT_EQ(board.Cell(-1, 3), u"");
 }
 
-TEST(Board, ReportsChangedCellsThenEverythingPastItsLimit) {
+TEST(Board, EachViewSeesTheChangesSinceItsOwnRevision) {
     Board board;
     board.SetColumnCount(30);
     board.SetRowCount(30);
-    board.TakeChanges();
+    const Board::Revision first_view = board.CurrentRevision();
     board.SetCell(2, 3, u"a");
-    board.SetCell(2, 3, u"a");  // unchanged: not reported again
-    Board::Changes changes = board.TakeChanges();
-    EXPECT_FALSE(changes.everything);
-    ASSERT_EQ(changes.cells.size(), 1u);
-    EXPECT_EQ(changes.cells[0], (CellPosition{2, 3}));
-    QuarterTurn(board);
-    board.SetCell(0, 0, u"b");
-    for (int column = 0; column < 30; ++column) {
+    board.SetCell(2, 3, u"a");  // unchanged: no revision, not listed again
+    const Board::Revision second_view = board.CurrentRevision();
+    board.SetCell(4, 5, u"b");
+    board.ClearRow(3);
+
+    // Asking does not consume: both views get their own changes, every time.
+    for (int asked = 0; asked < 2; ++asked) {
+        const Board::Changes first = board.ChangesSince(first_view);
+        EXPECT_FALSE(first.everything);
+        EXPECT_EQ(first.cells, (std::vector<CellPosition>{{2, 3}, {4, 5}, {2, 3}}));
+        const Board::Changes second = board.ChangesSince(second_view);
+        EXPECT_FALSE(second.everything);
+        EXPECT_EQ(second.cells, (std::vector<CellPosition>{{4, 5}, {2, 3}}));
+    }
+    const Board::Changes none = board.ChangesSince(board.CurrentRevision());
+    EXPECT_FALSE(none.everything);
+    EXPECT_TRUE(none.cells.empty());
+}
+
+TEST(Board, EverythingChangedForAViewOlderThanAResizeOrTheLog) {
+    Board board;
+    board.SetColumnCount(30);
+    board.SetRowCount(30);
+    const Board::Revision before_resize = board.CurrentRevision();
+    board.SetCell(0, 0, u"a");
+    board.SetColumnCount(2);
+    const Board::Revision after_resize = board.CurrentRevision();
+    board.SetColumnCount(2);  // the same size: no change
+    EXPECT_EQ(board.CurrentRevision(), after_resize);
+    EXPECT_TRUE(board.ChangesSince(before_resize).everything);
+    EXPECT_TRUE(board.ChangesSince(after_resize).cells.empty());
+    EXPECT_FALSE(board.ChangesSince(after_resize).everything);
+    // A revision this board never had is another board's: nothing is known of it.
+    EXPECT_TRUE(board.ChangesSince(after_resize + 1).everything);
+
+    // Many more changes than the log holds, as many quarter turns of a full board make.
+    board.SetColumnCount(30);
+    const Board::Revision old_view = board.CurrentRevision();
+    for (int turn = 0; turn < 4; ++turn) {
         for (int row = 0; row < 30; ++row) {
-            board.SetCell(column, row, u"z");
+            for (int column = 0; column < 30; ++column) {
+                board.SetCell(column, row, turn % 2 == 0 ? u"x" : u"y");
+            }
         }
     }
-    EXPECT_TRUE(board.TakeChanges().everything);
-    EXPECT_FALSE(board.TakeChanges().everything);
+    EXPECT_TRUE(board.ChangesSince(old_view).everything);
+    // A recent view still gets its cells, however long the board has been in use.
+    const Board::Revision recent_view = board.CurrentRevision() - Board::kChangeLogLength;
+    const Board::Changes recent = board.ChangesSince(recent_view);
+    EXPECT_FALSE(recent.everything);
+    ASSERT_EQ(recent.cells.size(), Board::kChangeLogLength);
+    EXPECT_EQ(recent.cells.back(), (CellPosition{29, 29}));
+
+    // A copy carries its revision and changes, for a view that follows it instead.
+    const Board copy = board;
+    EXPECT_EQ(copy.ChangesSince(recent_view).cells, recent.cells);
 }
 
 }  // namespace

@@ -111,6 +111,59 @@ private slots:
         QVERIFY(Ink(image, grid_->CellRect(3, 1), kBase) > 0);
     }
 
+    void twoGridsOfOneBoardEachShowEveryChange() {
+        // Two views side by side in one window, as a preview beside the board;
+        // declared after the window, so that they go first.
+        QWidget window;
+        window.resize(520, 200);
+        BoardGrid first(&window);
+        BoardGrid second(&window);
+        for (BoardGrid* grid : {&first, &second}) {
+            DressForTest(*grid);
+            grid->SetBoard(&board_);
+        }
+        first.setGeometry(0, 0, 250, 200);
+        second.setGeometry(260, 0, 250, 200);
+        board_.SetColumnCount(6);
+        board_.SetRowCount(6);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        first.PaintNow();
+        second.PaintNow();
+
+        // A few cells, each view painting after the other has looked.
+        board_.SetCell(1, 1, u"Ж");
+        first.PaintNow();
+        board_.SetCell(4, 2, u"Ж");
+        second.PaintNow();
+        first.PaintNow();
+        for (BoardGrid* grid : {&first, &second}) {
+            const QImage image = OnScreen(*grid);
+            QVERIFY(Ink(image, grid->CellRect(1, 1), kBase) > 0);
+            QVERIFY(Ink(image, grid->CellRect(4, 2), kBase) > 0);
+        }
+
+        // Many more changes than the board remembers while only one view paints,
+        // then the other catches up.
+        for (int round = 0; round < 60; ++round) {
+            for (int row = 0; row < 6; ++row) {
+                for (int column = 0; column < 6; ++column) {
+                    board_.SetCell(column, row, round % 2 == 0 ? u"a" : u"");
+                }
+            }
+            first.PaintNow();
+        }
+        board_.SetCell(5, 5, u"Ж");
+        first.PaintNow();
+        second.PaintNow();
+        for (BoardGrid* grid : {&first, &second}) {
+            const QImage image = OnScreen(*grid);
+            const QRect emptied = grid->CellRect(1, 1);
+            QCOMPARE(CountColour(image, emptied, kBase), emptied.width() * emptied.height());
+            QVERIFY(Ink(image, grid->CellRect(5, 5), kBase) > 0);
+        }
+    }
+
     void selectingNeverScrolls() {
         board_.SetColumnCount(30);
         board_.SetRowCount(30);
