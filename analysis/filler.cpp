@@ -50,4 +50,18 @@ std::size_t MessageLength(std::u16string_view text) {
     return text.size();
 }
 
+std::int64_t FillUnits(std::u16string_view fill) {
+    std::int64_t units = 0;
+    const auto alphabet = static_cast<double>(kFillerAlphabet.size());
+    for (const char16_t unit : fill) {
+        const auto draws =
+            static_cast<double>(std::count(kFillerAlphabet.begin(), kFillerAlphabet.end(), unit));
+        // MessageLength leaves only the fill's own characters here; anything
+        // else costs as much as the scale allows.
+        units += draws > 0 ? std::llround(std::log(draws / alphabet) * LanguageModel::kUnitsPerNat)
+                           : -32000;
+    }
+    return units;
+}
+
 }  // namespace zilmarin::analysis

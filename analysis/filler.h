@@ -27,4 +27,8 @@ bool MayHoldFiller(std::u16string_view cryptogram);
 // fill of a short message lies after it. The whole length when there is none.
 std::size_t MessageLength(std::u16string_view text);
 
+// The log-probability, in model units, that the fill drew these characters
+// (each of the filler alphabet's characters has its share of the draws).
+std::int64_t FillUnits(std::u16string_view fill);
+
 }  // namespace zilmarin::analysis

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "analysis/filler.h"
 #include "analysis/turns.h"
 #include "grille/blocks.h"
 
@@ -47,19 +48,25 @@ std::int64_t CapitalStartUnits(std::u16string_view cryptogram, std::u16string_vi
 
 OrderChoice ChooseOrder(const LanguageModel& model, int size, std::span<const std::uint8_t> turns,
                         std::u16string_view cryptogram) {
+    const bool filled = MayHoldFiller(cryptogram);
     OrderChoice best;
     std::int64_t second = std::numeric_limits<std::int64_t>::min();
     best.score = std::numeric_limits<std::int64_t>::min();
     for (int rotation = 0; rotation < 4; ++rotation) {
         std::u16string text = DecryptBlocks(StencilOfTurns(size, turns, rotation), cryptogram);
+        // A short message is followed by its fill: the text up to the last
+        // character that the fill cannot hold is read as language, the rest as
+        // the fill's draws.
+        const std::size_t message = filled ? MessageLength(text) : text.size();
         // A message starts as a sentence does, so the text is read as if it
         // followed the end of one.
         std::vector<SymbolClass> classes = {PunctuationClass(model.language()), kSpaceClass};
-        for (const char16_t unit : text) {
-            classes.push_back(ClassOf(model.language(), unit));
+        for (std::size_t i = 0; i < message; ++i) {
+            classes.push_back(ClassOf(model.language(), text[i]));
         }
-        const std::int64_t score =
-            model.LongTextUnits(classes) + CapitalStartUnits(cryptogram, text);
+        const std::int64_t score = model.LongTextUnits(classes) +
+                                   FillUnits(std::u16string_view(text).substr(message)) +
+                                   CapitalStartUnits(cryptogram, text);
         if (score > best.score) {
             second = best.score;
             best.rotation = rotation;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 
 #include "analysis/filler.h"
 #include "analysis/solver.h"
@@ -187,6 +188,10 @@ TEST(Filler, TheMessageEndsAtItsLastCharacterThatTheFillCannotHold) {
     EXPECT_EQ(MessageLength(u"Ключ_под_камнем.бвг12"), 16U);
     EXPECT_EQ(MessageLength(u"Ключ_под_камнембвг12"), 11U);
     EXPECT_EQ(MessageLength(u"бвгА12"), 6U);
+    // "к" is drawn twice as often as "б"; "_" is never drawn.
+    EXPECT_EQ(FillUnits(u"бк"),
+              std::llround(1000 * std::log(1.0 / 39)) + std::llround(1000 * std::log(2.0 / 39)));
+    EXPECT_LT(FillUnits(u"_"), FillUnits(u"бббббб"));
     EXPECT_FALSE(MayHoldFiller(
         u"В_2024_году_было_тепло,_и_снег_выпал_лишь_в_январе._Мы_долго_ждали_его,_а_потом_"
         u"радовались_каждому_морозному_утру."));
