@@ -70,33 +70,35 @@ private slots:
     // Two paced steps with work between them, as a run's painting and event
     // handling: the work is taken from the second pause, so the second step ends
     // two pauses after the first began, never earlier and not later by the work.
-    void twoPacedStepsKeepOneCadence() {
-        // As much work as the schedule still counts as one run (under its 50 ms
-        // gap), so that the right cadence and a drifting one lie far enough apart
-        // for a loaded machine's late timers; the schedule's arithmetic itself is
-        // tested on a fake clock.
-        constexpr qint64 kPause = 1000;
-        constexpr qint64 kWork = 45;  // under a tenth of the pause
-        constexpr qint64 kLateness = 40;
+    // Paced steps with work between them, as a run's painting and event handling:
+    // the work is taken from the next pause, so the steps keep one cadence and
+    // the whole lasts the sum of its pauses. Each deadline follows from the one
+    // before, so a late timer delays only its own step; the schedule's arithmetic
+    // itself is tested exactly on a fake clock.
+    void pacedStepsKeepOneCadence() {
+        constexpr int kSteps = 20;
+        constexpr qint64 kPause = 100;
+        constexpr qint64 kWork = 8;  // under a tenth of the pause
+        // A late last timer, or a hiccup long enough to restart the schedule,
+        // on a loaded machine; a drifting cadence is kSteps * kWork = 160 ms late.
+        constexpr qint64 kLateness = 120;
         QElapsedTimer clock;
         clock.start();
-        display_->ShowStep(1, 1, kPause);
-        QElapsedTimer work;
-        work.start();
-        while (work.elapsed() < kWork) {
+        for (int step = 0; step < kSteps; ++step) {
+            if (step > 0) {
+                QElapsedTimer work;
+                work.start();
+                while (work.elapsed() < kWork) {
+                }
+            }
+            board_.SetCell(step % 3, step / 3 % 3, step % 2 == 0 ? u"Ж" : u"ж");
+            display_->ShowStep(step % 3, step / 3 % 3, kPause);
         }
-        const qint64 second_began = clock.elapsed();
-        board_.SetCell(2, 2, u"Ж");
-        display_->ShowStep(2, 2, kPause);
-        const qint64 second_ended = clock.elapsed();
-
+        const qint64 took = clock.elapsed();
         const QString times =
-            QStringLiteral("second step from %1 ms to %2 ms").arg(second_began).arg(second_ended);
-        QVERIFY2(second_ended >= 2 * kPause, qPrintable(times));
-        // Without one schedule the work would add up: 2 * kPause + kWork, and the
-        // second pause would last a whole kPause.
-        QVERIFY2(second_ended < 2 * kPause + kLateness, qPrintable(times));
-        QVERIFY2(second_ended - second_began < kPause - kWork + kLateness, qPrintable(times));
+            QStringLiteral("%1 steps of %2 ms took %3 ms").arg(kSteps).arg(kPause).arg(took);
+        QVERIFY2(took >= kSteps * kPause, qPrintable(times));
+        QVERIFY2(took < kSteps * kPause + kLateness, qPrintable(times));
     }
 
     void abandonEndsPauseAndLaterSteps() {
