@@ -1,15 +1,16 @@
 #include "cli/io_files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sysexits.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "cli/messages.h"
 
@@ -22,17 +23,19 @@ bool IsStandardStream(const std::string& path) {
 
 // Reads what is left of a descriptor; false on a read error.
 // Reads what is left of a descriptor; false on a read error. A file of known
-// size is read straight into the string's storage.
+// size is read straight into storage of its size (and one byte more, so that the
+// read which meets its end needs no more room).
 bool ReadAll(int descriptor, std::string& bytes) {
     struct stat status {};
-    std::size_t chunk = 1 << 16;
+    std::size_t room = 1 << 16;
     if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-        chunk = static_cast<std::size_t>(status.st_size) + 1;
+        room = static_cast<std::size_t>(status.st_size) + 1;
     }
+    bytes.resize(room);
     std::size_t filled = 0;
     for (;;) {
-        if (bytes.size() < filled + chunk) {
-            bytes.resize(filled + chunk);
+        if (filled == bytes.size()) {
+            bytes.resize(2 * bytes.size());
         }
         const ssize_t count = read(descriptor, bytes.data() + filled, bytes.size() - filled);
         if (count < 0 && errno == EINTR) {
@@ -43,7 +46,6 @@ bool ReadAll(int descriptor, std::string& bytes) {
             return count == 0;
         }
         filled += static_cast<std::size_t>(count);
-        chunk = std::max<std::size_t>(chunk, 1 << 16);
     }
 }
 
@@ -63,12 +65,62 @@ bool WriteAll(int descriptor, const std::string& bytes) {
 }
 }  // namespace
 
+InputBytes::InputBytes(const void* mapping, std::size_t size)
+    : mapping_(mapping), mapped_size_(size) {}
+
+InputBytes::InputBytes(InputBytes&& other) noexcept
+    : mapping_(std::exchange(other.mapping_, nullptr)),
+      mapped_size_(std::exchange(other.mapped_size_, 0)),
+      read_(std::move(other.read_)) {}
+
+InputBytes& InputBytes::operator=(InputBytes&& other) noexcept {
+    if (this != &other) {
+        Release();
+        mapping_ = std::exchange(other.mapping_, nullptr);
+        mapped_size_ = std::exchange(other.mapped_size_, 0);
+        read_ = std::move(other.read_);
+    }
+    return *this;
+}
+
+std::string_view InputBytes::View() const {
+    return mapping_ != nullptr ? std::string_view(static_cast<const char*>(mapping_), mapped_size_)
+                               : std::string_view(read_);
+}
+
+void InputBytes::Release() {
+    if (mapping_ != nullptr) {
+        munmap(const_cast<void*>(mapping_), mapped_size_);
+        mapping_ = nullptr;
+        mapped_size_ = 0;
+    }
+    std::string().swap(read_);
+}
+
+namespace {
+// A regular file of some size, mapped read-only; nothing for anything else.
+std::optional<InputBytes> MapFile(int descriptor) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0) {
+        return std::nullopt;
+    }
+    const auto size = static_cast<std::size_t>(status.st_size);
+    void* mapping = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
+    if (mapping == MAP_FAILED) {
+        return std::nullopt;
+    }
+    return InputBytes(mapping, size);
+}
+}  // namespace
+
 ReadResult ReadInput(const std::string& path) {
     ReadResult result;
     if (IsStandardStream(path)) {
-        if (!ReadAll(STDIN_FILENO, result.bytes)) {
+        std::string bytes;
+        if (!ReadAll(STDIN_FILENO, bytes)) {
             result.failure = Failure{EX_IOERR, messages::CannotRead("-", std::strerror(errno))};
         }
+        result.bytes = InputBytes(std::move(bytes));
         return result;
     }
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -78,9 +130,15 @@ ReadResult ReadInput(const std::string& path) {
                                  messages::CannotOpen(path, std::strerror(error))};
         return result;
     }
-    if (!ReadAll(descriptor, result.bytes)) {
-        result.failure = Failure{EX_IOERR, messages::CannotRead(path, std::strerror(errno))};
-        result.bytes.clear();
+    if (auto mapped = MapFile(descriptor)) {
+        result.bytes = std::move(*mapped);
+    } else {
+        std::string bytes;
+        if (ReadAll(descriptor, bytes)) {
+            result.bytes = InputBytes(std::move(bytes));
+        } else {
+            result.failure = Failure{EX_IOERR, messages::CannotRead(path, std::strerror(errno))};
+        }
     }
     close(descriptor);
     return result;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zilmarin::cli {
 
@@ -12,9 +13,32 @@ struct Failure {
     std::string message;
 };
 
+// The bytes of an input: a regular file mapped into memory as it is (no copy,
+// no zeroed buffer to fill), or what a pipe or terminal gave, read into a string.
+class InputBytes {
+public:
+    InputBytes() = default;
+    explicit InputBytes(std::string read) : read_(std::move(read)) {}
+    InputBytes(const void* mapping, std::size_t size);
+    InputBytes(InputBytes&& other) noexcept;
+    InputBytes& operator=(InputBytes&& other) noexcept;
+    InputBytes(const InputBytes&) = delete;
+    InputBytes& operator=(const InputBytes&) = delete;
+    ~InputBytes() { Release(); }
+
+    std::string_view View() const;
+    // Gives the memory back at once.
+    void Release();
+
+private:
+    const void* mapping_ = nullptr;
+    std::size_t mapped_size_ = 0;
+    std::string read_;
+};
+
 // All bytes of a file, or of standard input for "-" or an empty path.
 struct ReadResult {
-    std::string bytes;
+    InputBytes bytes;
     std::optional<Failure> failure;
 };
 ReadResult ReadInput(const std::string& path);

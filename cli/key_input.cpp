@@ -72,8 +72,8 @@ KeyInput ReadKeyFile(const std::string& path) {
     if (file.failure) {
         return {std::nullopt, std::nullopt, file.failure};
     }
-    Utf8Decoding decoded = DecodeUtf8(file.bytes);
-    std::string().swap(file.bytes);
+    Utf8Decoding decoded = DecodeUtf8(file.bytes.View());
+    file.bytes.Release();
     if (decoded.bad_byte_offset) {
         return {std::nullopt, std::nullopt,
                 Failure{EX_DATAERR, messages::NotUtf8(path, *decoded.bad_byte_offset)}};

@@ -19,10 +19,9 @@ TextInput ReadTextInput(const std::string& path) {
         input.outcome = Refusal(file.failure->exit_code, file.failure->message);
         return input;
     }
-    DropFinalLineBreak(file.bytes);
-    Utf8Decoding decoded = DecodeUtf8(file.bytes);
-    // The bytes are no longer needed: free them before the text is worked on.
-    std::string().swap(file.bytes);
+    Utf8Decoding decoded = DecodeUtf8(WithoutFinalLineBreak(file.bytes.View()));
+    // The bytes are no longer needed: give them back before the text is worked on.
+    file.bytes.Release();
     if (decoded.bad_byte_offset) {
         input.outcome = Refusal(EX_DATAERR, messages::NotUtf8(path, *decoded.bad_byte_offset));
         return input;

@@ -115,6 +115,15 @@ std::string EncodeUtf8(std::u16string_view text) {
     return bytes;
 }
 
+std::string_view WithoutFinalLineBreak(std::string_view bytes) {
+    if (bytes.ends_with("\r\n")) {
+        bytes.remove_suffix(2);
+    } else if (bytes.ends_with('\n')) {
+        bytes.remove_suffix(1);
+    }
+    return bytes;
+}
+
 void DropFinalLineBreak(std::string& bytes) {
     if (bytes.ends_with("\r\n")) {
         bytes.resize(bytes.size() - 2);

@@ -24,5 +24,6 @@ void AppendUtf8(std::u16string_view text, std::string& bytes);
 
 // Drops one final line break, LF or CR LF: it ends the input, it is not text.
 void DropFinalLineBreak(std::string& bytes);
+std::string_view WithoutFinalLineBreak(std::string_view bytes);
 
 }  // namespace zilmarin::cli

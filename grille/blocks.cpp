@@ -22,6 +22,7 @@ std::u16string PrepareText(std::u16string text, int size, RandomSource& random) 
     const std::size_t block = BlockLength(size);
     const std::size_t blocks = std::max<std::size_t>(1, (text.size() + block - 1) / block);
     std::u16string prepared = MarkSpaces(std::move(text));
+    prepared.reserve(blocks * block);  // one move to the exact size, not a doubling
     FillToLength(prepared, blocks * block, random);
     return prepared;
 }
