@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QMenuBar>
 #include <QPointer>
 #include <QUrl>
 
@@ -27,18 +28,31 @@ QString MakerAddress() {
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent)
-    : QWidget(parent), random_(std::move(random)) {
+    : QMainWindow(parent), random_(std::move(random)) {
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral(u"Зильмарин"));
-    resize(kDesignClientSize);
+    title_ = QStringLiteral(u"Зильмарин");
+    setWindowTitle(title_);
     CreateControls();
     step_display_ = std::make_unique<StepDisplay>(*table_block);
     run_window_ = std::make_unique<FormRunWindow>(*this, *step_display_, *random_);
     engine_ = std::make_unique<GrilleEngine>(*run_window_);
+    menuBar()->setObjectName(QStringLiteral("menu_bar"));
+    menus_ = BuildMenus(*menuBar(), *this);
     ConnectHandlers();
+    connect(step_display_.get(), &StepDisplay::RunStateChanged, this, [this](RunState state) {
+        ShowRunState(menus_, state);
+        ShowRunStateInTitle();
+    });
+    connect(step_display_.get(), &StepDisplay::StepShown, this, [this] {
+        if (step_display_->State() == RunState::kPaused) {
+            ShowRunStateInTitle();
+        }
+    });
     SetTabOrder();
     FormCreate();
+    // The client area at its design size, the menu bar above it.
+    resize(sizeHint());
     // Before the window first shows, so that it opens in its place.
     new FrameCentring(*this);
 }
@@ -58,8 +72,8 @@ TForm1::~TForm1() {
 
 void TForm1::FormCreate() {
     Image_author_copyright->Draw(kImageFill, kNoticeText,
-                                 QStringLiteral(u"Учебный шифратор\r") + MakerAddress());
-    Image_program_version->Draw(kImageFill, kVersionText, QStringLiteral(u"Версия 3"));
+                                 tr("Учебный шифратор") + u'\r' + MakerAddress());
+    Image_program_version->Draw(kImageFill, kVersionText, tr("Версия 3"));
 
     // The fields start empty, so emptying them changes nothing: their handlers
     // are run here instead, as the emptying would have run them.
@@ -79,7 +93,7 @@ void TForm1::FormCreate() {
     work_block.SetColumnCount(1);
     work_block.SetRowCount(1);
 
-    setMinimumSize(kDesignClientSize);
+    client_->setMinimumSize(kDesignClientSize);
 }
 
 void TForm1::settings_table_widthChange() {
@@ -190,14 +204,13 @@ void TForm1::RunLocked(Run run) {
     table_block->setFocus(Qt::OtherFocusReason);
     // Only the size slider and the commands could pull the boards from under a
     // run; everything else stays usable while it goes on.
-    run_under_way_ = true;
     for (QWidget* control : {static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2),
                              static_cast<QWidget*>(settings_table_width)}) {
         control->setEnabled(false);
     }
     step_display_->StartRun();
     run();
-    run_under_way_ = false;
+    step_display_->EndRun();
     if (step_display_->Abandoned()) {
         return;
     }
@@ -219,17 +232,20 @@ void TForm1::RefreshBoard() {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+    QMainWindow::showEvent(event);
     FormShow();
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    layout_.Apply(size());
+void TForm1::ShowRunStateInTitle() {
+    if (step_display_->State() == RunState::kPaused) {
+        setWindowTitle(tr("%1 — пауза, шаг %2").arg(title_).arg(step_display_->StepsShown()));
+    } else {
+        setWindowTitle(title_);
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (run_under_way_) {
+    if (RunUnderWay()) {
         // The rest of the run drops its pauses and paints, so it ends at once and
         // the program with it.
         step_display_->Abandon();

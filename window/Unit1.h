@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSlider>
-#include <QWidget>
 #include <memory>
 
 #include "engine/board.h"
@@ -11,9 +11,10 @@
 #include "grille/random_source.h"
 #include "presentation/board_grid.h"
 #include "presentation/step_display.h"
-#include "window/anchored_layout.h"
+#include "window/client_area.h"
 #include "window/drawn_image.h"
 #include "window/memo_field.h"
+#include "window/menu_bar.h"
 #include "window/source_line_edit.h"
 
 namespace zilmarin {
@@ -21,16 +22,17 @@ namespace zilmarin {
 class FormRunWindow;
 
 // The main window: the board, the two sliders, the three fields with their
-// counters, and the Encrypt and Decrypt commands.
-class TForm1 : public QWidget {
+// counters, and the Encrypt and Decrypt commands in the client area as it was
+// designed; above it the menu bar with the commands beyond those.
+class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit TForm1(std::unique_ptr<RandomSource> random, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Controls, in the order of the window's design. Each is a child widget,
-    // owned by the window, and carries its name here as its object name.
+    // Controls, in the order of the window's design. Each is a child widget of
+    // the client area, and carries its name here as its object name.
     QLabel* Label1 = nullptr;
     BoardGrid* table_block = nullptr;
     QSlider* settings_table_width = nullptr;
@@ -66,14 +68,18 @@ public:
     Board& TableModel() { return table_model_; }
     Board& WorkBlock() { return work_block; }
     GrilleEngine& Engine() { return *engine_; }
-    bool RunUnderWay() const { return run_under_way_; }
+    StepDisplay& Steps() { return *step_display_; }
+    bool RunUnderWay() const { return step_display_->State() != RunState::kIdle; }
+
+    // The area below the menu bar in which the controls take their design places.
+    ClientArea* Client() const { return client_; }
+    const FormMenus& Menus() const { return menus_; }
 
     // The size at which the window's controls take their design places.
     static constexpr QSize kDesignClientSize{709, 614};
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -84,6 +90,8 @@ private:
     template <typename Run>
     void RunLocked(Run run);
     void RefreshBoard();
+    // The title tells when a run is held, and at which step.
+    void ShowRunStateInTitle();
 
     // Each member is declared after what it refers to, so that it is released
     // first (the destructor releases them in that order explicitly): the engine
@@ -93,14 +101,15 @@ private:
     Board table_model_;
     // The hidden board that collects a run's letters; it exists as long as the window.
     Board work_block;
-    AnchoredLayout layout_{kDesignClientSize};
+    ClientArea* client_ = nullptr;
     // Owns table_block, a child widget, so that the grid goes before the board
     // model it reads (children outlive the members otherwise).
     std::unique_ptr<BoardGrid> grid_;
     std::unique_ptr<StepDisplay> step_display_;
     std::unique_ptr<FormRunWindow> run_window_;
     std::unique_ptr<GrilleEngine> engine_;
-    bool run_under_way_ = false;
+    FormMenus menus_;
+    QString title_;
 };
 
 // The one main window, from its creation to the end of the program.

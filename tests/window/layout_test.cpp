@@ -2,6 +2,7 @@
 // title colour and the two drawn pictures.
 #include <QApplication>
 #include <QFontMetrics>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 
@@ -102,14 +103,18 @@ void LayoutTest::controlsFollowTheirAnchorsWhenTheWindowGrows() {
     const auto form = MakeForm();
     auto* const control = form->findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
-    QCOMPARE(form->size(), QSize(709, 614));
+    // The designed client area is the window's central widget, below its menu bar.
+    QWidget* const client = form->centralWidget();
+    QCOMPARE(control->parentWidget(), client);
+    QCOMPARE(client->size(), QSize(709, 614));
     // A label takes the size of its caption, so only its place is the design's.
     const auto where = [&](const QRect& geometry) {
         return sized_by_caption ? QRect(geometry.topLeft(), QSize()) : geometry;
     };
     QCOMPARE(where(control->geometry()), where(design));
 
-    form->resize(709 + 100, 614 + 50);
+    form->resize(form->size() + QSize(100, 50));
+    QCOMPARE(client->size(), QSize(709 + 100, 614 + 50));
     const QRect grown(design.topLeft() + moves, design.size() + stretches);
     QCOMPARE(where(control->geometry()), where(grown));
 }
@@ -131,11 +136,30 @@ void LayoutTest::windowOpensCentredByItsFrame() {
 
 void LayoutTest::minimumSizeIsTheClientAreas() {
     const auto form = MakeForm();
-    QCOMPARE(form->minimumSize(), QSize(709, 614));
+    QWidget* const client = form->centralWidget();
+    QCOMPARE(client->minimumSize(), QSize(709, 614));
     form->resize(600, 500);
-    QCOMPARE(form->size(), QSize(709, 614));
+    QCOMPARE(client->size(), QSize(709, 614));
+    QCOMPARE(form->size(), QSize(709, 614 + form->menuBar()->height()));
     form->resize(1200, 900);
     QCOMPARE(form->size(), QSize(1200, 900));
+}
+
+void LayoutTest::menuBarLiesAboveTheClientArea() {
+    const auto form = MakeForm();
+    const NamedControls c = FindNamedControls(*form);
+    const QRect bar = form->menuBar()->geometry();
+    QVERIFY(bar.height() > 10);
+    QCOMPARE(form->centralWidget()->geometry(), QRect(0, bar.bottom() + 1, 709, 614));
+    // Nothing of the form is under the bar: the maker's notice at the top right
+    // least of all.
+    for (QWidget* control :
+         form->centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect in_window(control->mapTo(form.get(), QPoint(0, 0)), control->size());
+        QVERIFY2(!in_window.intersects(bar), qPrintable(control->objectName()));
+    }
+    const QPoint notice = c.Image_author_copyright->mapTo(form.get(), QPoint(0, 0));
+    QCOMPARE(notice, QPoint(536, bar.bottom() + 1 + 16));
 }
 
 void LayoutTest::titleTakesThePaletteTextColour() {

@@ -18,6 +18,11 @@ int main(int argc, char* argv[]) {
     suites.push_back(std::make_unique<LayoutTest>());
     suites.push_back(std::make_unique<AccessibilityTest>());
     suites.push_back(std::make_unique<MonkeyTest>());
+    suites.push_back(std::make_unique<MenuBarTest>());
+    suites.push_back(std::make_unique<RunControlTest>());
+    suites.push_back(std::make_unique<FileCommandsTest>());
+    suites.push_back(std::make_unique<StencilSheetTest>());
+    suites.push_back(std::make_unique<HelpTest>());
     const QByteArray only = qgetenv("ZILMARIN_TEST_SUITE");
     int failed = 0;
     for (const auto& suite : suites) {

@@ -51,6 +51,7 @@ private slots:
     void controlsFollowTheirAnchorsWhenTheWindowGrows();
     void windowOpensCentredByItsFrame();
     void minimumSizeIsTheClientAreas();
+    void menuBarLiesAboveTheClientArea();
     void titleTakesThePaletteTextColour();
     void picturesAreDrawnAtEightPoints();
     void tooLongANoticeShrinksToFit();
@@ -69,4 +70,51 @@ private slots:
     void tabWalksTheControlsInTheirOrder();
     void slidersMoveWithArrowAndPageKeys();
     void spaceOnAFocusedButtonClicksIt();
+};
+
+class MenuBarTest : public QObject {
+    Q_OBJECT
+private slots:
+    void menusListTheirCommandsWithShortcuts();
+    void commandsFollowTheRunState();
+    void exitClosesTheWindow();
+};
+
+class RunControlTest : public QObject {
+    Q_OBJECT
+private slots:
+    void heldAtStepKShowsExactlyKSteps_data();
+    void heldAtStepKShowsExactlyKSteps();
+    void pauseKeysWorkFromAFieldWithoutTypingIntoIt_data();
+    void pauseKeysWorkFromAFieldWithoutTypingIntoIt();
+    void closingWhileHeldEndsTheProgramAtOnce();
+};
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void savedKeyAndCryptogramReadBackThroughOpenAndTheCommandLine();
+    void cryptogramsWithLineBreaksRoundTripExactly_data();
+    void cryptogramsWithLineBreaksRoundTripExactly();
+    void openedTextFillsTheSourceFieldAsAPasteWould();
+    void filesThatCannotBeReadChangeNoField_data();
+    void filesThatCannotBeReadChangeNoField();
+    void savingRefusesWhatItCannotWrite();
+};
+
+class StencilSheetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void exportedSvgHasItsHolesWhereTheKeyHasOnes();
+    void commandLineExportWritesTwoPagesWithoutAWindow();
+    void commandLineExportRefusesBadInput_data();
+    void commandLineExportRefusesBadInput();
+    void printedSheetIsTheSameStencil();
+};
+
+class HelpTest : public QObject {
+    Q_OBJECT
+private slots:
+    void f1OpensTheIllustratedPage();
+    void aboutBoxFromTheMenu();
 };

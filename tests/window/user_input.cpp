@@ -10,12 +10,16 @@ namespace zilmarin::testing {
 
 std::unique_ptr<TForm1> MakeActiveForm(std::uint64_t seed) {
     auto form = MakeForm(seed);
-    QApplication::setActiveWindow(form.get());
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.get())) {
+    Activate(*form);
+    return form;
+}
+
+void Activate(QWidget& window) {
+    QApplication::setActiveWindow(&window);
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
         qWarning("the test window did not become active");
     }
-    return form;
 }
 
 void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {

@@ -1,0 +1,269 @@
+// Open and save: a text into the source field, the key and cryptogram into a
+// file that Open and the command line read back, and the files they refuse.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+
+#include "tests/window/modal_dialogs.h"
+#include "tests/window/named_controls.h"
+#include "tests/window/suites.h"
+#include "tests/window/user_input.h"
+#include "tests/window/window_test_support.h"
+
+using namespace zilmarin;
+using zilmarin::testing::AnswerFileDialog;
+using zilmarin::testing::FindNamedControls;
+using zilmarin::testing::MakeActiveForm;
+using zilmarin::testing::NamedControls;
+using zilmarin::testing::PressKey;
+using zilmarin::testing::WhenModal;
+
+namespace {
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The first path of the list that the system refuses to open this way; a
+// person's file with no permissions, or for root (who may read any such file)
+// one of the kernel's files that even root may not open.
+QString RefusedPath(const QStringList& candidates, int flags) {
+    for (const QString& path : candidates) {
+        const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            if (flags & O_CREAT) {
+                ::unlink(QFile::encodeName(path).constData());
+            }
+        } else if (errno == EACCES) {
+            return path;
+        }
+    }
+    return {};
+}
+
+// Records the next warning box once it opens, and closes it with its button.
+std::shared_ptr<testing::SeenBox> CaptureNextBox() {
+    auto seen = std::make_shared<testing::SeenBox>();
+    WhenModal<QMessageBox>([seen](QMessageBox* box) {
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    return seen;
+}
+
+// Runs the command from its shortcut and answers its file dialog with the path.
+std::shared_ptr<testing::SeenBox> RunFileCommand(TForm1& form, Qt::Key key, const QString& path,
+                                                 bool expect_box) {
+    AnswerFileDialog(path);
+    // The box opens once the dialog is gone: it waits for it, not for the dialog.
+    const auto seen = expect_box ? CaptureNextBox() : nullptr;
+    zilmarin::testing::Activate(form);
+    PressKey(form, key, Qt::ControlModifier);
+    return seen;
+}
+
+struct Fields {
+    QString source;
+    QString key;
+    QString cryptogram;
+    friend bool operator==(const Fields&, const Fields&) = default;
+};
+Fields FieldsOf(const NamedControls& c) {
+    return {c.edit_source_text->Text(), c.edit_key_text->Text(), c.edit_kriptogramma_text->Text()};
+}
+}  // namespace
+
+void FileCommandsTest::savedKeyAndCryptogramReadBackThroughOpenAndTheCommandLine() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("saved.txt"));
+    const auto form = MakeActiveForm(31);
+    const NamedControls c = FindNamedControls(*form);
+    c.settings_animation_speed->setValue(100);
+    c.settings_table_width->setValue(3);
+    c.edit_source_text->SetText(QStringLiteral(u"Встреча у мельницы в полночь"));
+    QTest::mouseClick(c.Button1, Qt::LeftButton);
+    const QString key = c.edit_key_text->Text();
+    const QString cryptogram = c.edit_kriptogramma_text->Text();
+    QCOMPARE(key.size(), 36);
+
+    RunFileCommand(*form, Qt::Key_S, path, false);
+    // Two lines, key and cryptogram, in UTF-8.
+    QCOMPARE(ReadBytes(path), (key + u'\n' + cryptogram + u'\n').toUtf8());
+
+    // The command line reads the same key and cryptogram, and decrypts as the window does.
+    QProcess cli;
+    cli.start(QStringLiteral(ZILMARIN_CLI),
+              {QStringLiteral("decrypt"), QStringLiteral("--key-file"), path});
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.exitCode(), 0);
+    const QString from_cli = QString::fromUtf8(cli.readAllStandardOutput()).chopped(1);
+    QTest::mouseClick(c.Button2, Qt::LeftButton);
+    QCOMPARE(from_cli, c.edit_source_text->Text());
+
+    // Open puts them back into their fields; the source field is left alone.
+    c.edit_key_text->SetText({});
+    c.edit_kriptogramma_text->SetText({});
+    const QString source = c.edit_source_text->Text();
+    RunFileCommand(*form, Qt::Key_O, path, false);
+    QCOMPARE(c.edit_key_text->Text(), key);
+    QCOMPARE(c.edit_kriptogramma_text->Text(), cryptogram);
+    QCOMPARE(c.edit_source_text->Text(), source);
+    QCOMPARE(c.Label_key_text->text(), QStringLiteral(u"Ключ криптограммы (36)"));
+}
+
+void FileCommandsTest::cryptogramsWithLineBreaksRoundTripExactly_data() {
+    QTest::addColumn<QString>("cryptogram");
+    QTest::newRow("inner CR LF") << QStringLiteral("ab\r\ncdefghijklmn");
+    QTest::newRow("ends with CR") << QStringLiteral("abcdefghijklmno\r");
+    QTest::newRow("ends with LF") << QStringLiteral("abcdefghijklmno\n");
+    QTest::newRow("ends with CR LF") << QStringLiteral("abcdefghijklmn\r\n");
+}
+
+void FileCommandsTest::cryptogramsWithLineBreaksRoundTripExactly() {
+    QFETCH(QString, cryptogram);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("breaks.txt"));
+    const auto form = MakeActiveForm();
+    const NamedControls c = FindNamedControls(*form);
+    const QString key = QStringLiteral("1000000101010000");
+    c.edit_key_text->SetText(key);
+    c.edit_kriptogramma_text->SetText(cryptogram);
+    RunFileCommand(*form, Qt::Key_S, path, false);
+    c.edit_kriptogramma_text->SetText(QStringLiteral("other"));
+    RunFileCommand(*form, Qt::Key_O, path, false);
+    QCOMPARE(c.edit_kriptogramma_text->Text(), cryptogram);
+    QCOMPARE(c.edit_key_text->Text(), key);
+
+    QProcess cli;
+    cli.start(QStringLiteral(ZILMARIN_CLI),
+              {QStringLiteral("decrypt"), QStringLiteral("--key-file"), path});
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.exitCode(), 0);
+}
+
+void FileCommandsTest::openedTextFillsTheSourceFieldAsAPasteWould() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("text.txt"));
+    // A byte-order mark, 120 letters and a final line break.
+    const QString letters = QString(60, u'ж') + QString(60, u'z');
+    WriteBytes(path, "\xEF\xBB\xBF" + letters.toUtf8() + "\n");
+    const auto form = MakeActiveForm();
+    const NamedControls c = FindNamedControls(*form);
+    RunFileCommand(*form, Qt::Key_O, path, false);
+    QCOMPARE(c.edit_source_text->Text(), letters.left(100));
+    QCOMPARE(c.label_source_text->text(), QStringLiteral(u"Исходный текст (100 из 100)"));
+    QCOMPARE(c.edit_key_text->Text(), QString());
+}
+
+void FileCommandsTest::filesThatCannotBeReadChangeNoField_data() {
+    QTest::addColumn<QString>("case_name");
+    QTest::newRow("no such file") << QStringLiteral("missing");
+    QTest::newRow("not UTF-8") << QStringLiteral("bad UTF-8");
+    QTest::newRow("no permission") << QStringLiteral("unreadable");
+}
+
+void FileCommandsTest::filesThatCannotBeReadChangeNoField() {
+    QFETCH(QString, case_name);
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("file.txt"));
+    QString expected;
+    bool remove_after_choosing = false;
+    if (case_name == u"missing") {
+        // Chosen in the dialog, then gone before it is read.
+        WriteBytes(path, "text\n");
+        remove_after_choosing = true;
+        expected = QStringLiteral(u"Ошибка! Файла «%1» нет.\nПроверьте имя файла и папку");
+    } else if (case_name == u"bad UTF-8") {
+        WriteBytes(path, "abc\xC3(def\n");
+        expected = QStringLiteral(
+            u"Ошибка! Файл «%1» — не текст в кодировке UTF-8.\nНеверный байт на смещении 3");
+    } else {
+        WriteBytes(path, "text\n");
+        QFile::setPermissions(path, QFileDevice::Permissions());
+        path = RefusedPath({path, QStringLiteral("/proc/sys/vm/compact_memory"),
+                            QStringLiteral("/proc/sys/vm/drop_caches")},
+                           O_RDONLY);
+        if (path.isEmpty()) {
+            QSKIP("no file here that this user may not read");
+        }
+        expected = QStringLiteral(
+            u"Ошибка! Нет доступа к файлу «%1».\nУ программы нет прав на его чтение");
+    }
+    const auto form = MakeActiveForm();
+    const NamedControls c = FindNamedControls(*form);
+    c.edit_source_text->SetText(QStringLiteral("source"));
+    c.edit_key_text->SetText(QStringLiteral("key"));
+    c.edit_kriptogramma_text->SetText(QStringLiteral("cryptogram"));
+    const Fields before = FieldsOf(c);
+
+    WhenModal<QFileDialog>([path, remove_after_choosing](QFileDialog* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
+        if (remove_after_choosing) {
+            QFile::remove(path);
+        }
+    });
+    const auto seen = CaptureNextBox();
+    PressKey(*form, Qt::Key_O, Qt::ControlModifier);
+
+    QCOMPARE(seen->title, QStringLiteral("Warning"));
+    QCOMPARE(seen->text, expected.arg(path));
+    QVERIFY(FieldsOf(c) == before);
+}
+
+void FileCommandsTest::savingRefusesWhatItCannotWrite() {
+    QTemporaryDir folder;
+    const auto form = MakeActiveForm();
+    const NamedControls c = FindNamedControls(*form);
+    // An empty key is refused before any dialog, as Decrypt refuses it.
+    auto seen = CaptureNextBox();
+    zilmarin::testing::Activate(*form);
+    PressKey(*form, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(
+        seen->text,
+        QStringLiteral(u"Ошибка! Поле \"Ключ криптограммы\" пустое.\nВведите ключ криптограммы"));
+
+    c.edit_key_text->SetText(QStringLiteral("1000000101010002"));
+    c.edit_kriptogramma_text->SetText(QStringLiteral("AMNEIFJBKCODPGHL"));
+    seen = CaptureNextBox();
+    zilmarin::testing::Activate(*form);
+    PressKey(*form, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(seen->text, QStringLiteral(u"Ошибка! В ключе криптограммы знак «2» на месте 16.\n"
+                                        u"В ключе бывают только 0, 1 и пробелы"));
+
+    // A folder the system does not let this user write into.
+    c.edit_key_text->SetText(QStringLiteral("1000000101010000"));
+    const QString locked = folder.filePath(QStringLiteral("locked"));
+    QDir().mkpath(locked);
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString path =
+        RefusedPath({locked + QStringLiteral("/out.txt"), QStringLiteral("/sys/zilmarin-test.txt"),
+                     QStringLiteral("/proc/zilmarin-test.txt")},
+                    O_WRONLY | O_CREAT | O_EXCL);
+    if (path.isEmpty()) {
+        QSKIP("no folder here that this user may not write into");
+    }
+    seen = RunFileCommand(*form, Qt::Key_S, path, true);
+    QCOMPARE(seen->text, QStringLiteral(u"Ошибка! Нет прав на запись файла «%1».\n"
+                                        u"Выберите другую папку")
+                             .arg(path));
+    QVERIFY(!QFile::exists(path));
+}

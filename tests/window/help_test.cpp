@@ -1,0 +1,70 @@
+// Справка: the illustrated page in a text browser, and the box about the program.
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include "tests/window/modal_dialogs.h"
+#include "tests/window/suites.h"
+#include "tests/window/user_input.h"
+
+using namespace zilmarin;
+using zilmarin::testing::ClickMenuCommand;
+using zilmarin::testing::MakeActiveForm;
+using zilmarin::testing::PressKey;
+using zilmarin::testing::WhenModal;
+
+void HelpTest::f1OpensTheIllustratedPage() {
+    const auto form = MakeActiveForm();
+    PressKey(*form, Qt::Key_F1);
+    auto* help = form->findChild<QWidget*>(QStringLiteral("help_window"));
+    QVERIFY(help != nullptr && help->isVisible());
+    QCOMPARE(help->windowTitle(), QStringLiteral(u"Как работает поворотная решётка"));
+    auto* browser = help->findChild<QTextBrowser*>(QStringLiteral("help_browser"));
+    QVERIFY(browser != nullptr);
+
+    // The page's parts, as the help is to cover them.
+    const QString text = browser->toPlainText();
+    for (const QString& part :
+         {QStringLiteral(u"Доска"), QStringLiteral(u"Орбиты"), QStringLiteral(u"Трафарет"),
+          QStringLiteral(u"Четыре поворота"), QStringLiteral(u"Ключ"), QStringLiteral(u"Пределы"),
+          QStringLiteral(u"Почему решётка слаба"), QStringLiteral(u"«Анализ»"),
+          QStringLiteral("1000000101010000")}) {
+        QVERIFY2(text.contains(part), qPrintable(part));
+    }
+    // Every picture the page shows is there to show.
+    QTextDocument* const document = browser->document();
+    int pictures = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (format.isImageFormat()) {
+                const QString name = format.toImageFormat().name();
+                const QVariant image = document->resource(QTextDocument::ImageResource, QUrl(name));
+                QVERIFY2(!image.value<QImage>().isNull(), qPrintable(name));
+                ++pictures;
+            }
+        }
+    }
+    QCOMPARE(pictures, 6);
+
+    // A second F1 brings the same page back.
+    help->close();
+    zilmarin::testing::Activate(*form);
+    PressKey(*form, Qt::Key_F1);
+    QCOMPARE(form->findChildren<QTextBrowser*>().size(), 1);
+    QVERIFY(help->isVisible());
+}
+
+void HelpTest::aboutBoxFromTheMenu() {
+    const auto form = MakeActiveForm();
+    QString shown;
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+        shown = box->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    ClickMenuCommand(*form->menuBar(), *form->Menus().help, *form->Menus().about);
+    QVERIFY2(shown.contains(u"Зильмарин") && shown.contains(u"Версия 3"), qPrintable(shown));
+}

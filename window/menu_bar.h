@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <vector>
+
+#include "presentation/run_state.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace zilmarin {
+
+class TForm1;
+
+// The window's menus and their commands.
+struct FormMenus {
+    QMenu* file = nullptr;
+    QAction* open_text = nullptr;
+    QAction* save_key_and_cryptogram = nullptr;
+    QAction* print_stencil = nullptr;
+    QAction* export_stencil = nullptr;
+    QAction* exit = nullptr;
+
+    QMenu* run = nullptr;
+    QAction* pause_or_continue = nullptr;
+    QAction* next_step = nullptr;
+    QAction* finish = nullptr;
+
+    QMenu* analysis = nullptr;
+
+    QMenu* help = nullptr;
+    QAction* how_it_works = nullptr;
+    QAction* about = nullptr;
+
+    // Commands for between runs, locked while a run goes on as the two buttons
+    // are: they would change a field under the run or take a half-made result.
+    std::vector<QAction*> between_runs;
+};
+
+// Fills the window's menu bar, each command bound to its work on the window.
+FormMenus BuildMenus(QMenuBar& bar, TForm1& form);
+
+// Enables the commands that make sense in the run's state.
+void ShowRunState(const FormMenus& menus, RunState state);
+
+// The texts of the menus, for translation.
+class MenuTexts {
+    Q_DECLARE_TR_FUNCTIONS(MenuTexts)
+};
+
+}  // namespace zilmarin
