@@ -6,6 +6,7 @@
 #include "window/Unit1.h"
 #include "window/command_line_export.h"
 #include "window/graphite_style.h"
+#include "window/interface_language.h"
 
 int main(int argc, char* argv[]) {
     if (zilmarin::CommandLineExport::Asked(argc, argv)) {
@@ -19,6 +20,9 @@ int main(int argc, char* argv[]) {
     auto random = zilmarin::MakeRandomSource(zilmarin::ClockSeed());
     QApplication application(argc, argv);
     zilmarin::ApplyGraphiteStyle(application);
+    const auto translation = zilmarin::InstallInterfaceTranslation(
+        zilmarin::ChosenInterfaceLanguage(QCoreApplication::arguments()),
+        zilmarin::TranslationFolders());
     QApplication::setApplicationName(QStringLiteral(u"Зильмарин"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.zilmarin"));
 

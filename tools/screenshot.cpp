@@ -1,5 +1,6 @@
 // Saves a picture of the main window in the middle of an encryption at size 5.
 // Usage: zilmarin_screenshot OUTPUT.png [MILLISECONDS_INTO_THE_RUN]
+// The language is the program's: LANGUAGE=en zilmarin_screenshot ... for English.
 #include <QApplication>
 #include <QPixmap>
 #include <QTimer>
@@ -8,6 +9,7 @@
 #include "grille/random_source.h"
 #include "window/Unit1.h"
 #include "window/graphite_style.h"
+#include "window/interface_language.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -19,10 +21,15 @@ int main(int argc, char* argv[]) {
     const int delay_ms = argc > 2 ? std::atoi(argv[2]) : 6500;
     zilmarin::ApplyGraphiteStyle(application);
     QApplication::setQuitOnLastWindowClosed(false);
+    const auto language = zilmarin::ChosenInterfaceLanguage({});
+    const auto translation =
+        zilmarin::InstallInterfaceTranslation(language, zilmarin::TranslationFolders());
 
     zilmarin::TForm1 form(zilmarin::MakeRandomSource(20261215));
     form.show();
-    form.edit_source_text->SetText(QStringLiteral(u"Шифр поворотной решётки"));
+    form.edit_source_text->SetText(language == zilmarin::InterfaceLanguage::kEnglish
+                                       ? QStringLiteral("Turning grille cipher")
+                                       : QStringLiteral(u"Шифр поворотной решётки"));
 
     int status = 1;
     QTimer::singleShot(delay_ms, &form, [&] {

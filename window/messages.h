@@ -1,49 +1,58 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace zilmarin::messages {
 
+// In the language the window speaks. The numbers are %1, %2, so that a
+// translation keeps them where its language wants them.
+
 // The commands' warnings: two lines separated by a carriage return.
 inline QString SourceEmpty() {
-    return QStringLiteral(u"Ошибка! Поле \"Исходный текст\" пустое.\rВведите исходный текст");
+    return QCoreApplication::translate(
+        "Messages", "Ошибка! Поле \"Исходный текст\" пустое.\rВведите исходный текст");
 }
 inline QString KeyEmpty() {
-    return QStringLiteral(u"Ошибка! Поле \"Ключ криптограммы\" пустое.\rВведите ключ криптограммы");
+    return QCoreApplication::translate(
+        "Messages", "Ошибка! Поле \"Ключ криптограммы\" пустое.\rВведите ключ криптограммы");
 }
 inline QString KriptogrammaEmpty() {
-    return QStringLiteral(u"Ошибка! Поле \"Криптограмма\" пустое.\rВведите текст криптограммы");
+    return QCoreApplication::translate(
+        "Messages", "Ошибка! Поле \"Криптограмма\" пустое.\rВведите текст криптограммы");
 }
 inline QString KeyWrongLength(qsizetype key_length) {
-    return QStringLiteral(
-               u"Ошибка! Ключ криптограммы неверной длины (%1).\r"
-               u"Длина ключа должна быть 4N² при N от 2 до 15: 16, 36, 64, …, 900")
+    return QCoreApplication::translate(
+               "Messages",
+               "Ошибка! Ключ криптограммы неверной длины (%1).\r"
+               "Длина ключа должна быть 4N² при N от 2 до 15: 16, 36, 64, …, 900")
         .arg(key_length);
 }
 inline QString KriptogrammaShorterThanKey(qsizetype kriptogramma_length, qsizetype key_length) {
-    return QStringLiteral(
-               u"Ошибка! Криптограмма короче ключа (%1 из %2).\r"
-               u"Введите криптограмму полностью")
+    return QCoreApplication::translate("Messages",
+                                       "Ошибка! Криптограмма короче ключа (%1 из %2).\r"
+                                       "Введите криптограмму полностью")
         .arg(kriptogramma_length)
         .arg(key_length);
 }
 
 // Counter captions.
 inline QString TableWidthCaption(int size) {
-    return QStringLiteral(u"Размерность малой решётки (") + QString::number(size) + u')';
+    return QCoreApplication::translate("Messages", "Размерность малой решётки (%1)").arg(size);
 }
 inline QString AnimationSpeedCaption(int speed) {
-    return QStringLiteral(u"Скорость анимации (") + QString::number(speed) + u')';
+    return QCoreApplication::translate("Messages", "Скорость анимации (%1)").arg(speed);
 }
 inline QString SourceCaption(qsizetype length, int limit) {
-    return QStringLiteral(u"Исходный текст (") + QString::number(length) + QStringLiteral(u" из ") +
-           QString::number(limit) + u')';
+    return QCoreApplication::translate("Messages", "Исходный текст (%1 из %2)")
+        .arg(length)
+        .arg(limit);
 }
 inline QString KeyCaption(qsizetype length) {
-    return QStringLiteral(u"Ключ криптограммы (") + QString::number(length) + u')';
+    return QCoreApplication::translate("Messages", "Ключ криптограммы (%1)").arg(length);
 }
 inline QString KriptogrammaCaption(qsizetype length) {
-    return QStringLiteral(u"Криптограмма (") + QString::number(length) + u')';
+    return QCoreApplication::translate("Messages", "Криптограмма (%1)").arg(length);
 }
 
 }  // namespace zilmarin::messages

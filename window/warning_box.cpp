@@ -1,5 +1,6 @@
 #include "window/warning_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -28,7 +29,8 @@ protected:
 void ShowWarning(QWidget* parent, const QString& message) {
     QString shown = message;
     shown.replace(u'\r', u'\n');
-    CentredMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), shown,
+    CentredMessageBox box(QMessageBox::Warning,
+                          QCoreApplication::translate("WarningBox", "Warning"), shown,
                           QMessageBox::NoButton, parent);
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     box.setDefaultButton(ok);

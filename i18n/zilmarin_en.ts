@@ -1,0 +1,438 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru_RU">
+<context>
+    <name></name>
+    <message>
+        <source>Сторона клетки, мм:</source>
+        <translation>Cell side, mm:</translation>
+    </message>
+    <message>
+        <source>Печать трафарета</source>
+        <translation>Print Stencil</translation>
+    </message>
+    <message>
+        <source>Ошибка! Трафарет не помещается на лист.<byte value="xd"/>Нужно %1 × %2 мм, на листе %3 × %4 мм: выберите клетку меньше или лист больше</source>
+        <translation>Error! The stencil does not fit on the sheet.<byte value="xd"/>It needs %1 × %2 mm, the sheet has %3 × %4 mm: choose a smaller cell or a larger sheet</translation>
+    </message>
+    <message>
+        <source>Экспорт трафарета</source>
+        <translation>Export Stencil</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>SVG (*.svg)</source>
+        <translation>SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>трафарет.pdf</source>
+        <translation>stencil.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineExport</name>
+    <message>
+        <source>вызов: zilmarin --export-stencil КЛЮЧ ФАЙЛ.pdf|ФАЙЛ.svg</source>
+        <translation>usage: zilmarin --export-stencil KEY FILE.pdf|FILE.svg</translation>
+    </message>
+    <message>
+        <source>«%1»: трафарет пишется в файл .pdf или .svg</source>
+        <translation>“%1”: a stencil is written to a .pdf or .svg file</translation>
+    </message>
+</context>
+<context>
+    <name>FileMessages</name>
+    <message>
+        <source>Тексты (*.txt);;Все файлы (*)</source>
+        <translation>Texts (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Ошибка! Файла «%1» нет.<byte value="xd"/>Проверьте имя файла и папку</source>
+        <translation>Error! There is no file “%1”.<byte value="xd"/>Check the file name and the folder</translation>
+    </message>
+    <message>
+        <source>Ошибка! Нет доступа к файлу «%1».<byte value="xd"/>У программы нет прав на его чтение</source>
+        <translation>Error! No access to the file “%1”.<byte value="xd"/>The program has no permission to read it</translation>
+    </message>
+    <message>
+        <source>Ошибка! «%1» — папка, а не файл.<byte value="xd"/>Выберите файл</source>
+        <translation>Error! “%1” is a folder, not a file.<byte value="xd"/>Choose a file</translation>
+    </message>
+    <message>
+        <source>Ошибка! Файл «%1» — не текст в кодировке UTF-8.<byte value="xd"/>Неверный байт на смещении %2</source>
+        <translation>Error! The file “%1” is not UTF-8 text.<byte value="xd"/>Invalid byte at offset %2</translation>
+    </message>
+    <message>
+        <source>Ошибка! Файл «%1» не прочитать.<byte value="xd"/>%2</source>
+        <translation>Error! The file “%1” cannot be read.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Ошибка! Папки для файла «%1» нет.<byte value="xd"/>Выберите другую папку</source>
+        <translation>Error! The folder for the file “%1” does not exist.<byte value="xd"/>Choose another folder</translation>
+    </message>
+    <message>
+        <source>Ошибка! Нет прав на запись файла «%1».<byte value="xd"/>Выберите другую папку</source>
+        <translation>Error! No permission to write the file “%1”.<byte value="xd"/>Choose another folder</translation>
+    </message>
+    <message>
+        <source>Ошибка! «%1» — папка, а не файл.<byte value="xd"/>Введите имя файла</source>
+        <translation>Error! “%1” is a folder, not a file.<byte value="xd"/>Enter a file name</translation>
+    </message>
+    <message>
+        <source>Ошибка! Файл «%1» не записать.<byte value="xd"/>%2</source>
+        <translation>Error! The file “%1” cannot be written.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Открыть текст</source>
+        <translation>Open Text</translation>
+    </message>
+    <message>
+        <source>Сохранить ключ и криптограмму</source>
+        <translation>Save Key and Cryptogram</translation>
+    </message>
+    <message>
+        <source>криптограмма.txt</source>
+        <translation>cryptogram.txt</translation>
+    </message>
+</context>
+<context>
+    <name>KeyMessages</name>
+    <message>
+        <source>Ошибка! В ключе криптограммы знак «%1» на месте %2.<byte value="xd"/>В ключе бывают только 0, 1 и пробелы</source>
+        <translation>Error! The cryptogram key has the character “%1” at position %2.<byte value="xd"/>A key holds only 0, 1 and spaces</translation>
+    </message>
+    <message>
+        <source>строка %1 столбец %2</source>
+        <translation>row %1 column %2</translation>
+    </message>
+    <message>
+        <source>Ошибка! Ключ криптограммы — не поворотная решётка.<byte value="xd"/>В орбите %1 (%2) отверстий: %3, а нужно ровно одно</source>
+        <translation>Error! The cryptogram key is not a turning grille.<byte value="xd"/>Orbit %1 (%2) has %3 holes, and it needs exactly one</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTexts</name>
+    <message>
+        <source>&amp;Продолжить</source>
+        <translation>&amp;Continue</translation>
+    </message>
+    <message>
+        <source>&amp;Пауза</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть текст…</source>
+        <translation>&amp;Open Text…</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить ключ и криптограмму…</source>
+        <translation>&amp;Save Key and Cryptogram…</translation>
+    </message>
+    <message>
+        <source>&amp;Печать трафарета…</source>
+        <translation>&amp;Print Stencil…</translation>
+    </message>
+    <message>
+        <source>&amp;Экспорт трафарета…</source>
+        <translation>&amp;Export Stencil…</translation>
+    </message>
+    <message>
+        <source>В&amp;ыход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Прогон</source>
+        <translation>&amp;Run</translation>
+    </message>
+    <message>
+        <source>&amp;Следующий шаг</source>
+        <translation>&amp;Next Step</translation>
+    </message>
+    <message>
+        <source>&amp;Завершить без пауз</source>
+        <translation>&amp;Finish Without Pauses</translation>
+    </message>
+    <message>
+        <source>&amp;Анализ</source>
+        <translation>&amp;Analysis</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Как работает поворотная решётка</source>
+        <translation>&amp;How the Turning Grille Works</translation>
+    </message>
+    <message>
+        <source>&amp;О программе</source>
+        <translation>&amp;About</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Ошибка! Поле &quot;Исходный текст&quot; пустое.<byte value="xd"/>Введите исходный текст</source>
+        <translation>Error! The &quot;Source text&quot; field is empty.<byte value="xd"/>Enter the source text</translation>
+    </message>
+    <message>
+        <source>Ошибка! Поле &quot;Ключ криптограммы&quot; пустое.<byte value="xd"/>Введите ключ криптограммы</source>
+        <translation>Error! The &quot;Cryptogram key&quot; field is empty.<byte value="xd"/>Enter the cryptogram key</translation>
+    </message>
+    <message>
+        <source>Ошибка! Поле &quot;Криптограмма&quot; пустое.<byte value="xd"/>Введите текст криптограммы</source>
+        <translation>Error! The &quot;Cryptogram&quot; field is empty.<byte value="xd"/>Enter the cryptogram text</translation>
+    </message>
+    <message>
+        <source>Ошибка! Ключ криптограммы неверной длины (%1).<byte value="xd"/>Длина ключа должна быть 4N² при N от 2 до 15: 16, 36, 64, …, 900</source>
+        <translation>Error! The cryptogram key has a wrong length (%1).<byte value="xd"/>The key must be 4N² long with N from 2 to 15: 16, 36, 64, …, 900</translation>
+    </message>
+    <message>
+        <source>Ошибка! Криптограмма короче ключа (%1 из %2).<byte value="xd"/>Введите криптограмму полностью</source>
+        <translation>Error! The cryptogram is shorter than the key (%1 of %2).<byte value="xd"/>Enter the whole cryptogram</translation>
+    </message>
+    <message>
+        <source>Размерность малой решётки (%1)</source>
+        <translation>Small grille size (%1)</translation>
+    </message>
+    <message>
+        <source>Скорость анимации (%1)</source>
+        <translation>Animation speed (%1)</translation>
+    </message>
+    <message>
+        <source>Исходный текст (%1 из %2)</source>
+        <translation>Source text (%1 of %2)</translation>
+    </message>
+    <message>
+        <source>Ключ криптограммы (%1)</source>
+        <translation>Cryptogram key (%1)</translation>
+    </message>
+    <message>
+        <source>Криптограмма (%1)</source>
+        <translation>Cryptogram (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SheetTexts</name>
+    <message>
+        <source>Трафарет поворотной решётки, N = %1</source>
+        <translation>Turning grille stencil, N = %1</translation>
+    </message>
+    <message>
+        <source>%1 · N = %2</source>
+        <translation>%1 · N = %2</translation>
+    </message>
+    <message>
+        <source>Ключ (N = %1, отверстий: %2):</source>
+        <translation>Key (N = %1, holes: %2):</translation>
+    </message>
+    <message>
+        <source>Вырежьте трафарет по внешней рамке и вырежьте белые клетки — отверстия. Положите трафарет на доску цифрой 1 вверх и впишите в отверстия первые N² знаков текста по строкам; затем поверните его на четверть оборота по часовой стрелке, так что вверху окажется 2, и впишите следующие N² знаков, и так до 4. Доска, прочитанная по строкам, — криптограмма.</source>
+        <translation>Cut the stencil out along its outer frame and cut out the white cells: they are the holes. Lay the stencil on the board with 1 at the top and write the first N² characters of the text into the holes row by row; then turn it a quarter turn clockwise, so that 2 is at the top, and write the next N² characters, and so on up to 4. The board, read row by row, is the cryptogram.</translation>
+    </message>
+    <message>
+        <source>Трафарет поворотной решётки</source>
+        <translation>Turning grille stencil</translation>
+    </message>
+    <message>
+        <source>Доска для криптограммы</source>
+        <translation>Board for the cryptogram</translation>
+    </message>
+</context>
+<context>
+    <name>WarningBox</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>zilmarin::HelpWindow</name>
+    <message>
+        <source>Положение %1</source>
+        <translation>Position %1</translation>
+    </message>
+    <message>
+        <source>Как работает поворотная решётка</source>
+        <translation>How the Turning Grille Works</translation>
+    </message>
+    <message>
+        <source>Доска</source>
+        <translation>The board</translation>
+    </message>
+    <message>
+        <source>Шифр пишет текст на квадратную доску из 2N × 2N клеток. N — размер малой решётки, от 2 до 15; его задаёт ползунок «Размерность малой решётки».</source>
+        <translation>The cipher writes the text onto a square board of 2N × 2N cells. N is the size of the small grille, from 2 to 15; the slider “Small grille size” sets it.</translation>
+    </message>
+    <message>
+        <source>Орбиты</source>
+        <translation>Orbits</translation>
+    </message>
+    <message>
+        <source>Поворот доски на четверть оборота по часовой стрелке переносит каждую клетку в другую, а после четырёх поворотов клетка возвращается на место. Четыре клетки, которые она при этом проходит, — её орбита. На рисунке (N = 2) у клеток одной орбиты одно число: левая верхняя четверть пронумерована по строкам, остальные три — её копии, повёрнутые на одну, две и три четверти. Орбит всего N².</source>
+        <translation>A quarter turn of the board clockwise moves every cell to another one, and after four turns the cell is back in its place. The four cells it passes through are its orbit. In the picture (N = 2) the cells of one orbit share a number: the top left quarter is numbered row by row, the other three are its copies turned by one, two and three quarters. There are N² orbits in all.</translation>
+    </message>
+    <message>
+        <source>Трафарет</source>
+        <translation>The stencil</translation>
+    </message>
+    <message>
+        <source>Трафарет — квадрат с N² отверстиями, по одному в каждой орбите. Тогда в четырёх положениях трафарета каждая клетка доски открыта ровно один раз. Программа выбирает отверстия случайно: в каждой орбите одну клетку из четырёх. Белые клетки на рисунке — отверстия, серые закрыты.</source>
+        <translation>The stencil is a square with N² holes, one in each orbit. Then in the stencil’s four positions every cell of the board is open exactly once. The program chooses the holes at random: one cell of the four in each orbit. The white cells in the picture are holes, the grey ones are closed.</translation>
+    </message>
+    <message>
+        <source>Четыре поворота</source>
+        <translation>Four turns</translation>
+    </message>
+    <message>
+        <source>Первые N² знаков текста вписываются в отверстия по строкам: сверху вниз, слева направо. Затем трафарет поворачивается на четверть оборота по часовой стрелке, и следующие N² знаков вписываются в клетки, которые открылись; и так четыре раза. Доска, прочитанная по строкам, — криптограмма: здесь ABCDEFGHIJKLMNOP становится AMNEIFJBKCODPGHL. Расшифровка кладёт трафарет так же и читает знаки из отверстий.</source>
+        <translation>The first N² characters of the text are written into the holes row by row: top to bottom, left to right. Then the stencil turns a quarter turn clockwise, and the next N² characters are written into the cells that have opened; and so four times. The board, read row by row, is the cryptogram: here ABCDEFGHIJKLMNOP becomes AMNEIFJBKCODPGHL. Decryption lays the stencil the same way and reads the characters from the holes.</translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <translation>The key</translation>
+    </message>
+    <message>
+        <source>Ключ — это трафарет, записанный по строкам: «1» — отверстие, «0» — закрытая клетка, всего 4N² знаков. Ключ трафарета на рисунках — %1.</source>
+        <translation>The key is the stencil written row by row: “1” is a hole, “0” a closed cell, 4N² characters in all. The key of the stencil in the pictures is %1.</translation>
+    </message>
+    <message>
+        <source>Пределы</source>
+        <translation>Limits</translation>
+    </message>
+    <message>
+        <source>N от 2 до 15. В окне шифруется один блок: не больше 4N² знаков (от 16 при N = 2 до 900 при N = 15). Пробелы пишутся как «_», а короткий текст дополняется случайными буквами и цифрами. Длинный текст zilmarin-cli шифрует блок за блоком одним трафаретом.</source>
+        <translation>N is from 2 to 15. The window encrypts one block: no more than 4N² characters (from 16 with N = 2 to 900 with N = 15). Spaces are written as “_”, and a short text is filled up with random letters and digits. zilmarin-cli encrypts a long text block by block with one stencil.</translation>
+    </message>
+    <message>
+        <source>Почему решётка слаба</source>
+        <translation>Why the grille is weak</translation>
+    </message>
+    <message>
+        <source>Решётка только переставляет знаки: в криптограмме те же буквы, что в тексте, с теми же частотами. Трафаретов 4 в степени N² — при N = 5 около 10¹⁵, все не перебрать, но это и не нужно: поиск, который меняет отверстия по одному и оценивает расшифровку по частотам сочетаний букв языка, находит трафарет за секунды. Как это делается, показывает меню «Анализ».</source>
+        <translation>The grille only moves characters around: the cryptogram has the same letters as the text, with the same frequencies. There are 4 to the power N² stencils, about 10¹⁵ with N = 5, too many to try them all, but there is no need to: a search that changes the holes one at a time and scores the decryption by the frequencies of the language’s letter groups finds the stencil in seconds. The “Analysis” menu shows how it is done.</translation>
+    </message>
+    <message>
+        <source>Шаг за шагом</source>
+        <translation>Step by step</translation>
+    </message>
+    <message>
+        <source>Во время шифрования или расшифровки F8 ставит прогон на паузу и продолжает его, F10 показывает ещё один шаг, F9 завершает прогон без пауз (меню «Прогон»).</source>
+        <translation>During encryption or decryption F8 pauses the run and continues it, F10 shows one more step, F9 finishes the run without pauses (the “Run” menu).</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Зильмарин&lt;/h3&gt;&lt;p&gt;Версия 3&lt;/p&gt;&lt;p&gt;Учебный шифратор: шифр поворотной решётки шаг за шагом, на доске из клеток.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Зильмарин&lt;/h3&gt;&lt;p&gt;Version 3&lt;/p&gt;&lt;p&gt;A teaching cipher machine: the turning grille cipher step by step, on a board of cells.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>zilmarin::TForm1</name>
+    <message>
+        <source>Шифратор «Зильмарин»</source>
+        <translation>Zilmarin Cipher</translation>
+    </message>
+    <message>
+        <source>Доска шифрования</source>
+        <translation>Encryption board</translation>
+    </message>
+    <message>
+        <source>Клетки, в которые решётка вписывает буквы текста</source>
+        <translation>The cells the grille writes the letters of the text into</translation>
+    </message>
+    <message>
+        <source>Размерность малой решётки</source>
+        <translation>Small grille size</translation>
+    </message>
+    <message>
+        <source>N от 2 до 15: доска из 2N на 2N клеток, текст до 4N² знаков</source>
+        <translation>N from 2 to 15: a board of 2N by 2N cells, a text of up to 4N² characters</translation>
+    </message>
+    <message>
+        <source>Скорость анимации</source>
+        <translation>Animation speed</translation>
+    </message>
+    <message>
+        <source>От 1, медленно, до 100, без пауз между шагами</source>
+        <translation>From 1, slow, to 100, no pauses between steps</translation>
+    </message>
+    <message>
+        <source>Исходный текст</source>
+        <translation>Source text</translation>
+    </message>
+    <message>
+        <source>Текст для шифрования, не длиннее 4N² знаков</source>
+        <translation>The text to encrypt, no longer than 4N² characters</translation>
+    </message>
+    <message>
+        <source>Шифровать</source>
+        <translation>Encrypt</translation>
+    </message>
+    <message>
+        <source>Построить случайную решётку и зашифровать исходный текст</source>
+        <translation>Make a random grille and encrypt the source text</translation>
+    </message>
+    <message>
+        <source>Расшифровать</source>
+        <translation>Decrypt</translation>
+    </message>
+    <message>
+        <source>Прочитать исходный текст из криптограммы по ключу</source>
+        <translation>Read the source text out of the cryptogram with the key</translation>
+    </message>
+    <message>
+        <source>Криптограмма</source>
+        <translation>Cryptogram</translation>
+    </message>
+    <message>
+        <source>4N² знаков: доска, прочитанная построчно</source>
+        <translation>4N² characters: the board read row by row</translation>
+    </message>
+    <message>
+        <source>Ключ криптограммы</source>
+        <translation>Cryptogram key</translation>
+    </message>
+    <message>
+        <source>4N² знаков построчно: 1 — отверстие, 0 — закрыто</source>
+        <translation>4N² characters row by row: 1 a hole, 0 closed</translation>
+    </message>
+    <message>
+        <source>Перейти на сайт разработчика</source>
+        <translation>Go to the maker’s website</translation>
+    </message>
+    <message>
+        <source>Сайт разработчика</source>
+        <translation>Maker’s website</translation>
+    </message>
+    <message>
+        <source>Щелчок открывает сайт разработчика в браузере</source>
+        <translation>A click opens the maker’s website in the browser</translation>
+    </message>
+    <message>
+        <source>Версия программы</source>
+        <translation>Program version</translation>
+    </message>
+    <message>
+        <source>Учебный шифратор</source>
+        <translation>Teaching cipher machine</translation>
+    </message>
+    <message>
+        <source>Версия 3</source>
+        <translation>Version 3</translation>
+    </message>
+    <message>
+        <source>%1 — пауза, шаг %2</source>
+        <translation>%1 — paused, step %2</translation>
+    </message>
+</context>
+</TS>
