@@ -49,6 +49,11 @@ if [[ -x $cli ]]; then
   # The installed tool finds its installed catalogue.
   LANGUAGE=en "$cli" --help | grep -q 'encrypt a text' || fail "the installed zilmarin-cli speaks no English"
 fi
+# The window's English, where the installed program looks for it: a compiled
+# Qt translation, known by its first bytes.
+qm=$prefix/share/zilmarin/translations/zilmarin_en.qm
+[[ $(od -An -tx1 -N8 "$qm" 2>/dev/null | tr -d ' \n') == 3cb86418caef9c95 ]] ||
+  fail "no English translation for the window: $qm"
 doc=$prefix/share/doc/zilmarin
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" 2>/dev/null ||
   fail "no machine-readable copyright in $doc"
