@@ -15,6 +15,9 @@ int main(int argc, char* argv[]) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
         QGuiApplication application(argc, argv);
+        const auto translation = zilmarin::InstallInterfaceTranslation(
+            zilmarin::ChosenInterfaceLanguage(QCoreApplication::arguments()),
+            zilmarin::TranslationFolders());
         return zilmarin::CommandLineExport::Run(QCoreApplication::arguments());
     }
     auto random = zilmarin::MakeRandomSource(zilmarin::ClockSeed());

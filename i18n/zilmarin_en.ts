@@ -2,37 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
-    <name></name>
-    <message>
-        <source>Сторона клетки, мм:</source>
-        <translation>Cell side, mm:</translation>
-    </message>
-    <message>
-        <source>Печать трафарета</source>
-        <translation>Print Stencil</translation>
-    </message>
-    <message>
-        <source>Ошибка! Трафарет не помещается на лист.<byte value="xd"/>Нужно %1 × %2 мм, на листе %3 × %4 мм: выберите клетку меньше или лист больше</source>
-        <translation>Error! The stencil does not fit on the sheet.<byte value="xd"/>It needs %1 × %2 mm, the sheet has %3 × %4 mm: choose a smaller cell or a larger sheet</translation>
-    </message>
-    <message>
-        <source>Экспорт трафарета</source>
-        <translation>Export Stencil</translation>
-    </message>
-    <message>
-        <source>PDF (*.pdf)</source>
-        <translation>PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>SVG (*.svg)</source>
-        <translation>SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>трафарет.pdf</source>
-        <translation>stencil.pdf</translation>
-    </message>
-</context>
-<context>
     <name>CommandLineExport</name>
     <message>
         <source>вызов: zilmarin --export-stencil КЛЮЧ ФАЙЛ.pdf|ФАЙЛ.svg</source>
@@ -244,6 +213,37 @@
     <message>
         <source>Доска для криптограммы</source>
         <translation>Board for the cryptogram</translation>
+    </message>
+</context>
+<context>
+    <name>StencilCommandTexts</name>
+    <message>
+        <source>Сторона клетки, мм:</source>
+        <translation>Cell side, mm:</translation>
+    </message>
+    <message>
+        <source>Печать трафарета</source>
+        <translation>Print Stencil</translation>
+    </message>
+    <message>
+        <source>Ошибка! Трафарет не помещается на лист.<byte value="xd"/>Нужно %1 × %2 мм, на листе %3 × %4 мм: выберите клетку меньше или лист больше</source>
+        <translation>Error! The stencil does not fit on the sheet.<byte value="xd"/>It needs %1 × %2 mm, the sheet has %3 × %4 mm: choose a smaller cell or a larger sheet</translation>
+    </message>
+    <message>
+        <source>Экспорт трафарета</source>
+        <translation>Export Stencil</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>SVG (*.svg)</source>
+        <translation>SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>трафарет.pdf</source>
+        <translation>stencil.pdf</translation>
     </message>
 </context>
 <context>

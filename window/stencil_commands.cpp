@@ -17,8 +17,6 @@
 namespace zilmarin {
 
 namespace {
-using Texts = StencilCommandTexts;
-
 // The last cell size chosen, for the next sheet.
 double& ChosenCellMm() {
     static double cell_mm = StencilSheet::kDefaultCellMm;
@@ -46,9 +44,9 @@ std::optional<Stencil> StencilOfKeyField(TForm1& form) {
 
 std::optional<double> AskCellSize(TForm1& form, const QString& title) {
     bool accepted = false;
-    const double cell_mm =
-        QInputDialog::getDouble(&form, title, Texts::tr("Сторона клетки, мм:"), ChosenCellMm(),
-                                StencilSheet::kMinCellMm, StencilSheet::kMaxCellMm, 1, &accepted);
+    const double cell_mm = QInputDialog::getDouble(
+        &form, title, StencilCommandTexts::tr("Сторона клетки, мм:"), ChosenCellMm(),
+        StencilSheet::kMinCellMm, StencilSheet::kMaxCellMm, 1, &accepted);
     if (!accepted) {
         return std::nullopt;
     }
@@ -62,7 +60,7 @@ void PrintStencil(TForm1& form) {
     if (!stencil) {
         return;
     }
-    const auto cell_mm = AskCellSize(form, Texts::tr("Печать трафарета"));
+    const auto cell_mm = AskCellSize(form, StencilCommandTexts::tr("Печать трафарета"));
     if (!cell_mm) {
         return;
     }
@@ -74,13 +72,14 @@ void PrintStencil(TForm1& form) {
     const StencilSheet sheet(stencil->size, *cell_mm);
     if (!SheetFitsPrinter(sheet, printer)) {
         const QSizeF paper = printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
-        ShowWarning(&form, Texts::tr("Ошибка! Трафарет не помещается на лист.\r"
-                                     "Нужно %1 × %2 мм, на листе %3 × %4 мм: выберите клетку "
-                                     "меньше или лист больше")
-                               .arg(qRound(sheet.content_mm.width()))
-                               .arg(qRound(sheet.content_mm.height()))
-                               .arg(qRound(paper.width()))
-                               .arg(qRound(paper.height())));
+        ShowWarning(
+            &form, StencilCommandTexts::tr("Ошибка! Трафарет не помещается на лист.\r"
+                                           "Нужно %1 × %2 мм, на листе %3 × %4 мм: выберите клетку "
+                                           "меньше или лист больше")
+                       .arg(qRound(sheet.content_mm.width()))
+                       .arg(qRound(sheet.content_mm.height()))
+                       .arg(qRound(paper.width()))
+                       .arg(qRound(paper.height())));
         return;
     }
     PrintStencilSheet(*stencil, sheet, printer);
@@ -91,15 +90,16 @@ void ExportStencil(TForm1& form) {
     if (!stencil) {
         return;
     }
-    const auto cell_mm = AskCellSize(form, Texts::tr("Экспорт трафарета"));
+    const auto cell_mm = AskCellSize(form, StencilCommandTexts::tr("Экспорт трафарета"));
     if (!cell_mm) {
         return;
     }
-    const QString pdf_filter = Texts::tr("PDF (*.pdf)");
-    const QString svg_filter = Texts::tr("SVG (*.svg)");
+    const QString pdf_filter = StencilCommandTexts::tr("PDF (*.pdf)");
+    const QString svg_filter = StencilCommandTexts::tr("SVG (*.svg)");
     QString chosen_filter = pdf_filter;
     QString path = QFileDialog::getSaveFileName(
-        &form, Texts::tr("Экспорт трафарета"), LastFolder() + u'/' + Texts::tr("трафарет.pdf"),
+        &form, StencilCommandTexts::tr("Экспорт трафарета"),
+        LastFolder() + u'/' + StencilCommandTexts::tr("трафарет.pdf"),
         pdf_filter + QStringLiteral(";;") + svg_filter, &chosen_filter);
     if (path.isEmpty()) {
         return;

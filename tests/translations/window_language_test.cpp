@@ -1,6 +1,8 @@
 // The window's language: which one the environment and the command line choose,
 // and the texts the window then shows.
 #include <QApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 #include <array>
 #include <map>
@@ -78,6 +80,8 @@ private slots:
     void windowShowsTheChosenLanguage();
     void englishWarningsKeepTheirNumbers_data();
     void englishWarningsKeepTheirNumbers();
+    void programChoosesItsLanguageAtStartUp_data();
+    void programChoosesItsLanguageAtStartUp();
 };
 
 void WindowLanguageTest::languageFollowsTheCommandLineThenTheEnvironment_data() {
@@ -204,6 +208,44 @@ void WindowLanguageTest::englishWarningsKeepTheirNumbers() {
     QCOMPARE(seen->title, QStringLiteral("Warning"));
     QCOMPARE(Shown(seen->text), message);
     QCOMPARE(c.edit_kriptogramma_text->Text(), kriptogramma);
+}
+
+void WindowLanguageTest::programChoosesItsLanguageAtStartUp_data() {
+    QTest::addColumn<Environment>("environment");
+    QTest::addColumn<QString>("message");
+    const QString russian = QStringLiteral(
+        u"zilmarin: вызов: zilmarin --export-stencil КЛЮЧ "
+        u"ФАЙЛ.pdf|ФАЙЛ.svg\n");
+    const QString english =
+        QStringLiteral("zilmarin: usage: zilmarin --export-stencil KEY FILE.pdf|FILE.svg\n");
+    QTest::newRow("LANG=C") << Environment{{"LANG", "C"}} << russian;
+    QTest::newRow("LANG=fr_FR.UTF-8") << Environment{{"LANG", "fr_FR.UTF-8"}} << russian;
+    QTest::newRow("LANG=en_US.UTF-8") << Environment{{"LANG", "en_US.UTF-8"}} << english;
+    QTest::newRow("LANGUAGE=en under ru_RU")
+        << Environment{{"LANGUAGE", "en"}, {"LANG", "ru_RU.UTF-8"}} << english;
+}
+
+// The program itself, started as a script starts it for a stencil sheet, with
+// too few arguments: its complaint shows the language it chose.
+void WindowLanguageTest::programChoosesItsLanguageAtStartUp() {
+    QFETCH(Environment, environment);
+    QFETCH(QString, message);
+    QProcessEnvironment process_environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : kLanguageVariables) {
+        process_environment.remove(QString::fromLatin1(name));
+    }
+    for (const auto& [name, value] : environment) {
+        process_environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+    }
+    process_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess program;
+    program.setProcessEnvironment(process_environment);
+    program.start(QStringLiteral(ZILMARIN_PROGRAM), {QStringLiteral("--export-stencil")});
+    QVERIFY(program.waitForFinished(30000));
+    QVERIFY(program.exitCode() != 0);
+    const QStringList lines =
+        QString::fromUtf8(program.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(lines.contains(message.trimmed()));
 }
 
 int main(int argc, char* argv[]) {
