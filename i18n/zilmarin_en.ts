@@ -144,6 +144,10 @@
         <source>&amp;О программе</source>
         <translation>&amp;About</translation>
     </message>
+    <message>
+        <source>&amp;Взломать криптограмму…</source>
+        <translation>&amp;Break the Cryptogram…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -213,6 +217,17 @@
     <message>
         <source>Доска для криптограммы</source>
         <translation>Board for the cryptogram</translation>
+    </message>
+</context>
+<context>
+    <name>SolveMessages</name>
+    <message>
+        <source>Ошибка! Криптограмма неверной длины (%1).<byte value="xd"/>Взломать можно целые блоки по 4N² знаков при N от 2 до 15: 16, 36, 64, …, 900</source>
+        <translation>Error! The cryptogram has a wrong length (%1).<byte value="xd"/>Only whole blocks of 4N² characters with N from 2 to 15 can be broken: 16, 36, 64, …, 900</translation>
+    </message>
+    <message>
+        <source>Ошибка! Языковая модель «%1» не найдена или повреждена.<byte value="xd"/>Установите программу заново или укажите папку моделей в ZILMARIN_MODEL_DIR</source>
+        <translation>Error! The language model “%1” is missing or damaged.<byte value="xd"/>Reinstall the program or name the models folder in ZILMARIN_MODEL_DIR</translation>
     </message>
 </context>
 <context>
@@ -334,6 +349,37 @@
     <message>
         <source>&lt;h3&gt;Зильмарин&lt;/h3&gt;&lt;p&gt;Версия 3&lt;/p&gt;&lt;p&gt;Учебный шифратор: шифр поворотной решётки шаг за шагом, на доске из клеток.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Зильмарин&lt;/h3&gt;&lt;p&gt;Version 3&lt;/p&gt;&lt;p&gt;A teaching cipher machine: the turning grille cipher step by step, on a board of cells.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>zilmarin::SolveDialog</name>
+    <message>
+        <source>Взлом криптограммы</source>
+        <translation>Breaking the Cryptogram</translation>
+    </message>
+    <message>
+        <source>Лучший текст на сейчас:</source>
+        <translation>Best text so far:</translation>
+    </message>
+    <message>
+        <source>Лучший текст на сейчас</source>
+        <translation>Best text so far</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Остановить поиск; поля останутся как были</source>
+        <translation>Stop the search; the fields stay as they were</translation>
+    </message>
+    <message>
+        <source>Лучший текст на сейчас (найден на %1 с):</source>
+        <translation>Best text so far (found at %1 s):</translation>
+    </message>
+    <message>
+        <source>Прошло %1 с</source>
+        <translation>%1 s elapsed</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "window/Unit1.h"
 #include "window/file_commands.h"
 #include "window/help_window.h"
+#include "window/solve_command.h"
 #include "window/stencil_commands.h"
 
 namespace zilmarin {
@@ -86,6 +87,10 @@ FormMenus BuildMenus(QMenuBar& bar, TForm1& form) {
     // to between_runs when a run must not be under way while it works.
     menus.analysis = bar.addMenu(MenuTexts::tr("&Анализ"));
     menus.analysis->setObjectName(QStringLiteral("menu_analysis"));
+    menus.between_runs.push_back(
+        AddCommand(menus.analysis, MenuTexts::tr("&Взломать криптограмму…"),
+                   "action_crack_cryptogram", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)},
+                   form, [window] { CrackCryptogram(*window); }));
 
     menus.help = bar.addMenu(MenuTexts::tr("&Справка"));
     menus.help->setObjectName(QStringLiteral("menu_help"));

@@ -1,0 +1,281 @@
+// Анализ → Взломать криптограмму…, driven as a person drives it: the menu or its
+// shortcut, typing and pasting into the fields, Cancel and Esc on the dialog.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+#include "grille/key_format.h"
+#include "tests/window/named_controls.h"
+#include "tests/window/solve_test_support.h"
+#include "window/solve_command.h"
+#include "window/text_convert.h"
+
+namespace zilmarin::testing {
+namespace {
+
+// Four blocks of N = 15 in no language: the search never settles, and tries
+// every size that fills them before it gives up, many seconds after any of
+// these tests has stopped it. (A real text of N = 15 is broken in under a second.)
+constexpr int kLongSize = 15;
+constexpr int kLongBlocks = 4;
+constexpr int kSolveTimeoutMs = 240000;
+// Loose: the worker stops within hundredths of a second, but CI is loaded.
+constexpr qint64 kPromptlyMs = 5000;
+
+}  // namespace
+
+class SolveTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void knownCryptogramEndsWithItsKeyAndTextInTheFields_data();
+    void knownCryptogramEndsWithItsKeyAndTextInTheFields();
+    void boardShowsTheBestStencilWhileSolving();
+    void cancelLeavesEverythingAsItWas_data();
+    void cancelLeavesEverythingAsItWas();
+    void closingTheWindowDuringASolveEndsItPromptly_data();
+    void closingTheWindowDuringASolveEndsItPromptly();
+    void badInputGetsAWarningAndChangesNothing_data();
+    void badInputGetsAWarningAndChangesNothing();
+};
+
+void SolveTest::knownCryptogramEndsWithItsKeyAndTextInTheFields_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("key_caption");
+    QTest::addColumn<QString>("source_caption");
+    QTest::newRow("N = 2") << 2 << QStringLiteral(u"ПРИВЕТ,_КАК_ДЕЛА")
+                           << QStringLiteral(u"Ключ криптограммы (16)")
+                           << QStringLiteral(u"Исходный текст (16 из 16)");
+    QTest::newRow("N = 3") << 3 << QStringLiteral(u"МЫ_ВСТРЕТИМСЯ_ЗАВТРА_У_СТАРОГО_МОСТА")
+                           << QStringLiteral(u"Ключ криптограммы (36)")
+                           << QStringLiteral(u"Исходный текст (36 из 36)");
+}
+
+void SolveTest::knownCryptogramEndsWithItsKeyAndTextInTheFields() {
+    QFETCH(int, size);
+    QFETCH(QString, text);
+    QFETCH(QString, key_caption);
+    QFETCH(QString, source_caption);
+    const auto form = MakeForm();
+    const NamedControls c = FindNamedControls(*form);
+    const Puzzle puzzle = MakePuzzle(size, ToU16(text), /*seed=*/size);
+    Type(c.edit_kriptogramma_text, ToQString(puzzle.cryptogram));
+
+    // Анализ → Взломать криптограмму… with the mouse.
+    Activate(*form);
+    QMenuBar* const bar = form->menuBar();
+    QMenu* const analysis = form->findChild<QMenu*>(QStringLiteral("menu_analysis"));
+    QVERIFY(analysis != nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->actionGeometry(analysis->menuAction()).center());
+    QTRY_VERIFY(analysis->isVisible());
+    QAction* const crack = CrackAction(*form);
+    QCOMPARE(crack->text(), QStringLiteral(u"&Взломать криптограмму…"));
+    QTest::mouseClick(analysis, Qt::LeftButton, {}, analysis->actionGeometry(crack).center());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!SolveUnderWay(*form), kSolveTimeoutMs);
+    QCOMPARE(c.edit_key_text->Text(), ToQString(puzzle.key));
+    QCOMPARE(c.edit_source_text->Text(), text);
+    QCOMPARE(c.edit_kriptogramma_text->Text(), ToQString(puzzle.cryptogram));
+    QCOMPARE(c.Label_key_text->text(), key_caption);
+    QCOMPARE(c.label_source_text->text(), source_caption);
+    QCOMPARE(c.settings_table_width->value(), size);
+    QCOMPARE(ReadKey(form->TableModel()), puzzle.key);
+    QTRY_VERIFY(OpenSolveDialog() == nullptr);
+    VerifyUnlocked(*form);
+
+    // The key found decrypts the cryptogram to the same text on the board.
+    c.settings_animation_speed->setValue(100);
+    QTest::mouseClick(c.Button2, Qt::LeftButton);
+    QCOMPARE(c.edit_source_text->Text(), text);
+}
+
+void SolveTest::boardShowsTheBestStencilWhileSolving() {
+    const auto form = MakeForm();
+    FillForALongSolve(*form, kLongSize, kLongBlocks);
+    Activate(*form);
+    PressCrackShortcut(*form);
+    QVERIFY(SolveUnderWay(*form));
+    QTRY_VERIFY_WITH_TIMEOUT(BoardShowsAStencil(*form, kLongSize), kSolveTimeoutMs);
+
+    // The grid has painted it: a covered cell in view shows its mark, a hole none.
+    const NamedControls c = FindNamedControls(*form);
+    const QImage screen = BoardOnScreen(*c.table_block);
+    const QRgb background = c.table_block->palette().color(QPalette::Base).rgb();
+    std::optional<QRect> covered, hole;
+    const GridSelection selected = c.table_block->Selection();
+    for (int row = 1; row < 8; ++row) {
+        for (int column = 1; column < 12; ++column) {
+            const bool in_selection = column >= selected.left && column <= selected.right &&
+                                      row >= selected.top && row <= selected.bottom;
+            const QRect cell = c.table_block->CellRect(column, row);
+            if (!in_selection && c.table_block->viewport()->rect().contains(cell)) {
+                (form->TableModel().Cell(column, row).empty() ? hole : covered) = cell;
+            }
+        }
+    }
+    QVERIFY(covered && hole);
+    QVERIFY(PixelsUnlike(screen, *covered, background) > 0);
+    QCOMPARE(PixelsUnlike(screen, *hole, background), 0);
+
+    // The dialog follows: the best text so far, and the time going on.
+    QDialog* const dialog = OpenSolveDialog();
+    QVERIFY(dialog != nullptr);
+    auto* const best = dialog->findChild<QPlainTextEdit*>(QStringLiteral("solve_best_text"));
+    QTRY_VERIFY(!best->toPlainText().isEmpty());
+    auto* const elapsed = dialog->findChild<QLabel*>(QStringLiteral("solve_elapsed"));
+    const QString before = elapsed->text();
+    QTRY_VERIFY(elapsed->text() != before);
+    QVERIFY(!c.Button1->isEnabled());
+    QVERIFY(!c.Button2->isEnabled());
+    QVERIFY(!c.settings_table_width->isEnabled());
+    QVERIFY(!CrackAction(*form)->isEnabled());
+    QVERIFY(c.settings_animation_speed->isEnabled());
+}
+
+void SolveTest::cancelLeavesEverythingAsItWas_data() {
+    QTest::addColumn<bool>("by_escape");
+    QTest::newRow("Cancel button") << false;
+    QTest::newRow("Esc") << true;
+}
+
+void SolveTest::cancelLeavesEverythingAsItWas() {
+    QFETCH(bool, by_escape);
+    const auto form = MakeForm();
+    FillForALongSolve(*form, kLongSize, kLongBlocks);
+    const Fields before = Snapshot(*form);
+    Activate(*form);
+    PressCrackShortcut(*form);
+    QTRY_VERIFY_WITH_TIMEOUT(BoardShowsAStencil(*form, kLongSize), kSolveTimeoutMs);
+    QDialog* const dialog = OpenSolveDialog();
+    QVERIFY(dialog != nullptr);
+
+    QElapsedTimer clock;
+    clock.start();
+    if (by_escape) {
+        Activate(*dialog);
+        PressKey(*dialog, Qt::Key_Escape);
+    } else {
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("solve_cancel")),
+                          Qt::LeftButton);
+    }
+    // The worker is stopped and gone once the click has been handled.
+    QVERIFY(!SolveUnderWay(*form));
+    QVERIFY2(clock.elapsed() < kPromptlyMs, qPrintable(QString::number(clock.elapsed())));
+    QTRY_VERIFY(OpenSolveDialog() == nullptr);
+    QVERIFY(Snapshot(*form) == before);
+    VerifyUnlocked(*form);
+    // Nothing of the cancelled solve comes in later.
+    QTest::qWait(500);
+    QVERIFY(Snapshot(*form) == before);
+}
+
+void SolveTest::closingTheWindowDuringASolveEndsItPromptly_data() {
+    QTest::addColumn<bool>("destroy");
+    QTest::newRow("closed") << false;
+    QTest::newRow("destroyed") << true;
+}
+
+void SolveTest::closingTheWindowDuringASolveEndsItPromptly() {
+    QFETCH(bool, destroy);
+    auto form = MakeForm();
+    FillForALongSolve(*form, kLongSize, kLongBlocks);
+    const Fields before = Snapshot(*form);
+    Activate(*form);
+    PressCrackShortcut(*form);
+    QTRY_VERIFY_WITH_TIMEOUT(BoardShowsAStencil(*form, kLongSize), kSolveTimeoutMs);
+
+    QElapsedTimer clock;
+    clock.start();
+    if (destroy) {
+        form.reset();
+    } else {
+        form->close();
+    }
+    QVERIFY2(clock.elapsed() < kPromptlyMs, qPrintable(QString::number(clock.elapsed())));
+    QTRY_VERIFY(OpenSolveDialog() == nullptr);
+    if (!destroy) {
+        QVERIFY(!form->isVisible());
+        QVERIFY(!SolveUnderWay(*form));
+        QVERIFY(Snapshot(*form) == before);
+    }
+}
+
+void SolveTest::badInputGetsAWarningAndChangesNothing_data() {
+    QTest::addColumn<QString>("kriptogramma");
+    QTest::addColumn<bool>("broken_model");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << QString() << false
+                           << QStringLiteral(
+                                  u"Ошибка! Поле \"Криптограмма\" пустое.\n"
+                                  u"Введите текст криптограммы");
+    QTest::newRow("17 characters")
+        << QStringLiteral(u"ПРИВЕТ,_КАК_ДЕЛА!") << false
+        << QStringLiteral(
+               u"Ошибка! Криптограмма неверной длины (17).\n"
+               u"Взломать можно целые блоки по 4N² знаков при N от 2 до 15: 16, 36, "
+               u"64, …, 900");
+    QTest::newRow("typed break counts two")
+        << QStringLiteral(u"ПРИВЕТ,_КАК_ДЕЛ\n") << false
+        << QStringLiteral(
+               u"Ошибка! Криптограмма неверной длины (17).\n"
+               u"Взломать можно целые блоки по 4N² знаков при N от 2 до 15: 16, 36, "
+               u"64, …, 900");
+    QTest::newRow("model unusable")
+        << QStringLiteral(u"ПРИВЕТ,_КАК_ДЕЛА") << true
+        << QStringLiteral(
+               u"Ошибка! Языковая модель «ru.ngrams» не найдена или повреждена.\n"
+               u"Установите программу заново или укажите папку моделей в "
+               u"ZILMARIN_MODEL_DIR");
+}
+
+void SolveTest::badInputGetsAWarningAndChangesNothing() {
+    QFETCH(QString, kriptogramma);
+    QFETCH(bool, broken_model);
+    QFETCH(QString, message);
+    QTemporaryDir models;
+    if (broken_model) {
+        // The first folder searched holds a model file that is no model.
+        QFile file(models.filePath(QStringLiteral("ru.ngrams")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a model");
+        file.close();
+        qputenv("ZILMARIN_MODEL_DIR", QFile::encodeName(models.path()));
+    }
+    const auto form = MakeForm();
+    const NamedControls c = FindNamedControls(*form);
+    Type(c.edit_source_text, QStringLiteral(u"прежний текст"));
+    Type(c.edit_kriptogramma_text, kriptogramma);
+    const Fields before = Snapshot(*form);
+
+    Activate(*form);
+    const auto seen = std::make_shared<SeenBox>();
+    AnswerNextWarning(seen);
+    PressCrackShortcut(*form);
+    qunsetenv("ZILMARIN_MODEL_DIR");
+    QCOMPARE(seen->title, QStringLiteral("Warning"));
+    QCOMPARE(seen->text, message);
+    QCOMPARE(seen->buttons, 1);
+    QVERIFY(!SolveUnderWay(*form));
+    QVERIFY(OpenSolveDialog() == nullptr);
+    QVERIFY(Snapshot(*form) == before);
+    VerifyUnlocked(*form);
+}
+
+}  // namespace zilmarin::testing
+
+QTEST_MAIN(zilmarin::testing::SolveTest)
+#include "solve_test.moc"

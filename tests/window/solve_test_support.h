@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "tests/window/window_test_support.h"
+#include "window/Unit1.h"
+
+class QAction;
+class QDialog;
+
+namespace zilmarin::testing {
+
+// Letters and blanks drawn at random from a fixed seed: a text in no language.
+QString LettersInNoLanguage(std::size_t length);
+
+// A prepared text of one or more blocks under a random stencil of size N.
+struct Puzzle {
+    std::u16string key;
+    std::u16string text;
+    std::u16string cryptogram;
+};
+Puzzle MakePuzzle(int size, std::u16string text, std::uint64_t seed);
+
+void Activate(QWidget& window);
+// A key pressed on the keyboard goes to whatever has the focus in the window;
+// the release goes nowhere when the press has closed the window for good.
+void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The text on the clipboard, pasted with Ctrl+V into the field clicked.
+void Paste(QWidget* field, const QString& text);
+
+// Once a warning box is open (polled, as it opens inside a nested loop), records
+// what it shows and closes it with Enter. Gives up after a few seconds, so that
+// the test fails on what it did not see instead of hanging.
+void AnswerNextWarning(std::shared_ptr<SeenBox> seen, int tries = 500);
+
+QAction* CrackAction(TForm1& form);
+// The command's shortcut, on the active main window.
+void PressCrackShortcut(TForm1& form);
+// The solve's progress dialog while it is on screen.
+QDialog* OpenSolveDialog();
+
+// The whole state that a cancelled or refused solve must leave alone.
+struct Fields {
+    QString key, kriptogramma, source;
+    QString key_caption, kriptogramma_caption, source_caption, size_caption;
+    int size = 0;
+    int columns = 0, rows = 0;
+    std::u16string board;
+    friend bool operator==(const Fields&, const Fields&) = default;
+};
+Fields Snapshot(TForm1& form);
+
+// The controls that a solve locks are usable again.
+void VerifyUnlocked(TForm1& form);
+
+// Fields with something in them, typed and pasted as a person would, and a
+// cryptogram of `blocks` blocks of size N in no language.
+void FillForALongSolve(TForm1& form, int size, int blocks);
+
+// The board shows a whole stencil of size N: every cell a hole or covered, one
+// hole in each orbit of four cells.
+bool BoardShowsAStencil(TForm1& form, int size);
+
+// What the board's grid last put on the screen, not a fresh paint of it.
+QImage BoardOnScreen(BoardGrid& grid);
+int PixelsUnlike(const QImage& image, const QRect& area, QRgb colour);
+
+}  // namespace zilmarin::testing

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QPointer>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "analysis/solver.h"
+#include "engine/board.h"
+
+namespace zilmarin {
+
+class TForm1;
+class SolveDialog;
+class SolveSession;
+struct SolveSnapshot;
+
+// Анализ → Взломать криптограмму…: finds the key and the text of the cryptogram
+// field without its key. The best stencil so far is shown on the board while a
+// progress dialog runs; at the end the key and the text go into their fields, as
+// a decryption leaves them. The window is never blocked.
+void CrackCryptogram(TForm1& form);
+
+// Whether a solve is under way in the window.
+bool SolveUnderWay(TForm1& form);
+
+// The window's side of a solve: the checks before it, the controls it locks, the
+// board it draws on, and the fields it fills at the end. Cancel, and closing the
+// window, stop the worker at once and leave the fields and the board as they were.
+class SolveCommand : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SolveCommand(TForm1& form);
+    ~SolveCommand() override;
+
+    void Start();
+    void Cancel();
+    bool UnderWay() const { return session_ != nullptr; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Lock();
+    void Unlock();
+    void ShowStencil(const Stencil& stencil);
+    void ShowBest(const SolveSnapshot& best);
+    void Finish(const std::optional<analysis::SolveResult>& result);
+    void CloseDialog();
+
+    TForm1& form_;
+    std::unique_ptr<SolveSession> session_;
+    QPointer<SolveDialog> dialog_;
+    // The board before the solve drew on it, for a cancel to put back.
+    Board board_before_;
+    QPointer<QWidget> had_focus_;
+};
+
+// The warnings of the command: two lines, a carriage return between them.
+class SolveMessages {
+    Q_DECLARE_TR_FUNCTIONS(SolveMessages)
+
+public:
+    static QString NotWholeBlocks(qsizetype length);
+    static QString ModelMissing(const QString& file_name);
+};
+
+}  // namespace zilmarin
