@@ -63,7 +63,7 @@ std::shared_ptr<testing::SeenBox> CaptureNextBox() {
     WhenModal<QMessageBox>([seen](QMessageBox* box) {
         seen->title = box->windowTitle();
         seen->text = box->text();
-        box->button(QMessageBox::Ok)->click();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     return seen;
 }

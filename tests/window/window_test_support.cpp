@@ -44,7 +44,7 @@ std::shared_ptr<SeenBox> CloseNextBox(CloseBy how) {
         seen->buttons = static_cast<int>(box->buttons().size());
         switch (how) {
             case CloseBy::kOkButton:
-                box->button(QMessageBox::Ok)->click();
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
                 break;
             case CloseBy::kEnter:
                 QTest::keyClick(box, Qt::Key_Enter);
