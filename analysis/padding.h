@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/language_model.h"
+#include "analysis/letter_case.h"
 
 namespace zilmarin::analysis {
 
@@ -28,6 +29,12 @@ struct PaddingModel {
     std::int16_t UnitsOf(SymbolClass symbol) const { return units[symbol]; }
 };
 
+// What the fill's draw of one character costs, in model units. This program's
+// fill is known character by character: it never draws a capital but "А", nor
+// "а", "й", "х", "ъ", "ы" or "ь", which its class alone would allow. Other
+// padding is known by class.
+std::int16_t DrawUnits(const PaddingModel& padding, Language language, char16_t unit);
+
 // The padding the cryptogram's last block shows signs of: one character far
 // more frequent than the language has it is a null letter; digits in the share
 // this program's fill has them are its fill; letters drawn from the language's
@@ -47,13 +54,15 @@ PaddingModel NullLetterPadding(const LanguageModel& model, char16_t letter);
 std::string_view PaddingName(PaddingKind kind);
 
 // Where a text's message ends: the length that makes the message's windows of
-// four (scored by the quadgram table) plus the fill's draws score best, and that
-// score. A message of the whole text has no fill.
+// four (scored by the quadgram table, and its case when `letter_case` is given)
+// plus the fill's draws score best, and that score. A message of the whole text
+// has no fill.
 struct MessageBoundary {
     std::size_t message_length = 0;
     std::int64_t units = 0;
 };
 MessageBoundary BestBoundary(const LanguageModel& model, const PaddingModel& padding,
-                             std::span<const SymbolClass> text);
+                             std::u16string_view text,
+                             const LetterCaseModel* letter_case = nullptr);
 
 }  // namespace zilmarin::analysis

@@ -16,6 +16,7 @@ StencilSearchState::StencilSearchState(const LanguageModel& model,
                                        std::span<const SymbolClass> cryptogram_classes,
                                        std::span<const std::int16_t> table)
     : convention_(convention),
+      language_(model.language()),
       orbits_(OrbitCount(convention.side)),
       cells_(static_cast<int>(BlockLength(convention))),
       blocks_(static_cast<int>(cryptogram_classes.size() / BlockLength(convention))),
@@ -102,11 +103,25 @@ std::int64_t StencilSearchState::Window(int a, int b, int c, int d) const {
         sum += table_[((block[ca] * n + block[cb]) * n + block[cc]) * n + block[cd]];
     }
     if (full_blocks < blocks_) {
-        sum += in_fill_[static_cast<std::size_t>(d)] != 0
-                   ? padding_units_[block[cd]]
-                   : table_[((block[ca] * n + block[cb]) * n + block[cc]) * n + block[cd]];
+        if (in_fill_[static_cast<std::size_t>(d)] != 0) {
+            sum += fill_units_[cd];
+        } else {
+            sum += table_[((block[ca] * n + block[cb]) * n + block[cc]) * n + block[cd]];
+            if (letter_case_) {
+                sum += CaseUnits(b, c, d);
+            }
+        }
     }
     return sum;
+}
+
+std::int64_t StencilSearchState::CaseUnits(int b, int c, int d) const {
+    const std::uint8_t current = case_cells_[cell_of_place_[static_cast<std::size_t>(d)]];
+    if (StartsMessage(c, d)) {
+        return letter_case_->StartUnits(current);
+    }
+    return letter_case_->Units(case_cells_[cell_of_place_[static_cast<std::size_t>(b)]],
+                               case_cells_[cell_of_place_[static_cast<std::size_t>(c)]], current);
 }
 
 void StencilSearchState::RestrictTurns(std::vector<std::uint8_t> allowed_turns) {
@@ -114,8 +129,34 @@ void StencilSearchState::RestrictTurns(std::vector<std::uint8_t> allowed_turns) 
 }
 
 void StencilSearchState::UsePadding(const PaddingModel& padding) {
-    padding_units_ = padding.units;
+    const SymbolClass* last = classes_.data() + static_cast<std::ptrdiff_t>(blocks_ - 1) * cells_;
+    fill_units_.clear();
+    for (int cell = 0; cell < cells_; ++cell) {
+        fill_units_.push_back(padding.UnitsOf(last[cell]));
+    }
+    letter_case_.reset();
+    case_cells_.clear();
     in_fill_.assign(static_cast<std::size_t>(4 * cells_), 0);
+    message_start_pass_ = 0;
+    score_ = RecomputeScore();
+    ChooseBoundary();
+}
+
+void StencilSearchState::UsePadding(const PaddingModel& padding, std::u16string_view cryptogram,
+                                    const std::optional<LetterCaseModel>& letter_case) {
+    UsePadding(padding);
+    const std::u16string_view last_block =
+        cryptogram.substr(static_cast<std::size_t>(blocks_ - 1) * static_cast<std::size_t>(cells_),
+                          static_cast<std::size_t>(cells_));
+    fill_units_.clear();
+    for (const char16_t unit : last_block) {
+        fill_units_.push_back(DrawUnits(padding, language_, unit));
+    }
+    // Where a message of several blocks begins is not in the last block's ring.
+    if (letter_case && blocks_ == 1) {
+        letter_case_ = letter_case;
+        case_cells_ = LetterCaseModel::CellsOf(last_block);
+    }
     message_start_pass_ = 0;
     score_ = RecomputeScore();
     ChooseBoundary();
@@ -137,14 +178,25 @@ void StencilSearchState::ChooseBoundary(int shortest_message) {
     const std::size_t n = class_count_;
     // What each character gains by being read as message rather than fill.
     std::vector<std::int64_t> gain(static_cast<std::size_t>(length));
-    const auto symbol = [&](int i) {
-        return last[cell_of_place_[static_cast<std::size_t>(
-            ring[static_cast<std::size_t>((i % length + length) % length)])]];
+    // The case of the first character of a message is read as a message's start
+    // rather than after the character before it.
+    std::vector<std::int64_t> start_gain(static_cast<std::size_t>(length));
+    const auto cell = [&](int i) {
+        return cell_of_place_[static_cast<std::size_t>(
+            ring[static_cast<std::size_t>((i % length + length) % length)])];
     };
+    const auto symbol = [&](int i) { return last[cell(i)]; };
     for (int i = 0; i < length; ++i) {
         const std::int64_t language =
             table_[((symbol(i - 3) * n + symbol(i - 2)) * n + symbol(i - 1)) * n + symbol(i)];
-        gain[static_cast<std::size_t>(i)] = language - padding_units_[symbol(i)];
+        gain[static_cast<std::size_t>(i)] = language - fill_units_[cell(i)];
+        if (letter_case_) {
+            const std::int64_t after = letter_case_->Units(
+                case_cells_[cell(i - 2)], case_cells_[cell(i - 1)], case_cells_[cell(i)]);
+            gain[static_cast<std::size_t>(i)] += after;
+            start_gain[static_cast<std::size_t>(i)] =
+                letter_case_->StartUnits(case_cells_[cell(i)]) - after;
+        }
     }
     // The message starts at a pass (each pass holds length / 4 characters) and
     // runs for the length whose gains sum highest; the rest of the ring is fill.
@@ -161,7 +213,8 @@ void StencilSearchState::ChooseBoundary(int shortest_message) {
                 best_length = m;
             }
             if (m < length) {
-                sum += gain[static_cast<std::size_t>((start + m) % length)];
+                const auto i = static_cast<std::size_t>((start + m) % length);
+                sum += gain[i] + (m == 0 ? start_gain[i] : 0);
             }
         }
     }

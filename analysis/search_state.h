@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "analysis/language_model.h"
+#include "analysis/letter_case.h"
 #include "analysis/padding.h"
 #include "grille/convention.h"
 
@@ -63,6 +66,12 @@ public:
     // ends where a pass begins (the message begins a pass); ChooseBoundary puts
     // its start where the stencil's text scores best.
     void UsePadding(const PaddingModel& padding);
+    // The same, with the fill's draws of the cryptogram's own characters, and,
+    // for a cryptogram of one block, the case of its letters: a window whose
+    // last character lies in the message adds its case's units, the message's
+    // first character read as a message's start.
+    void UsePadding(const PaddingModel& padding, std::u16string_view cryptogram,
+                    const std::optional<LetterCaseModel>& letter_case);
     bool UsesPadding() const { return !in_fill_.empty(); }
     // Moves the boundary between message and fill to where the current stencil
     // scores best, the message at least `shortest_message` characters of the
@@ -103,11 +112,19 @@ private:
                                      : pass * cells_ + cell;
     }
     std::int64_t Window(int a, int b, int c, int d) const;
+    // Whether `place` is the message's first hole, `previous` the hole before it.
+    bool StartsMessage(int previous, int place) const {
+        const int start = message_start_pass_ * cells_;
+        return previous < place ? previous < start && start <= place
+                                : start > previous || start <= place;
+    }
+    std::int64_t CaseUnits(int b, int c, int d) const;
     // What the place (a hole) adds to the score: its four windows less the three
     // that would join its neighbours without it.
     std::int64_t Contribution(int place) const;
 
     GrilleConvention convention_;
+    Language language_;
     int orbits_;
     int cells_;
     int blocks_;
@@ -127,8 +144,10 @@ private:
     };
     Move last_move_;
 
-    std::vector<std::int16_t> padding_units_;  // by symbol class
-    std::vector<std::uint8_t> in_fill_;        // by place: the last block's fill
+    std::vector<std::int16_t> fill_units_;  // by cell of the last block
+    std::vector<std::uint8_t> in_fill_;     // by place: the last block's fill
+    std::optional<LetterCaseModel> letter_case_;
+    std::vector<std::uint8_t> case_cells_;     // by cell of the last block, with letter_case_
     std::vector<std::uint8_t> allowed_turns_;  // by orbit, a bit for each turn
     int message_start_pass_ = 0;
 };

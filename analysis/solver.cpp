@@ -74,6 +74,8 @@ SolveResult Annealing(std::u16string_view cryptogram, const LanguageModel& model
     // text is then scored as a message followed by its fill. Further blocks are
     // all message, and a long cryptogram is searched on its first blocks only.
     const std::optional<PaddingModel> padding = PaddingFor(model, convention, cryptogram);
+    const std::optional<LetterCaseModel> letter_case =
+        LetterCaseModel::For(model.language(), searched);
     std::vector<std::int16_t> search_table = !padding && MayHoldFiller(searched)
                                                  ? FillerTolerantTable(model)
                                                  : std::vector<std::int16_t>{};
@@ -110,7 +112,7 @@ SolveResult Annealing(std::u16string_view cryptogram, const LanguageModel& model
                 StencilSearchState state(model, convention, classes, search_table);
                 state.RestrictTurns(options.allowed_turns);
                 if (padding) {
-                    state.UsePadding(*padding);
+                    state.UsePadding(*padding, searched, letter_case);
                 }
                 const ImprovementHook offer = [&](const std::vector<std::uint8_t>& turns,
                                                   std::int64_t score) {

@@ -14,11 +14,6 @@ namespace zilmarin::analysis {
 
 namespace {
 
-bool IsUpperCase(char16_t unit) {
-    return (unit >= u'A' && unit <= u'Z') || (unit >= u'\u0410' && unit <= u'\u042F') ||
-           unit == u'\u0401';
-}
-
 bool IsLetter(char16_t unit) {
     return IsCyrillicLetter(unit) || IsLatinLetter(unit);
 }
@@ -34,25 +29,27 @@ std::int64_t CapitalStartUnits(std::u16string_view cryptogram, std::u16string_vi
     std::size_t capitals = 0;
     for (const char16_t unit : cryptogram) {
         letters += IsLetter(unit) ? 1 : 0;
-        capitals += IsUpperCase(unit) ? 1 : 0;
+        capitals += LetterCaseModel::IsCapital(unit) ? 1 : 0;
     }
     if (text.empty() || !IsLetter(text.front()) || capitals == 0 || capitals == letters) {
         return 0;
     }
     const double anywhere =
         std::clamp(static_cast<double>(capitals) / static_cast<double>(letters), 0.01, 0.99);
-    const double ratio = IsUpperCase(text.front()) ? kCapitalAtStart / anywhere
-                                                   : (1 - kCapitalAtStart) / (1 - anywhere);
+    const double ratio = LetterCaseModel::IsCapital(text.front())
+                             ? kCapitalAtStart / anywhere
+                             : (1 - kCapitalAtStart) / (1 - anywhere);
     return std::llround(std::log(ratio) * LanguageModel::kUnitsPerNat);
 }
 
 }  // namespace
 
 std::size_t MessageEnd(const LanguageModel& model, const PaddingModel& padding,
-                       std::u16string_view text, std::size_t block_length) {
+                       std::u16string_view text, std::size_t block_length,
+                       const LetterCaseModel* letter_case) {
     const std::size_t last_block = text.size() - std::min(text.size(), block_length);
-    const std::vector<SymbolClass> classes = ClassesOf(model.language(), text.substr(last_block));
-    return last_block + BestBoundary(model, padding, classes).message_length;
+    return last_block +
+           BestBoundary(model, padding, text.substr(last_block), letter_case).message_length;
 }
 
 std::size_t ShortestUniqueMessage(const LanguageModel& model, int size) {
@@ -81,6 +78,12 @@ OrderChoice ChooseReading(const LanguageModel& model, std::u16string_view crypto
     // Without a padding model, the old reading: this program's fill after the
     // last character that the fill cannot hold.
     const bool filled = padding == nullptr && MayHoldFiller(cryptogram);
+    // A message of one block is read with its case: where it begins, where its
+    // words begin, and what the fill cannot hold.
+    const std::optional<LetterCaseModel> letter_case =
+        padding != nullptr && cryptogram.size() == block_length
+            ? LetterCaseModel::For(model.language(), cryptogram)
+            : std::nullopt;
     OrderChoice best;
     std::int64_t second = std::numeric_limits<std::int64_t>::min();
     best.score = std::numeric_limits<std::int64_t>::min();
@@ -94,7 +97,8 @@ OrderChoice ChooseReading(const LanguageModel& model, std::u16string_view crypto
         // language, the rest as the fill's draws.
         std::size_t message = text.size();
         if (padding != nullptr) {
-            message = MessageEnd(model, *padding, text, block_length);
+            message = MessageEnd(model, *padding, text, block_length,
+                                 letter_case ? &*letter_case : nullptr);
         } else if (filled) {
             message = MessageLength(text);
         }
@@ -108,13 +112,15 @@ OrderChoice ChooseReading(const LanguageModel& model, std::u16string_view crypto
         const std::u16string_view fill = std::u16string_view(text).substr(message);
         if (padding != nullptr) {
             for (const char16_t unit : fill) {
-                fill_units += padding->UnitsOf(ClassOf(model.language(), unit));
+                fill_units += DrawUnits(*padding, model.language(), unit);
             }
         } else {
             fill_units = FillUnits(fill);
         }
-        const std::int64_t score =
-            model.LongTextUnits(classes) + fill_units + CapitalStartUnits(cryptogram, text);
+        const std::int64_t case_units =
+            letter_case ? letter_case->MessageUnits(std::u16string_view(text).substr(0, message))
+                        : CapitalStartUnits(cryptogram, text);
+        const std::int64_t score = model.LongTextUnits(classes) + fill_units + case_units;
         if (score > best.score) {
             second = best.score;
             best.rotation = rotation;

@@ -51,7 +51,8 @@ bool KeepsKnownTurns(std::span<const std::uint8_t> turns, int rotation,
 // Where the message of a text ends: in its last block of `block_length`, at the
 // boundary that scores best under the padding.
 std::size_t MessageEnd(const LanguageModel& model, const PaddingModel& padding,
-                       std::u16string_view text, std::size_t block_length);
+                       std::u16string_view text, std::size_t block_length,
+                       const LetterCaseModel* letter_case = nullptr);
 
 // The shortest message that a stencil of size N can be told from by reading
 // it (the unicity distance): the stencil is one of 4^(N²) read in four turns,

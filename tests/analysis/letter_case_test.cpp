@@ -1,0 +1,85 @@
+// The case of a typed message's letters, and this program's fill read
+// character by character: what tells a short message from the letters around it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analysis/letter_case.h"
+#include "analysis/padding.h"
+#include "analysis/solver.h"
+#include "grille/blocks.h"
+#include "grille/random_source.h"
+#include "tests/analysis/support.h"
+
+namespace zilmarin::analysis {
+namespace {
+
+using test_support::Model;
+
+TEST(LetterCase, CapitalsAreLikelyAtAStartAndRareInsideAWord) {
+    // Russian: a capital after a letter 1 %, after a plain space 19 %, after
+    // ". " 90 %, at a message's start 90 %; units are thousandths of a nat.
+    const std::optional<LetterCaseModel> russian =
+        LetterCaseModel::For(Language::kRussian, u"Вы упомянули");
+    ASSERT_TRUE(russian);
+    const auto cell = [](char16_t unit) { return LetterCaseModel::CellOf(unit); };
+    EXPECT_EQ(russian->Units(cell(u'_'), cell(u'у'), cell(u'П')), -4605);  // ln 0.01
+    EXPECT_EQ(russian->Units(cell(u'у'), cell(u'п'), cell(u'о')), -10);    // ln 0.99
+    EXPECT_EQ(russian->Units(cell(u'и'), cell(u'_'), cell(u'П')), -1661);  // ln 0.19
+    EXPECT_EQ(russian->Units(cell(u'.'), cell(u'_'), cell(u'П')), -105);   // ln 0.90
+    EXPECT_EQ(russian->Units(cell(u'.'), cell(u'_'), cell(u'п')), -2303);  // ln 0.10
+    EXPECT_EQ(russian->Units(cell(u'и'), cell(u'_'), cell(u'7')), 0);
+    EXPECT_EQ(russian->StartUnits(cell(u'В')), -105);
+    // "Вы_уп": start capital, then four lowercase letters or a space:
+    // ln 0.9 + ln 0.99 + 0 + ln 0.81 + ln 0.99.
+    EXPECT_EQ(russian->MessageUnits(u"Вы_уп"), -105 - 10 + 0 - 211 - 10);
+
+    // Letters of one case, or capitals for the most part, tell nothing.
+    EXPECT_FALSE(LetterCaseModel::For(Language::kRussian, u"ВЫ УПОМЯНУЛИ"));
+    EXPECT_FALSE(LetterCaseModel::For(Language::kEnglish, u"you said"));
+    EXPECT_FALSE(LetterCaseModel::For(Language::kEnglish, u"YOU SAid"));
+}
+
+TEST(LetterCase, ThisProgramsFillIsKnownCharacterByCharacter) {
+    // 39 characters, "к" among them twice, "А" the only capital, no "а".
+    const PaddingModel fill = ProgramFillPadding(Model(Language::kRussian));
+    EXPECT_EQ(DrawUnits(fill, Language::kRussian, u'б'), -3664);  // ln 1/39
+    EXPECT_EQ(DrawUnits(fill, Language::kRussian, u'к'), -2970);  // ln 2/39
+    EXPECT_EQ(DrawUnits(fill, Language::kRussian, u'А'), -3664);
+    for (const char16_t never : std::u16string(u"аБйхъыь_.")) {
+        EXPECT_LE(DrawUnits(fill, Language::kRussian, never), -30000) << int{never};
+    }
+}
+
+// Messages from the solver's benchmark that it once read wrong, each with the
+// fill the window gave it: the search put a letter of the message among the
+// fill and took a letter of the fill into the message ("ри_упомянули"), or a
+// capital into the middle of a word ("оКкурко_став_ить").
+TEST(LetterCase, ShortRussianMessagesComeBackWithTheirFillAfterThem) {
+    const std::u16string texts[] = {
+        u"Вы_упомянули,_что_тестируемый_дистрибутив_иногдаю7щеяпмцэздя95чз5бярэзё0д9юд1жн1гёёо"
+        u"кбспэеонирк5леэ3",
+        u"Разве_исправления,_добавляемые_в_нестабильный9о7мбщб6рто2вч69т8э03уи0чббц2цфстпеч3щ9ё"
+        u"суцт8сгп5сдг0мс",
+        u"Как_установить_окружение_разработчика_для_сборки_пакетов?6рэ9бгелфф0бтмё58голуф85нрцз"
+        u"коп5т5Ау5цбфз9б",
+    };
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        const auto random = MakeRandomSource(seed);
+        const Stencil stencil = RandomStencil(5, *random);
+        for (const std::u16string& text : texts) {
+            ASSERT_EQ(text.size(), 100U);
+            SolveOptions options;
+            options.size = 5;
+            options.seconds = 30;
+            const SolveOutcome outcome =
+                Solve(EncryptBlocks(stencil, text), Model(Language::kRussian), options);
+            ASSERT_TRUE(outcome.result);
+            EXPECT_EQ(outcome.result->text, text) << seed;
+            EXPECT_LT(outcome.result->message_length, 60U) << seed;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zilmarin::analysis
