@@ -83,8 +83,9 @@ std::optional<PaddingModel> ChoosePadding(const LanguageModel& model,
     if (last_block.empty()) {
         return std::nullopt;
     }
-    // A character at three times the share the language gives its class, and at
-    // least a tenth of the text: a null letter.
+    // A character at five times the share the language gives its class, and at
+    // least a tenth of the text: a null letter. Letters drawn from a short
+    // message's own can bring one of its common letters to three times its share.
     std::vector<std::pair<char16_t, std::size_t>> counts;
     for (const char16_t unit : last_block) {
         auto found = std::find_if(counts.begin(), counts.end(),
@@ -102,7 +103,7 @@ std::optional<PaddingModel> ChoosePadding(const LanguageModel& model,
     const double share = static_cast<double>(most->second) / length;
     const SymbolClass most_class = ClassOf(model.language(), most->first);
     if (most_class != kSpaceClass && share >= 0.1 &&
-        share >= 3 * LanguageShare(model, most_class)) {
+        share >= 5 * LanguageShare(model, most_class)) {
         return NullLetterPadding(model, most->first);
     }
     const auto digits = std::count_if(last_block.begin(), last_block.end(),
@@ -172,7 +173,17 @@ std::int16_t DrawUnits(const PaddingModel& padding, Language language, char16_t 
     if (padding.kind != PaddingKind::kProgramFill) {
         return padding.UnitsOf(ClassOf(language, unit));
     }
-    const auto draws = std::count(kFillerAlphabet.begin(), kFillerAlphabet.end(), unit);
+    // The draws of the character's class in the character's case: the model
+    // tells classes apart and the case model cases, but nothing finer, so the
+    // fill is read no finer either (under an English model every lowercase
+    // Cyrillic letter of the fill is one "other").
+    const SymbolClass symbol = ClassOf(language, unit);
+    const bool capital = LetterCaseModel::IsCapital(unit);
+    const auto draws =
+        std::count_if(kFillerAlphabet.begin(), kFillerAlphabet.end(), [&](char16_t drawn) {
+            return ClassOf(language, drawn) == symbol &&
+                   LetterCaseModel::IsCapital(drawn) == capital;
+        });
     return ToUnits(static_cast<double>(draws) / static_cast<double>(kFillerAlphabet.size()));
 }
 

@@ -30,9 +30,9 @@ struct PaddingModel {
 };
 
 // What the fill's draw of one character costs, in model units. This program's
-// fill is known character by character: it never draws a capital but "А", nor
-// "а", "й", "х", "ъ", "ы" or "ь", which its class alone would allow. Other
-// padding is known by class.
+// fill is known by class and case: it never draws a capital but "А", nor "а",
+// "й", "х", "ъ", "ы" or "ь", which its class alone would allow. Other padding is
+// known by class.
 std::int16_t DrawUnits(const PaddingModel& padding, Language language, char16_t unit);
 
 // The padding the cryptogram's last block shows signs of: one character far

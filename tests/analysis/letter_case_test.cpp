@@ -46,9 +46,17 @@ TEST(LetterCase, ThisProgramsFillIsKnownCharacterByCharacter) {
     EXPECT_EQ(DrawUnits(fill, Language::kRussian, u'б'), -3664);  // ln 1/39
     EXPECT_EQ(DrawUnits(fill, Language::kRussian, u'к'), -2970);  // ln 2/39
     EXPECT_EQ(DrawUnits(fill, Language::kRussian, u'А'), -3664);
+    EXPECT_EQ(DrawUnits(fill, Language::kRussian, u'ё'), -2970);  // "е" or "ё", 2/39
     for (const char16_t never : std::u16string(u"аБйхъыь_.")) {
         EXPECT_LE(DrawUnits(fill, Language::kRussian, never), -30000) << int{never};
     }
+    // An English model reads every Cyrillic letter as one class, "other": the
+    // fill draws 28 lowercase ones, ten digits and "А".
+    const PaddingModel english = ProgramFillPadding(Model(Language::kEnglish));
+    EXPECT_EQ(DrawUnits(english, Language::kEnglish, u'ж'), -331);   // ln 28/39
+    EXPECT_EQ(DrawUnits(english, Language::kEnglish, u'7'), -1361);  // ln 10/39
+    EXPECT_EQ(DrawUnits(english, Language::kEnglish, u'А'), -3664);  // ln 1/39
+    EXPECT_LE(DrawUnits(english, Language::kEnglish, u'w'), -30000);
 }
 
 // Messages from the solver's benchmark that it once read wrong, each with the

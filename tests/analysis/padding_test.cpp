@@ -40,5 +40,17 @@ TEST(Padding, ALettersOnlyModelStillSeesANullLetterAndThisProgramsFill) {
     EXPECT_EQ(program->kind, PaddingKind::kProgramFill);
 }
 
+// Letters drawn from a short message's own letters can make one of them
+// common, as "и" here (21 of 128, a sixth); a null letter stands out far more.
+TEST(Padding, AFrequentLetterOfTheMessageIsNoNullLetter) {
+    const std::u16string block =
+        u"Есть_ли_разница_между_версиями_пакетов_в_различныхиирлраааиеснжвькысиыоихихдииивдмят"
+        u"вяпььсиулитияххалеелхиинчяанмзезртдиирноьосз";
+    const std::optional<PaddingModel> padding =
+        ChoosePadding(Model(Language::kRussian, Writing::kProse), block);
+    ASSERT_TRUE(padding);
+    EXPECT_EQ(padding->kind, PaddingKind::kOwnLetters);
+}
+
 }  // namespace
 }  // namespace zilmarin::analysis
