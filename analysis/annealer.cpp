@@ -45,7 +45,7 @@ AnnealingOutcome Anneal(StencilSearchState& state, SearchRandom& random, const A
     // While the text is still mostly nonsense, a boundary chosen freely would
     // call nearly all of it fill, where no move gains or loses: the search
     // would drift. A message of at least a pass keeps it climbing.
-    const int shortest_message = state.orbit_count();
+    const int shortest_message = std::max(state.orbit_count(), plan.shortest_message);
     state.ChooseBoundary(shortest_message);
 
     AnnealingOutcome outcome{state.turns(), state.score(), false};

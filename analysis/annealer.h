@@ -18,6 +18,10 @@ struct AnnealingPlan {
     double start_temperature = 0;
     double end_temperature = 0;
     std::int64_t moves = 0;
+    // While annealing, the message is read as at least this many characters,
+    // and a pass at the least: what the block's marks tell of its length. The
+    // boundary is free again for the final climb.
+    int shortest_message = 0;
 };
 
 struct AnnealingOutcome {

@@ -41,6 +41,25 @@ std::optional<std::size_t> FillEstimate(const PaddingModel& padding, std::u16str
 
 }  // namespace
 
+std::optional<std::size_t> EstimateMessageLength(const LanguageModel& model,
+                                                 const PaddingModel& padding,
+                                                 std::u16string_view block) {
+    if (padding.kind != PaddingKind::kOwnLetters) {
+        const std::optional<std::size_t> fill = FillEstimate(padding, block);
+        return fill ? block.size() - std::min(*fill, block.size()) : std::optional<std::size_t>{};
+    }
+    const double space_share =
+        std::exp(static_cast<double>(model.shorter()[kSpaceClass]) / LanguageModel::kUnitsPerNat);
+    const auto spaces = std::count_if(block.begin(), block.end(), [&](char16_t unit) {
+        return ClassOf(model.language(), unit) == kSpaceClass;
+    });
+    if (spaces == 0 || space_share <= 0) {
+        return std::nullopt;
+    }
+    return std::min(block.size(), static_cast<std::size_t>(
+                                      std::lround(static_cast<double>(spaces) / space_share)));
+}
+
 std::optional<ShortMessageWarning> WarnShortMessage(const LanguageModel& model,
                                                     std::u16string_view cryptogram) {
     std::optional<int> size;

@@ -18,6 +18,7 @@
 #include "analysis/detect.h"
 #include "analysis/every_stencil.h"
 #include "analysis/filler.h"
+#include "analysis/message_estimate.h"
 #include "analysis/padding.h"
 #include "analysis/restarts.h"
 #include "analysis/result_reading.h"
@@ -69,13 +70,21 @@ SolveResult Annealing(std::u16string_view cryptogram, const LanguageModel& model
     const std::u16string_view searched = SearchedPart(cryptogram, convention);
     const std::vector<SymbolClass> classes = ClassesOf(model.language(), searched);
     const int blocks = static_cast<int>(searched.size() / BlockLength(convention));
-    const AnnealingPlan plan = PlanUnder(convention, blocks);
+    AnnealingPlan plan = PlanUnder(convention, blocks);
     // The cryptogram's last block may end in fill when the search reads it: the
     // text is then scored as a message followed by its fill. Further blocks are
     // all message, and a long cryptogram is searched on its first blocks only.
     const std::optional<PaddingModel> padding = PaddingFor(model, convention, cryptogram);
     const std::optional<LetterCaseModel> letter_case =
         LetterCaseModel::For(model.language(), searched);
+    // Annealed with a message of one pass at least, the search builds a pass of
+    // good text from whichever of each orbit's four letters fit, fill letters
+    // among them, and stays there; a message as long as the block's marks tell
+    // must read in the passes after it too.
+    if (padding && blocks == 1) {
+        plan.shortest_message =
+            static_cast<int>(EstimateMessageLength(model, *padding, searched).value_or(0));
+    }
     std::vector<std::int16_t> search_table = !padding && MayHoldFiller(searched)
                                                  ? FillerTolerantTable(model)
                                                  : std::vector<std::int16_t>{};

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "analysis/message_estimate.h"
 #include "analysis/padding.h"
 #include "tests/analysis/support.h"
 
@@ -50,6 +51,28 @@ TEST(Padding, AFrequentLetterOfTheMessageIsNoNullLetter) {
         ChoosePadding(Model(Language::kRussian, Writing::kProse), block);
     ASSERT_TRUE(padding);
     EXPECT_EQ(padding->kind, PaddingKind::kOwnLetters);
+}
+
+TEST(Padding, TheBlocksMarksTellHowLongItsMessageIs) {
+    const LanguageModel& russian = Model(Language::kRussian, Writing::kProse);
+    // 8 digits of this program's fill in a block of 100: 8 × 39 / 10 = 31 fill.
+    const std::u16string program =
+        std::u16string(u"Встретимся_у_старой_мельницы_ровно_в_полночь.") +
+        u"бвг1дежз2ик3лмн4опр5сту6фкц7чшщ8эюябвгдежзиклмнопрстуфк";
+    ASSERT_EQ(program.size(), 100U);
+    EXPECT_EQ(EstimateMessageLength(russian, ProgramFillPadding(russian), program), 69U);
+    // Letters padded with letters: no fill has a word space, and a message
+    // has about one in six characters (Russian prose): 7 spaces, some 40 to
+    // 55 characters of message in a block of 128.
+    const std::u16string own =
+        u"Есть_ли_разница_между_версиями_пакетов_в_различныхиирлраааиеснжвькысиыоихихдииивдмят"
+        u"вяпььсиулитияххалеелхиинчяанмзезртдиирноьосз";
+    const std::optional<std::size_t> estimate =
+        EstimateMessageLength(russian, OwnLettersPadding(russian), own);
+    ASSERT_TRUE(estimate);
+    EXPECT_GE(*estimate, 40U);
+    EXPECT_LE(*estimate, 55U);
+    EXPECT_FALSE(EstimateMessageLength(russian, OwnLettersPadding(russian), u"бвгдежзик"));
 }
 
 }  // namespace
