@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -45,6 +44,7 @@
 #include "analysis/solve_policy.h"
 #include "analysis/solver.h"
 #include "analysis/turns.h"
+#include "bench/solver_bench_miss.h"
 #include "bench/solver_bench_settings.h"
 #include "grille/blocks.h"
 #include "grille/convention.h"
@@ -175,19 +175,6 @@ std::u16string ShortMessage(const std::u16string& prose, std::size_t start, std:
             letters[static_cast<std::size_t>(random.Uniform(static_cast<int>(letters.size())))];
     }
     return message;
-}
-
-// What the search itself makes of a stencil: its ring score with the
-// boundary where it fits best.
-std::int64_t SearchScore(const LanguageModel& model, const GrilleConvention& convention,
-                         std::u16string_view cryptogram, const std::vector<std::uint8_t>& turns) {
-    StencilSearchState state(model, convention, ClassesOf(model.language(), cryptogram));
-    if (const auto padding = reading::PaddingFor(model, convention, cryptogram)) {
-        state.UsePadding(*padding, cryptogram, LetterCaseModel::For(model.language(), cryptogram));
-    }
-    state.SetTurns(turns);
-    state.ChooseBoundary();
-    return state.score();
 }
 
 // The first word of six letters or more, as a person who knows the message
@@ -357,34 +344,7 @@ int main(int argc, char** argv) {
                         std::printf("    found: %s\n    truth: %s\n",
                                     utf8::utf16to8(result.text).c_str(),
                                     utf8::utf16to8(plain).c_str());
-                        // Whether the search missed a better text, or the score
-                        // prefers the wrong one.
-                        SquareStencil found_stencil{convention.side, {}};
-                        for (const char16_t digit : result.key) {
-                            found_stencil.holes.push_back(digit == u'1' ? 1 : 0);
-                        }
-                        const auto found_turns = TurnsOf(found_stencil, convention.turn);
-                        if (const auto turns = TurnsOf(square, convention.turn);
-                            turns && found_turns && result.convention == convention) {
-                            std::printf("    the search's own score: true %lld, found %lld\n",
-                                        static_cast<long long>(
-                                            SearchScore(*model, convention, cryptogram, *turns)),
-                                        static_cast<long long>(SearchScore(
-                                            *model, convention, cryptogram, *found_turns)));
-                        }
-                        if (const auto turns = TurnsOf(square, convention.turn); turns) {
-                            const SolveResult truth = reading::MakeResult(
-                                *model, convention, cryptogram, *turns,
-                                reading::PaddingFor(*model, convention, cryptogram), {});
-                            std::printf(
-                                "    the true stencil reads %.1f nats %s\n",
-                                std::abs(truth.whole_score_per_character -
-                                         result.whole_score_per_character) *
-                                    static_cast<double>(cryptogram.size()),
-                                truth.whole_score_per_character >= result.whole_score_per_character
-                                    ? "better: the search missed it"
-                                    : "worse: the score prefers the text found");
-                        }
+                        bench::PrintWhyMissed(*model, convention, cryptogram, square, result);
                     }
                     std::fflush(stdout);
                 }
