@@ -15,7 +15,9 @@
 // --short 40-75: messages of 40 to 75 per cent of the block instead, cut at a
 // word's end and filled up as the window fills them (--pad program), or with
 // letters drawn from the message's own letters (--pad own), as other tools and
-// clerks pad. --known 75: that share of the key's cells is given to the solver
+// clerks pad; such a message counts as recovered when the text found begins with
+// it whole, since stencils that differ only where the fill lies read alike.
+// --known 75: that share of the key's cells is given to the solver
 // (the rest "?"), picked at random. --crib: the message's first word of six
 // letters or more is given as a known word. --convention: the texts are written
 // turning counter-clockwise (ccw), from their ends (backwards), on the odd side
@@ -155,11 +157,13 @@ std::string LoadAverage() {
 // word, and filled up to the block: with the program's own fill, or with letters
 // drawn from the message's own letters.
 std::u16string ShortMessage(const std::u16string& prose, std::size_t start, std::size_t block,
-                            double share, bool own_letters_fill, RandomSource& random) {
+                            double share, bool own_letters_fill, RandomSource& random,
+                            std::size_t* message_length) {
     std::u16string message = prose.substr(start, static_cast<std::size_t>(share * block));
     if (const std::size_t space = message.rfind(u'_'); space != std::u16string::npos) {
         message.resize(space);
     }
+    *message_length = message.size();
     if (!own_letters_fill) {
         FillToLength(message, block, random);
         return message;
@@ -275,10 +279,12 @@ int main(int argc, char** argv) {
                     (settings.short_from +
                      (settings.short_to - settings.short_from) * (i + 0.5) / settings.count) /
                     100.0;
-                const std::u16string plain = settings.short_from > 0
-                                                 ? ShortMessage(prose.text, start, block, share,
-                                                                settings.own_letters_fill, *random)
-                                                 : prose.text.substr(start, block);
+                std::size_t message_length = block;
+                const std::u16string plain =
+                    settings.short_from > 0
+                        ? ShortMessage(prose.text, start, block, share, settings.own_letters_fill,
+                                       *random, &message_length)
+                        : prose.text.substr(start, block);
                 const std::u16string cryptogram = EncryptBlocks(square, convention, plain);
                 SolveOptions options;
                 options.seconds = settings.seconds;
@@ -322,6 +328,8 @@ int main(int argc, char** argv) {
                     (settings.other_convention
                          ? result.convention == convention &&
                                SameStencilUpToTurns(result.key, square, convention.turn)
+                     : settings.short_from > 0
+                         ? result.text.compare(0, message_length, plain, 0, message_length) == 0
                          : SameChunksInCyclicOrder(result.text, plain));
                 recovered += found ? 1 : 0;
                 exact += result.language == language && result.text == plain ? 1 : 0;
