@@ -4,9 +4,24 @@
 
 #include "analysis/alternatives.h"
 #include "analysis/conventions.h"
+#include "analysis/reading_climb.h"
 #include "analysis/verdict.h"
 
 namespace zilmarin::analysis::reading {
+
+namespace {
+// What a known word the text holds is worth: more than any reading of the
+// letters around it could gain by breaking it.
+constexpr std::int64_t kHeldCribUnits = 50 * LanguageModel::kUnitsPerNat;
+
+std::int64_t HeldCribUnits(std::u16string_view text, const Cribs& cribs) {
+    std::int64_t units = text.starts_with(cribs.start) && !cribs.start.empty() ? kHeldCribUnits : 0;
+    for (const std::u16string& word : cribs.words) {
+        units += text.find(word) != std::u16string_view::npos ? kHeldCribUnits : 0;
+    }
+    return units;
+}
+}  // namespace
 
 std::u16string_view SearchedPart(std::u16string_view cryptogram,
                                  const GrilleConvention& convention) {
@@ -60,6 +75,20 @@ SolveResult MakeResult(const LanguageModel& model, const GrilleConvention& conve
     result.order_margin = choice.margin;
     result.order_close = choice.margin < kCloseOrderMargin;
     return result;
+}
+
+std::vector<std::uint8_t> PolishByReading(
+    const LanguageModel& model, const GrilleConvention& convention, std::u16string_view searched,
+    std::span<const std::uint8_t> turns, const std::optional<PaddingModel>& padding,
+    const SolveOptions& options, StencilSearchState& state, std::stop_token stop) {
+    ReadingClimb climb;
+    climb.score = [&](std::span<const std::uint8_t> candidate) {
+        const OrderChoice choice =
+            ChooseOrderUnder(model, convention, candidate, searched, padding ? &*padding : nullptr,
+                             options.allowed_turns);
+        return choice.score + HeldCribUnits(choice.text, options.cribs);
+    };
+    return ClimbByReading(climb, state, turns, stop);
 }
 
 double ResultConfidence(const LanguageModel& model, const SolveResult& result, int agreeing,

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "analysis/reading_climb.h"
+#include "tests/analysis/support.h"
+
+namespace zilmarin::analysis {
+namespace {
+
+// N = 2: four orbits. Only orbits 1 and 3 turned together to 2 and 3 read
+// better; either alone reads worse, so no single move climbs there.
+TEST(ReadingClimb, TradesTwoOrbitsAtOnceWhereNeitherAloneReadsBetter) {
+    const LanguageModel& model = test_support::Model(Language::kEnglish);
+    const std::vector<SymbolClass> classes = ClassesOf(Language::kEnglish, u"ABCDEFGHIJKLMNOP");
+    ReadingClimb climb;
+    climb.score = [](std::span<const std::uint8_t> turns) -> std::int64_t {
+        const int matching = (turns[1] == 2 ? 1 : 0) + (turns[3] == 3 ? 1 : 0);
+        return matching == 2 ? 100 : -matching;
+    };
+    const std::vector<std::uint8_t> start = {0, 0, 0, 0};
+
+    StencilSearchState free_state(model, 2, classes);
+    EXPECT_EQ(ClimbByReading(climb, free_state, start, {}),
+              (std::vector<std::uint8_t>{0, 2, 0, 3}));
+    EXPECT_EQ(free_state.turns(), (std::vector<std::uint8_t>{0, 2, 0, 3}));
+
+    // Orbit 3 known to be at turn 0 or 1: the pair may not be taken.
+    StencilSearchState known_state(model, 2, classes);
+    known_state.RestrictTurns({0xF, 0xF, 0xF, 0b0011});
+    EXPECT_EQ(ClimbByReading(climb, known_state, start, {}), start);
+}
+
+}  // namespace
+}  // namespace zilmarin::analysis
