@@ -206,6 +206,16 @@ SolveResult Annealing(std::u16string_view cryptogram, const LanguageModel& model
                 std::countr_zero(static_cast<unsigned>(options.allowed_turns[orbit])));
         }
     }
+    // One block reads quickly: the answer is climbed once more by its reading.
+    if (searched.size() == BlockLength(convention)) {
+        StencilSearchState state(model, convention, classes, search_table);
+        state.RestrictTurns(options.allowed_turns);
+        if (padding) {
+            state.UsePadding(*padding, searched, letter_case);
+        }
+        chosen.turns = PolishByReading(model, convention, searched, chosen.turns, padding, options,
+                                       state, stop);
+    }
     SolveResult result =
         MakeResult(model, convention, cryptogram, chosen.turns, padding, options.allowed_turns);
     result.restarts = static_cast<int>(std::count_if(shared.finished.begin(), shared.finished.end(),
@@ -248,12 +258,12 @@ SolveResult SolveUnder(std::u16string_view cryptogram, const LanguageModel& mode
     return result;
 }
 
-bool Convincing(const SolveResult& result) {
+bool Convincing(const SolveResult& result, const Cribs& cribs) {
     // Fill that nothing in the cryptogram speaks for (letters padded with
     // letters) may be message of another size read wrongly.
     const bool unproven_fill =
         result.padding == PaddingKind::kOwnLetters && result.message_length < result.text.size();
-    return result.confidence >= kConvincing && !unproven_fill;
+    return result.confidence >= kConvincing && !unproven_fill && HoldsCribs(result.text, cribs);
 }
 
 bool Final(const SolveResult& result) {
@@ -327,15 +337,15 @@ SolveOutcome Solve(std::u16string_view cryptogram, const LanguageModel& model,
         }
         best = best ? LikelierReading(std::move(*best), std::move(result), cryptogram)
                     : std::move(result);
-        if (Convincing(*best) || Final(*best)) {
+        if (Convincing(*best, options.cribs) || Final(*best)) {
             break;
         }
     }
     // Nothing reads well: the likeliest size (and convention) is searched on, with restarts of
     // its own, until the time limit.
     const bool searched_whole = best->stop_reason == StopReason::kExhausted;
-    if (options.keep_searching_while_unreadable && !Convincing(*best) && !Final(*best) &&
-        !searched_whole && !stop.stop_requested()) {
+    if (options.keep_searching_while_unreadable && !Convincing(*best, options.cribs) &&
+        !Final(*best) && !searched_whole && !stop.stop_requested()) {
         SolveOptions more = options;
         more.seed = options.seed ^ 0x5DEECE66DULL;
         more.allowed_turns = AllowedTurnsUnder(best->convention, options.allowed_turns);
@@ -349,8 +359,12 @@ SolveOutcome Solve(std::u16string_view cryptogram, const LanguageModel& model,
         best = LikelierReading(std::move(*best), std::move(result), cryptogram);
         best->stop_reason = reason;
     }
-    if (window_reading && !Convincing(*best)) {
+    if (window_reading && !Convincing(*best, options.cribs)) {
         best = KeepTheWindowsReading(std::move(*window_reading), std::move(*best), cryptogram);
+    }
+    // A text without a word the user knows is in the message is not that message.
+    if (!HoldsCribs(best->text, options.cribs)) {
+        best->confidence = 0;
     }
     best->seconds = SecondsSince(start);
     // An answer is only as sure as it stands out from what reads about as well.

@@ -48,5 +48,45 @@ TEST(Cribs, AShortMessageWithAKnownWordComesBackWhole) {
     EXPECT_EQ(outcome.result->key, KeyText(stencil));
 }
 
+// Every stencil of N = 3 is read: the message is certain, and holds "z", "e",
+// "b", "r", "a" but not "zebra".
+TEST(Cribs, ATextWithoutAKnownWordIsNotTrusted) {
+    const auto random = MakeRandomSource(5);
+    const Stencil stencil = RandomStencil(3, *random);
+    const std::u16string prepared =
+        PrepareText(u"Please bring a dozen eggs home today", 3, *random);
+    const std::u16string cryptogram = EncryptBlocks(stencil, prepared);
+    const LanguageModel& model = test_support::Model(Language::kEnglish);
+
+    const SolveOutcome plain = Solve(cryptogram, model, SolveOptions{});
+    ASSERT_TRUE(plain.result);
+    EXPECT_EQ(plain.result->text, prepared);
+    EXPECT_GE(plain.result->confidence, 0.5);
+
+    SolveOptions with_crib;
+    with_crib.cribs.words = {u"zebra"};
+    const SolveOutcome crib = Solve(cryptogram, model, with_crib);
+    ASSERT_TRUE(crib.result);
+    EXPECT_EQ(crib.result->text, prepared);
+    EXPECT_EQ(crib.result->confidence, 0.0);
+}
+
+// The quadgrams over the passes' ring rate a wrong stencil of this message
+// above the right one; read with its real boundaries and longer contexts, the
+// right one is found a move or two from it.
+TEST(Cribs, AMessageTheQuadgramsMisreadComesBackByItsReading) {
+    const auto random = MakeRandomSource(7);
+    const Stencil stencil = RandomStencil(4, *random);
+    const std::u16string prepared = PrepareText(u"Как установить пакет?", 4, *random);
+    SolveOptions options;
+    options.cribs.words = {u"установить"};
+    options.seconds = 30;
+    const SolveOutcome outcome =
+        Solve(EncryptBlocks(stencil, prepared), test_support::Model(Language::kRussian), options);
+    ASSERT_TRUE(outcome.result);
+    EXPECT_EQ(outcome.result->text, prepared);
+    EXPECT_EQ(outcome.result->key, KeyText(stencil));
+}
+
 }  // namespace
 }  // namespace zilmarin::analysis
