@@ -1,5 +1,6 @@
 #include "bench/solver_bench_miss.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -26,6 +27,20 @@ std::int64_t SearchScore(const LanguageModel& model, const GrilleConvention& con
     return state.score();
 }
 
+// How many orbits the found stencil, turned whichever way is nearest, has in
+// another place than the true one.
+int OrbitsApart(const std::vector<std::uint8_t>& truth, const std::vector<std::uint8_t>& found) {
+    int nearest = static_cast<int>(truth.size());
+    for (int rotation = 0; rotation < 4; ++rotation) {
+        int apart = 0;
+        for (std::size_t orbit = 0; orbit < truth.size() && orbit < found.size(); ++orbit) {
+            apart += ((found[orbit] + rotation) & 3) != truth[orbit] ? 1 : 0;
+        }
+        nearest = std::min(nearest, apart);
+    }
+    return nearest;
+}
+
 }  // namespace
 
 void PrintWhyMissed(const LanguageModel& model, const GrilleConvention& convention,
@@ -45,6 +60,8 @@ void PrintWhyMissed(const LanguageModel& model, const GrilleConvention& conventi
             "    the search's own score: true %lld, found %lld\n",
             static_cast<long long>(SearchScore(model, convention, cryptogram, *true_turns)),
             static_cast<long long>(SearchScore(model, convention, cryptogram, *found_turns)));
+        std::printf("    %d of %zu orbits apart\n", OrbitsApart(*true_turns, *found_turns),
+                    true_turns->size());
     }
     const SolveResult true_reading =
         reading::MakeResult(model, convention, cryptogram, *true_turns,
