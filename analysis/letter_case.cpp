@@ -151,4 +151,22 @@ std::int64_t LetterCaseModel::MessageUnits(std::u16string_view message) const {
     return units;
 }
 
+std::int16_t WithinClassUnits(Language language, char16_t unit) {
+    constexpr double kYoShare = 0.0143;
+    if (language != Language::kRussian) {
+        return 0;
+    }
+    const auto units = [](double share) {
+        return static_cast<std::int16_t>(
+            std::lround(std::log(share) * LanguageModel::kUnitsPerNat));
+    };
+    if (unit == u'ё' || unit == u'Ё') {
+        return units(kYoShare);
+    }
+    if (unit == u'е' || unit == u'Е') {
+        return units(1 - kYoShare);
+    }
+    return 0;
+}
+
 }  // namespace zilmarin::analysis

@@ -48,4 +48,11 @@ private:
     std::array<std::int16_t, 4> start_units_{};
 };
 
+// The Russian models read "ё" as "е", as most texts write it; a text that writes
+// it has it for 1.4 % of the two (counted on the models' own texts), so a
+// message that reads the same either way is likelier with its "е" than its "ё".
+// The log-share of the exact letter within its class, in model units: for "е"
+// and "ё" (either case) under Russian, zero for any other.
+std::int16_t WithinClassUnits(Language language, char16_t unit);
+
 }  // namespace zilmarin::analysis

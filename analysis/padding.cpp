@@ -153,6 +153,7 @@ MessageBoundary BestBoundary(const LanguageModel& model, const PaddingModel& pad
     MessageBoundary best{0, units};
     for (std::size_t i = 0; i < text.size(); ++i) {
         units -= DrawUnits(padding, model.language(), text[i]);
+        units += WithinClassUnits(model.language(), text[i]);
         if (i >= 3) {
             units += model.Units(classes[i - 3], classes[i - 2], classes[i - 1], classes[i]);
         }
@@ -170,19 +171,27 @@ MessageBoundary BestBoundary(const LanguageModel& model, const PaddingModel& pad
 }
 
 std::int16_t DrawUnits(const PaddingModel& padding, Language language, char16_t unit) {
+    // A message's letter is read as its class and, for "е" and "ё", the letter
+    // within it; letters drawn as the language has them are read alike.
+    if (padding.kind == PaddingKind::kOwnLetters) {
+        return static_cast<std::int16_t>(padding.UnitsOf(ClassOf(language, unit)) +
+                                         WithinClassUnits(language, unit));
+    }
     if (padding.kind != PaddingKind::kProgramFill) {
         return padding.UnitsOf(ClassOf(language, unit));
     }
     // The draws of the character's class in the character's case: the model
     // tells classes apart and the case model cases, but nothing finer, so the
     // fill is read no finer either (under an English model every lowercase
-    // Cyrillic letter of the fill is one "other").
+    // Cyrillic letter of the fill is one "other"), but for "е" and "ё", which
+    // the message tells apart too.
     const SymbolClass symbol = ClassOf(language, unit);
     const bool capital = LetterCaseModel::IsCapital(unit);
+    const bool exact = WithinClassUnits(language, unit) != 0;
     const auto draws =
         std::count_if(kFillerAlphabet.begin(), kFillerAlphabet.end(), [&](char16_t drawn) {
             return ClassOf(language, drawn) == symbol &&
-                   LetterCaseModel::IsCapital(drawn) == capital;
+                   LetterCaseModel::IsCapital(drawn) == capital && (!exact || drawn == unit);
         });
     return ToUnits(static_cast<double>(draws) / static_cast<double>(kFillerAlphabet.size()));
 }

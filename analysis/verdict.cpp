@@ -105,8 +105,10 @@ OrderChoice ChooseReading(const LanguageModel& model, std::u16string_view crypto
         // A message starts as a sentence does, so the text is read as if it
         // followed the end of one.
         std::vector<SymbolClass> classes = {PunctuationClass(model.language()), kSpaceClass};
+        std::int64_t letter_units = 0;
         for (std::size_t i = 0; i < message; ++i) {
             classes.push_back(ClassOf(model.language(), text[i]));
+            letter_units += WithinClassUnits(model.language(), text[i]);
         }
         std::int64_t fill_units = 0;
         const std::u16string_view fill = std::u16string_view(text).substr(message);
@@ -120,7 +122,8 @@ OrderChoice ChooseReading(const LanguageModel& model, std::u16string_view crypto
         const std::int64_t case_units =
             letter_case ? letter_case->MessageUnits(std::u16string_view(text).substr(0, message))
                         : CapitalStartUnits(cryptogram, text);
-        const std::int64_t score = model.LongTextUnits(classes) + fill_units + case_units;
+        const std::int64_t score =
+            model.LongTextUnits(classes) + fill_units + case_units + letter_units;
         if (score > best.score) {
             second = best.score;
             best.rotation = rotation;

@@ -7,6 +7,7 @@
 #include "analysis/letter_case.h"
 #include "analysis/padding.h"
 #include "analysis/solver.h"
+#include "analysis/verdict.h"
 #include "grille/blocks.h"
 #include "grille/random_source.h"
 #include "tests/analysis/support.h"
@@ -46,7 +47,7 @@ TEST(LetterCase, ThisProgramsFillIsKnownCharacterByCharacter) {
     EXPECT_EQ(DrawUnits(fill, Language::kRussian, u'б'), -3664);  // ln 1/39
     EXPECT_EQ(DrawUnits(fill, Language::kRussian, u'к'), -2970);  // ln 2/39
     EXPECT_EQ(DrawUnits(fill, Language::kRussian, u'А'), -3664);
-    EXPECT_EQ(DrawUnits(fill, Language::kRussian, u'ё'), -2970);  // "е" or "ё", 2/39
+    EXPECT_EQ(DrawUnits(fill, Language::kRussian, u'ё'), -3664);  // told from "е": 1/39
     for (const char16_t never : std::u16string(u"аБйхъыь_.")) {
         EXPECT_LE(DrawUnits(fill, Language::kRussian, never), -30000) << int{never};
     }
@@ -57,6 +58,29 @@ TEST(LetterCase, ThisProgramsFillIsKnownCharacterByCharacter) {
     EXPECT_EQ(DrawUnits(english, Language::kEnglish, u'7'), -1361);  // ln 10/39
     EXPECT_EQ(DrawUnits(english, Language::kEnglish, u'А'), -3664);  // ln 1/39
     EXPECT_LE(DrawUnits(english, Language::kEnglish, u'w'), -30000);
+}
+
+// The model reads "ё" as "е"; a text that writes it has it for 1.4 % of the two.
+TEST(LetterCase, AMessageThatReadsAlikeWithEOrYoIsReadWithE) {
+    EXPECT_EQ(WithinClassUnits(Language::kRussian, u'ё'), -4247);  // ln 0.0143
+    EXPECT_EQ(WithinClassUnits(Language::kRussian, u'Е'), -14);    // ln 0.9857
+    EXPECT_EQ(WithinClassUnits(Language::kRussian, u'ж'), 0);
+    EXPECT_EQ(WithinClassUnits(Language::kEnglish, u'ё'), 0);
+
+    // Two readings of one block, the same but for where its "е" and "ё" lie:
+    // the fill draws either at 1/39, the message pays 4.233 nats for "ё".
+    const LanguageModel& model = Model(Language::kRussian);
+    const PaddingModel fill = ProgramFillPadding(model);
+    const std::u16string with_yo = u"Почему_тестируёмый_выпуск9е3А5к";
+    const std::u16string with_e = u"Почему_тестируемый_выпуск9ё3А5к";
+    const OrderChoice choice = ChooseReading(
+        model, with_yo, &fill, with_yo.size(), [&](int rotation) -> std::optional<std::u16string> {
+            return rotation == 0   ? with_yo
+                   : rotation == 1 ? with_e
+                                   : std::optional<std::u16string>{};
+        });
+    EXPECT_EQ(choice.text, with_e);
+    EXPECT_NEAR(choice.margin, 4.233, 0.0015);
 }
 
 // Messages from the solver's benchmark that it once read wrong, each with the
