@@ -55,9 +55,8 @@ std::vector<std::uint8_t> Applied(std::vector<std::uint8_t> turns, const Move& m
 
 }  // namespace
 
-std::vector<std::uint8_t> ClimbByReading(const ReadingClimb& climb, StencilSearchState& state,
-                                         std::span<const std::uint8_t> turns,
-                                         std::stop_token stop) {
+ClimbedReading ClimbByReading(const ReadingClimb& climb, StencilSearchState& state,
+                              std::span<const std::uint8_t> turns, std::stop_token stop) {
     std::vector<std::uint8_t> current(turns.begin(), turns.end());
     std::int64_t current_score = climb.score(current);
     for (int round = 0; round < climb.max_rounds && !stop.stop_requested(); ++round) {
@@ -85,7 +84,7 @@ std::vector<std::uint8_t> ClimbByReading(const ReadingClimb& climb, StencilSearc
         current_score = best_score;
     }
     state.SetTurns(current);
-    return current;
+    return {std::move(current), current_score};
 }
 
 }  // namespace zilmarin::analysis

@@ -28,7 +28,12 @@ struct ReadingClimb {
     int max_rounds = 24;
 };
 
-std::vector<std::uint8_t> ClimbByReading(const ReadingClimb& climb, StencilSearchState& state,
-                                         std::span<const std::uint8_t> turns, std::stop_token stop);
+struct ClimbedReading {
+    std::vector<std::uint8_t> turns;
+    std::int64_t score = 0;  // ReadingClimb::score of the turns
+};
+
+ClimbedReading ClimbByReading(const ReadingClimb& climb, StencilSearchState& state,
+                              std::span<const std::uint8_t> turns, std::stop_token stop);
 
 }  // namespace zilmarin::analysis

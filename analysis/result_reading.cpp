@@ -77,10 +77,11 @@ SolveResult MakeResult(const LanguageModel& model, const GrilleConvention& conve
     return result;
 }
 
-std::vector<std::uint8_t> PolishByReading(
-    const LanguageModel& model, const GrilleConvention& convention, std::u16string_view searched,
-    std::span<const std::uint8_t> turns, const std::optional<PaddingModel>& padding,
-    const SolveOptions& options, StencilSearchState& state, std::stop_token stop) {
+ClimbedReading PolishByReading(const LanguageModel& model, const GrilleConvention& convention,
+                               std::u16string_view searched, std::span<const std::uint8_t> turns,
+                               const std::optional<PaddingModel>& padding,
+                               const SolveOptions& options, StencilSearchState& state,
+                               std::stop_token stop) {
     ReadingClimb climb;
     climb.score = [&](std::span<const std::uint8_t> candidate) {
         const OrderChoice choice =

@@ -8,6 +8,7 @@
 
 #include "analysis/language_model.h"
 #include "analysis/padding.h"
+#include "analysis/reading_climb.h"
 #include "analysis/search_state.h"
 #include "analysis/solver.h"
 #include "grille/convention.h"
@@ -37,10 +38,11 @@ SolveResult MakeResult(const LanguageModel& model, const GrilleConvention& conve
 // The answer's turns climbed by the final reading's score (ClimbByReading),
 // each known word its text holds counted as a strong likelihood: for a
 // cryptogram of one block, whose reading is quick. `state` searches `searched`.
-std::vector<std::uint8_t> PolishByReading(
-    const LanguageModel& model, const GrilleConvention& convention, std::u16string_view searched,
-    std::span<const std::uint8_t> turns, const std::optional<PaddingModel>& padding,
-    const SolveOptions& options, StencilSearchState& state, std::stop_token stop);
+ClimbedReading PolishByReading(const LanguageModel& model, const GrilleConvention& convention,
+                               std::u16string_view searched, std::span<const std::uint8_t> turns,
+                               const std::optional<PaddingModel>& padding,
+                               const SolveOptions& options, StencilSearchState& state,
+                               std::stop_token stop);
 
 // How sure the result is: the text's reading, the restarts' agreement, and the
 // script: a model reads the letters of its own script, not others.

@@ -48,10 +48,22 @@ std::uint64_t RestartSeed(std::uint64_t seed, int restart) {
     return seed ^ (0xD1B54A32D192ED03ULL * static_cast<std::uint64_t>(restart + 1));
 }
 
+// The outcomes of a one-block search climbed by their reading.
+constexpr std::size_t kOutcomesClimbed = 3;
+
 using restarts::Candidate;
 using restarts::SharedSearch;
 using restarts::StoppingRule;
 using namespace reading;
+
+// Restarts, finished in whatever order, that reached the stencil (up to a quarter turn).
+int RestartsReaching(const std::vector<std::optional<Candidate>>& finished,
+                     const std::vector<std::uint8_t>& turns) {
+    const std::vector<std::uint8_t> canonical = CanonicalTurns(turns);
+    return static_cast<int>(std::count_if(finished.begin(), finished.end(), [&](const auto& c) {
+        return c && CanonicalTurns(c->turns) == canonical;
+    }));
+}
 
 SolveProgress MakeProgress(const LanguageModel& model, const GrilleConvention& convention,
                            std::u16string_view searched, std::span<const std::uint8_t> turns,
@@ -189,15 +201,7 @@ SolveResult Annealing(std::u16string_view cryptogram, const LanguageModel& model
     Candidate chosen = by_rule ? rule.best() : shared.best_seen;
     int agreeing = rule.agreeing();
     if (!by_rule) {
-        // Any restart, finished in whatever order, that reached the same grille.
-        const std::vector<std::uint8_t> canonical = CanonicalTurns(chosen.turns);
-        agreeing = 0;
-        for (const std::optional<Candidate>& candidate : shared.finished) {
-            agreeing += candidate && candidate->score == chosen.score &&
-                                CanonicalTurns(candidate->turns) == canonical
-                            ? 1
-                            : 0;
-        }
+        agreeing = RestartsReaching(shared.finished, chosen.turns);
     }
     if (chosen.turns.empty()) {
         chosen.turns.assign(static_cast<std::size_t>(OrbitCount(convention.side)), 0);
@@ -206,15 +210,29 @@ SolveResult Annealing(std::u16string_view cryptogram, const LanguageModel& model
                 std::countr_zero(static_cast<unsigned>(options.allowed_turns[orbit])));
         }
     }
-    // One block reads quickly: the answer is climbed once more by its reading.
+    // One block reads quickly: the answer and the next few restarts' outcomes
+    // are climbed once more by their reading, which may rate another above the
+    // search's best, and the best read is kept.
     if (searched.size() == BlockLength(convention)) {
         StencilSearchState state(model, convention, classes, search_table);
         state.RestrictTurns(options.allowed_turns);
         if (padding) {
             state.UsePadding(*padding, searched, letter_case);
         }
-        chosen.turns = PolishByReading(model, convention, searched, chosen.turns, padding, options,
-                                       state, stop);
+        std::vector<std::vector<std::uint8_t>> starts =
+            OtherOutcomes(shared.finished, chosen.turns);
+        starts.resize(std::min(starts.size(), kOutcomesClimbed - 1));
+        starts.insert(starts.begin(), chosen.turns);
+        std::optional<ClimbedReading> best_read;
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            ClimbedReading climbed = PolishByReading(model, convention, searched, starts[i],
+                                                     padding, options, state, stop);
+            if (!best_read || climbed.score > best_read->score) {
+                agreeing = i == 0 ? agreeing : RestartsReaching(shared.finished, starts[i]);
+                best_read = std::move(climbed);
+            }
+        }
+        chosen.turns = std::move(best_read->turns);
     }
     SolveResult result =
         MakeResult(model, convention, cryptogram, chosen.turns, padding, options.allowed_turns);

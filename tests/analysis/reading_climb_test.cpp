@@ -21,14 +21,15 @@ TEST(ReadingClimb, TradesTwoOrbitsAtOnceWhereNeitherAloneReadsBetter) {
     const std::vector<std::uint8_t> start = {0, 0, 0, 0};
 
     StencilSearchState free_state(model, 2, classes);
-    EXPECT_EQ(ClimbByReading(climb, free_state, start, {}),
-              (std::vector<std::uint8_t>{0, 2, 0, 3}));
+    const ClimbedReading climbed = ClimbByReading(climb, free_state, start, {});
+    EXPECT_EQ(climbed.turns, (std::vector<std::uint8_t>{0, 2, 0, 3}));
+    EXPECT_EQ(climbed.score, 100);
     EXPECT_EQ(free_state.turns(), (std::vector<std::uint8_t>{0, 2, 0, 3}));
 
     // Orbit 3 known to be at turn 0 or 1: the pair may not be taken.
     StencilSearchState known_state(model, 2, classes);
     known_state.RestrictTurns({0xF, 0xF, 0xF, 0b0011});
-    EXPECT_EQ(ClimbByReading(climb, known_state, start, {}), start);
+    EXPECT_EQ(ClimbByReading(climb, known_state, start, {}).turns, start);
 }
 
 }  // namespace
