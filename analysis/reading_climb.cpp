@@ -57,9 +57,12 @@ std::vector<std::uint8_t> Applied(std::vector<std::uint8_t> turns, const Move& m
 
 ClimbedReading ClimbByReading(const ReadingClimb& climb, StencilSearchState& state,
                               std::span<const std::uint8_t> turns, std::stop_token stop) {
+    const auto ended = [&] {
+        return stop.stop_requested() || std::chrono::steady_clock::now() >= climb.deadline;
+    };
     std::vector<std::uint8_t> current(turns.begin(), turns.end());
     std::int64_t current_score = climb.score(current);
-    for (int round = 0; round < climb.max_rounds && !stop.stop_requested(); ++round) {
+    for (int round = 0; round < climb.max_rounds && !ended(); ++round) {
         state.SetTurns(current);
         state.ChooseBoundary();
         std::vector<Move> moves = EveryMove(state);
@@ -69,7 +72,7 @@ ClimbedReading ClimbByReading(const ReadingClimb& climb, StencilSearchState& sta
             [](const Move& a, const Move& b) { return a.search_gain > b.search_gain; });
         std::vector<std::uint8_t> best;
         std::int64_t best_score = current_score;
-        for (std::size_t i = 0; i < read && !stop.stop_requested(); ++i) {
+        for (std::size_t i = 0; i < read && !ended(); ++i) {
             std::vector<std::uint8_t> candidate = Applied(current, moves[i]);
             const std::int64_t score = climb.score(candidate);
             if (score > best_score) {

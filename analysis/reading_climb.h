@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -26,6 +27,8 @@ struct ReadingClimb {
     std::function<std::int64_t(std::span<const std::uint8_t>)> score;
     int moves_read = 240;
     int max_rounds = 24;
+    // The climb keeps what it has reached by then.
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
 };
 
 struct ClimbedReading {

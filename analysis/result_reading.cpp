@@ -81,8 +81,10 @@ ClimbedReading PolishByReading(const LanguageModel& model, const GrilleConventio
                                std::u16string_view searched, std::span<const std::uint8_t> turns,
                                const std::optional<PaddingModel>& padding,
                                const SolveOptions& options, StencilSearchState& state,
-                               std::stop_token stop) {
+                               std::stop_token stop,
+                               std::chrono::steady_clock::time_point deadline) {
     ReadingClimb climb;
+    climb.deadline = deadline;
     climb.score = [&](std::span<const std::uint8_t> candidate) {
         const OrderChoice choice =
             ChooseOrderUnder(model, convention, candidate, searched, padding ? &*padding : nullptr,

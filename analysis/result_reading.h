@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -42,7 +43,8 @@ ClimbedReading PolishByReading(const LanguageModel& model, const GrilleConventio
                                std::u16string_view searched, std::span<const std::uint8_t> turns,
                                const std::optional<PaddingModel>& padding,
                                const SolveOptions& options, StencilSearchState& state,
-                               std::stop_token stop);
+                               std::stop_token stop,
+                               std::chrono::steady_clock::time_point deadline);
 
 // How sure the result is: the text's reading, the restarts' agreement, and the
 // script: a model reads the letters of its own script, not others.

@@ -50,6 +50,7 @@ std::uint64_t RestartSeed(std::uint64_t seed, int restart) {
 
 // The outcomes of a one-block search climbed by their reading.
 constexpr std::size_t kOutcomesClimbed = 3;
+constexpr auto kLeastReadingClimb = std::chrono::milliseconds(300);
 
 using restarts::Candidate;
 using restarts::SharedSearch;
@@ -212,8 +213,10 @@ SolveResult Annealing(std::u16string_view cryptogram, const LanguageModel& model
     }
     // One block reads quickly: the answer and the next few restarts' outcomes
     // are climbed once more by their reading, which may rate another above the
-    // search's best, and the best read is kept.
-    if (searched.size() == BlockLength(convention)) {
+    // search's best, and the best read is kept. Only where the reading knows
+    // more than the search, a message's fill or its known words: a full block
+    // the search reads right, and a rare name ("Naomi") would only lose a letter.
+    if (searched.size() == BlockLength(convention) && (padding || !options.cribs.empty())) {
         StencilSearchState state(model, convention, classes, search_table);
         state.RestrictTurns(options.allowed_turns);
         if (padding) {
@@ -223,10 +226,18 @@ SolveResult Annealing(std::u16string_view cryptogram, const LanguageModel& model
             OtherOutcomes(shared.finished, chosen.turns);
         starts.resize(std::min(starts.size(), kOutcomesClimbed - 1));
         starts.insert(starts.begin(), chosen.turns);
+        // The time limit holds, but a search that used it all still has its
+        // answer read a moment more.
+        const Clock::time_point deadline =
+            options.seconds > 0
+                ? std::max(start + std::chrono::duration_cast<Clock::duration>(
+                                       std::chrono::duration<double>(options.seconds)),
+                           Clock::now() + kLeastReadingClimb)
+                : Clock::time_point::max();
         std::optional<ClimbedReading> best_read;
         for (std::size_t i = 0; i < starts.size(); ++i) {
             ClimbedReading climbed = PolishByReading(model, convention, searched, starts[i],
-                                                     padding, options, state, stop);
+                                                     padding, options, state, stop, deadline);
             if (!best_read || climbed.score > best_read->score) {
                 agreeing = i == 0 ? agreeing : RestartsReaching(shared.finished, starts[i]);
                 best_read = std::move(climbed);
