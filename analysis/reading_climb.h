@@ -20,13 +20,16 @@ namespace zilmarin::analysis {
 //
 // Every pair cannot be read in time, so the moves are ranked by the search's
 // own change of score (`state`, which the climb leaves at the answer) and the
-// best `moves_read` of them are read each round; the best that reads better
-// is taken, until none does.
+// best `moves_read` of them are read each round, and each pair among them with
+// a third move; the best that reads better is taken, until none does.
 struct ReadingClimb {
     // The final reading's score of a stencil's turns; higher is better.
     std::function<std::int64_t(std::span<const std::uint8_t>)> score;
     int moves_read = 240;
     int max_rounds = 24;
+    // Each pair read is read again with the third orbit's move that gains the
+    // search most after it.
+    bool triples = true;
     // The climb keeps what it has reached by then.
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
 };

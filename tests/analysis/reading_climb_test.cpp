@@ -32,5 +32,27 @@ TEST(ReadingClimb, TradesTwoOrbitsAtOnceWhereNeitherAloneReadsBetter) {
     EXPECT_EQ(ClimbByReading(climb, known_state, start, {}).turns, start);
 }
 
+// Only three orbits turned together read better. Orbit 2 may take only turn 0
+// or 3 and orbit 3 none but its own, so the pair of orbits 0 and 1 has one
+// third move to take with it.
+TEST(ReadingClimb, ReadsAPairWithAThirdMove) {
+    const LanguageModel& model = test_support::Model(Language::kEnglish);
+    const std::vector<SymbolClass> classes = ClassesOf(Language::kEnglish, u"ABCDEFGHIJKLMNOP");
+    ReadingClimb climb;
+    climb.score = [](std::span<const std::uint8_t> turns) -> std::int64_t {
+        const int matching =
+            (turns[0] == 1 ? 1 : 0) + (turns[1] == 2 ? 1 : 0) + (turns[2] == 3 ? 1 : 0);
+        return matching == 3 ? 100 : -matching;
+    };
+    StencilSearchState state(model, 2, classes);
+    state.RestrictTurns({0xF, 0xF, 0b1001, 0b0001});
+    EXPECT_EQ(ClimbByReading(climb, state, std::vector<std::uint8_t>{0, 0, 0, 0}, {}).turns,
+              (std::vector<std::uint8_t>{1, 2, 3, 0}));
+
+    climb.triples = false;
+    EXPECT_EQ(ClimbByReading(climb, state, std::vector<std::uint8_t>{0, 0, 0, 0}, {}).turns,
+              (std::vector<std::uint8_t>{0, 0, 0, 0}));
+}
+
 }  // namespace
 }  // namespace zilmarin::analysis
