@@ -117,13 +117,17 @@ std::optional<PaddingModel> ChoosePadding(const LanguageModel& model,
     if (model.writing() == Writing::kLettersOnly) {
         return std::nullopt;
     }
-    // Word spaces, which letters for fill never are: under 70 % of the
-    // language's share of them, a good part of the block may be fill.
+    // Word spaces, which letters for fill never are: under 82 % of the
+    // language's share of them, a good part of the block may be fill. A message
+    // of three quarters of the block keeps about three quarters of them (at
+    // 70 %, two English ones of twelve at N = 8 were read as whole prose, and
+    // lost); a full block of prose falls that low now and then, and reads
+    // whole all the same, its spaces no fill.
     const auto spaces = std::count_if(last_block.begin(), last_block.end(), [&](char16_t unit) {
         return ClassOf(model.language(), unit) == kSpaceClass;
     });
     const double space_share = static_cast<double>(spaces) / length;
-    if (spaces == 0 || space_share < 0.7 * LanguageShare(model, kSpaceClass)) {
+    if (spaces == 0 || space_share < 0.82 * LanguageShare(model, kSpaceClass)) {
         return OwnLettersPadding(model);
     }
     return std::nullopt;

@@ -53,6 +53,30 @@ TEST(Padding, AFrequentLetterOfTheMessageIsNoNullLetter) {
     EXPECT_EQ(padding->kind, PaddingKind::kOwnLetters);
 }
 
+// A message of two thirds of its block of N = 8, padded with its own letters,
+// keeps 33 word spaces of 256 characters, three quarters of English's share: as
+// whole prose, the fill's letters broke every reading of it. Prose of the same
+// book keeps 50.
+TEST(Padding, AMessageOfMostOfItsBlockStillShowsItsFill) {
+    const LanguageModel& english = Model(Language::kEnglish, Writing::kProse);
+    const std::u16string padded =
+        u"And_she_said_unto_them,_Call_me_not_Naomi,_call_me_Mara:_for_the_Almighty_hath_dealt_"
+        u"very_bitterly_with_me._I_went_out_full,_and_the_LORD_hath_brought_me_home_again_empty:"
+        u"lnmueIhgLfnyileraednohrDhtomurtdatuheathearehyotDhhryeiuiltnrhyituwontutNllDCvttuirll";
+    ASSERT_EQ(padded.size(), 256U);
+    const std::optional<PaddingModel> padding = ChoosePadding(english, padded);
+    ASSERT_TRUE(padding);
+    EXPECT_EQ(padding->kind, PaddingKind::kOwnLetters);
+
+    const std::u16string prose =
+        u"When_she_saw_that_she_was_stedfastly_minded_to_go_with_her,_then_she_left_speaking_"
+        u"unto_her._So_they_two_went_until_they_came_to_Bethlehem._And_it_came_to_pass,_when_"
+        u"they_were_come_to_Bethlehem,_that_all_the_city_was_moved_about_them,_and_they_said,_"
+        u"Is_thi";
+    ASSERT_EQ(prose.size(), 256U);
+    EXPECT_FALSE(ChoosePadding(english, prose));
+}
+
 TEST(Padding, TheBlocksMarksTellHowLongItsMessageIs) {
     const LanguageModel& russian = Model(Language::kRussian, Writing::kProse);
     // 8 digits of this program's fill in a block of 100: 8 × 39 / 10 = 31 fill.
