@@ -57,12 +57,20 @@ std::vector<std::int16_t> CribTable(const LanguageModel& model, std::span<const 
 }
 
 bool HoldsCribs(std::u16string_view text, const Cribs& cribs) {
+    return MissingCribs(text, cribs).empty();
+}
+
+std::vector<std::u16string> MissingCribs(std::u16string_view text, const Cribs& cribs) {
+    std::vector<std::u16string> missing;
     if (!text.starts_with(cribs.start)) {
-        return false;
+        missing.push_back(cribs.start);
     }
-    return std::all_of(cribs.words.begin(), cribs.words.end(), [text](const std::u16string& word) {
-        return text.find(word) != std::u16string_view::npos;
-    });
+    for (const std::u16string& word : cribs.words) {
+        if (text.find(word) == std::u16string_view::npos) {
+            missing.push_back(word);
+        }
+    }
+    return missing;
 }
 
 }  // namespace zilmarin::analysis

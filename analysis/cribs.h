@@ -33,4 +33,7 @@ std::vector<std::int16_t> CribTable(const LanguageModel& model, std::span<const 
 // Whether the text holds every crib, and begins with the known start.
 bool HoldsCribs(std::u16string_view text, const Cribs& cribs);
 
+// The known start, when the text does not begin with it, then each crib it lacks.
+std::vector<std::u16string> MissingCribs(std::u16string_view text, const Cribs& cribs);
+
 }  // namespace zilmarin::analysis

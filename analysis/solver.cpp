@@ -392,7 +392,8 @@ SolveOutcome Solve(std::u16string_view cryptogram, const LanguageModel& model,
         best = KeepTheWindowsReading(std::move(*window_reading), std::move(*best), cryptogram);
     }
     // A text without a word the user knows is in the message is not that message.
-    if (!HoldsCribs(best->text, options.cribs)) {
+    best->missing_cribs = MissingCribs(best->text, options.cribs);
+    if (!best->missing_cribs.empty()) {
         best->confidence = 0;
     }
     best->seconds = SecondsSince(start);

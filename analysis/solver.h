@@ -105,6 +105,9 @@ struct SolveResult {
     // 0 to 1: how well the text reads and how many restarts agree on it (see
     // Confidence), shared with the alternatives that read about as well.
     double confidence = 0;
+    // Known words (and a known start) that the text lacks: it is then not the
+    // message they were known of, and has no confidence.
+    std::vector<std::u16string> missing_cribs;
     double order_margin = 0;   // nats by which the chosen chunk order won
     bool order_close = false;  // margin below kCloseOrderMargin
     // Other stencils whose messages read within kAlternativeMargin nats of this
