@@ -186,6 +186,10 @@ std::vector<std::string> SolveVerdictLines(const analysis::SolveResult& result) 
         result.confidence < analysis::kConvincingConfidence
             ? Format(Tr("уверенность низкая (%1): текст, возможно, прочитан неверно"), {confidence})
             : Format(Tr("уверенность %1: текст, вероятно, прочитан верно"), {confidence}));
+    if (!result.missing_cribs.empty()) {
+        lines.push_back(Format(Tr("в тексте нет того, что известно о сообщении: «%1»"),
+                               {EncodeUtf8(result.missing_cribs.front())}));
+    }
     if (result.message_length < result.shortest_unique_message) {
         lines.push_back(Format(Tr("сообщение слишком короткое, чтобы ответ был единственным "
                                   "(нужно знаков: %1): так же могут читаться и другие трафареты"),
@@ -231,6 +235,7 @@ std::string SolveResultJson(const analysis::SolveResult& result) {
     }
     return json.Decimal("score", result.score_per_character)
         .Decimal("confidence", result.confidence)
+        .Texts("missing_cribs", result.missing_cribs)
         .Boolean("order_close", result.order_close)
         .Text("stop_reason", std::u16string(stop.begin(), stop.end()))
         .Number("restarts", result.restarts)

@@ -269,6 +269,31 @@ TEST(Solve, RefusesKnownCellsAndWordsNoStencilCanHave) {
     }
 }
 
+// Every stencil of N = 3 is read, and the message is certain: it holds the
+// letters of "zebra" but not the word, so it is not the message "zebra" was
+// known of.
+TEST(Solve, SaysWhatTheTextLacksOfTheKnownWords) {
+    TempFolder folder;
+    const std::string plain = folder.Write("message.txt", "Please bring a dozen eggs home today");
+    const CliRun encrypted =
+        RunCli(folder, "encrypt --seed 5 -o '" + folder.File("c.txt") + "' '" + plain + "'");
+    ASSERT_EQ(encrypted.exit_code, 0) << encrypted.err;
+    const std::string saved = TempFolder::Read(folder.File("c.txt"));
+    folder.Write("cryptogram.txt", saved.substr(saved.find('\n') + 1));
+
+    const CliRun solved = RunCli(folder, "solve --json --lang en --crib zebra --crib dozen '" +
+                                             folder.File("cryptogram.txt") + "'");
+    ASSERT_EQ(solved.exit_code, 0) << solved.err;
+    EXPECT_NE(solved.out.find("\"text\":\"Please_bring_a_dozen_eggs_home_today\""),
+              std::string::npos)
+        << solved.out;
+    EXPECT_NE(solved.out.find("\"confidence\":0,"), std::string::npos) << solved.out;
+    EXPECT_NE(solved.out.find("\"missing_cribs\":[\"zebra\"]"), std::string::npos) << solved.out;
+    EXPECT_NE(solved.err.find("в тексте нет того, что известно о сообщении: «zebra»"),
+              std::string::npos)
+        << solved.err;
+}
+
 // Half of the worked example's key known: the rest is found.
 TEST(Solve, KeepsTheKnownCellsOfTheKey) {
     TempFolder folder;
