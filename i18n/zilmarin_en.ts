@@ -561,6 +561,10 @@
         <translation>Low confidence (%1): the text probably reads wrong. Put it into the fields only if it makes sense.</translation>
     </message>
     <message>
+        <source>В тексте нет того, что известно о сообщении: «%1».</source>
+        <translation>The text lacks what is known of the message: “%1”.</translation>
+    </message>
+    <message>
         <source>Сообщение — весь текст: признаков дополнения не найдено.</source>
         <translation>The message is the whole text: no sign of fill was found.</translation>
     </message>

@@ -188,11 +188,13 @@ void SolveTest::verdictInWords_data() {
     QTest::addColumn<int>("padding");  // -1: none
     QTest::addColumn<int>("stop");
     QTest::addColumn<bool>("order_close");
+    QTest::addColumn<QString>("missing_crib");
     QTest::addColumn<QString>("words");
     using analysis::PaddingKind;
     using analysis::StopReason;
     QTest::newRow("confirmed, own letters")
         << 0.9375 << 40 << int(PaddingKind::kOwnLetters) << int(StopReason::kConfirmed) << false
+        << QString()
         << QStringLiteral(
                u"Уверенность 0,94: текст, вероятно, прочитан верно.\n"
                u"Сообщение — первые 40 из 64 знаков, дальше дополнение: буквы, взятые из самого "
@@ -200,6 +202,7 @@ void SolveTest::verdictInWords_data() {
                u"Поиск окончен за 2,5 с: перезапуски сошлись на одном трафарете (2 из 7).");
     QTest::newRow("time limit, null letter")
         << 0.2 << 60 << int(PaddingKind::kNullLetter) << int(StopReason::kTimeLimit) << false
+        << QString()
         << QStringLiteral(
                u"Уверенность низкая (0,20): текст, вероятно, прочитан неверно. Вставляйте его в "
                u"поля, только если он читается.\n"
@@ -207,7 +210,7 @@ void SolveTest::verdictInWords_data() {
                u"Внимание: поиск остановлен по времени (2,5 с). Ключ — лучший из найденных и "
                u"может быть неверным.");
     QTest::newRow("held, no fill shown, close order")
-        << 0.5 << 64 << -1 << int(StopReason::kHeld) << true
+        << 0.5 << 64 << -1 << int(StopReason::kHeld) << true << QString()
         << QStringLiteral(
                u"Уверенность 0,50: текст, вероятно, прочитан верно.\n"
                u"Сообщение — весь текст: признаков дополнения не найдено.\n"
@@ -216,6 +219,7 @@ void SolveTest::verdictInWords_data() {
                u"ли текст лучше при другом повороте трафарета.");
     QTest::newRow("restart limit, too short, program fill")
         << 0.7 << 10 << int(PaddingKind::kProgramFill) << int(StopReason::kRestartLimit) << false
+        << QString()
         << QStringLiteral(
                u"Уверенность 0,70: текст, вероятно, прочитан верно.\n"
                u"Сообщение — первые 10 из 64 знаков, дальше дополнение: случайные буквы и цифры, "
@@ -225,10 +229,20 @@ void SolveTest::verdictInWords_data() {
                u"Поиск окончен за 2,5 с: исчерпан предел перезапусков (7).");
     QTest::newRow("exhausted, whole message")
         << 1.0 << 64 << int(PaddingKind::kOwnLetters) << int(StopReason::kExhausted) << false
+        << QString()
         << QStringLiteral(
                u"Уверенность 1,00: текст, вероятно, прочитан верно.\n"
                u"Сообщение — весь текст, дополнения нет.\n"
                u"Поиск окончен за 2,5 с: перебраны все трафареты.");
+    QTest::newRow("a known word missing")
+        << 0.0 << 64 << -1 << int(StopReason::kTimeLimit) << false << QStringLiteral(u"мельницы")
+        << QStringLiteral(
+               u"Уверенность низкая (0,00): текст, вероятно, прочитан неверно. Вставляйте его в "
+               u"поля, только если он читается.\n"
+               u"В тексте нет того, что известно о сообщении: «мельницы».\n"
+               u"Сообщение — весь текст: признаков дополнения не найдено.\n"
+               u"Внимание: поиск остановлен по времени (2,5 с). Ключ — лучший из найденных и "
+               u"может быть неверным.");
 }
 
 void SolveTest::verdictInWords() {
@@ -237,6 +251,7 @@ void SolveTest::verdictInWords() {
     QFETCH(int, padding);
     QFETCH(int, stop);
     QFETCH(bool, order_close);
+    QFETCH(QString, missing_crib);
     QFETCH(QString, words);
     SolveVerdict verdict;
     verdict.text = QString(60, u'а') + QString(4, u'Х');
@@ -247,6 +262,9 @@ void SolveTest::verdictInWords() {
     }
     verdict.confidence = confidence;
     verdict.order_close = order_close;
+    if (!missing_crib.isEmpty()) {
+        verdict.missing_cribs = {missing_crib.toStdU16String()};
+    }
     verdict.stop_reason = static_cast<analysis::StopReason>(stop);
     verdict.seconds = 2.46;
     verdict.restarts = 7;

@@ -35,6 +35,8 @@ struct SolveVerdict {
     // No padding when nothing showed fill, or the search did not read the last block.
     std::optional<analysis::PaddingKind> padding;
     double confidence = 0;
+    // What was known of the message and the text lacks.
+    std::vector<std::u16string> missing_cribs;
     bool order_close = false;
     analysis::StopReason stop_reason = analysis::StopReason::kExhausted;
     double seconds = 0;
@@ -64,6 +66,7 @@ inline SolveVerdict MakeVerdict(const analysis::SolveResult& result) {
     verdict.shortest_unique_message = static_cast<qsizetype>(result.shortest_unique_message);
     verdict.padding = result.padding;
     verdict.confidence = result.confidence;
+    verdict.missing_cribs = result.missing_cribs;
     verdict.order_close = result.order_close;
     verdict.stop_reason = result.stop_reason;
     verdict.seconds = result.seconds;

@@ -100,6 +100,10 @@ QString SolveDialog::VerdictWords(const SolveVerdict& verdict, const QLocale& lo
                   : tr("Уверенность низкая (%1): текст, вероятно, прочитан неверно. Вставляйте "
                        "его в поля, только если он читается.")
                         .arg(confidence));
+    if (!verdict.missing_cribs.empty()) {
+        lines << tr("В тексте нет того, что известно о сообщении: «%1».")
+                     .arg(ToQString(verdict.missing_cribs.front()));
+    }
     if (!verdict.FitsTheWindow()) {
         lines << ConventionWords(verdict.convention);
     }
