@@ -46,6 +46,22 @@ ClimbedReading PolishByReading(const LanguageModel& model, const GrilleConventio
                                std::stop_token stop,
                                std::chrono::steady_clock::time_point deadline);
 
+// Each of `starts` (the search's answer first, then other restarts' outcomes)
+// climbed by PolishByReading, within the time limit counted from `solve_start`
+// (or a moment, when the search used it all): the best read, and the index of
+// the start it came from.
+struct BestReading {
+    ClimbedReading climbed;
+    std::size_t start = 0;
+};
+BestReading ClimbEachByReading(const LanguageModel& model, const GrilleConvention& convention,
+                               std::u16string_view searched,
+                               const std::vector<std::vector<std::uint8_t>>& starts,
+                               const std::optional<PaddingModel>& padding,
+                               const SolveOptions& options, StencilSearchState& state,
+                               std::stop_token stop,
+                               std::chrono::steady_clock::time_point solve_start);
+
 // How sure the result is: the text's reading, the restarts' agreement, and the
 // script: a model reads the letters of its own script, not others.
 double ResultConfidence(const LanguageModel& model, const SolveResult& result, int agreeing,

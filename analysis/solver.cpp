@@ -50,7 +50,6 @@ std::uint64_t RestartSeed(std::uint64_t seed, int restart) {
 
 // The outcomes of a one-block search climbed by their reading.
 constexpr std::size_t kOutcomesClimbed = 3;
-constexpr auto kLeastReadingClimb = std::chrono::milliseconds(300);
 
 using restarts::Candidate;
 using restarts::SharedSearch;
@@ -226,24 +225,12 @@ SolveResult Annealing(std::u16string_view cryptogram, const LanguageModel& model
             OtherOutcomes(shared.finished, chosen.turns);
         starts.resize(std::min(starts.size(), kOutcomesClimbed - 1));
         starts.insert(starts.begin(), chosen.turns);
-        // The time limit holds, but a search that used it all still has its
-        // answer read a moment more.
-        const Clock::time_point deadline =
-            options.seconds > 0
-                ? std::max(start + std::chrono::duration_cast<Clock::duration>(
-                                       std::chrono::duration<double>(options.seconds)),
-                           Clock::now() + kLeastReadingClimb)
-                : Clock::time_point::max();
-        std::optional<ClimbedReading> best_read;
-        for (std::size_t i = 0; i < starts.size(); ++i) {
-            ClimbedReading climbed = PolishByReading(model, convention, searched, starts[i],
-                                                     padding, options, state, stop, deadline);
-            if (!best_read || climbed.score > best_read->score) {
-                agreeing = i == 0 ? agreeing : RestartsReaching(shared.finished, starts[i]);
-                best_read = std::move(climbed);
-            }
+        BestReading best_read = ClimbEachByReading(model, convention, searched, starts, padding,
+                                                   options, state, stop, start);
+        if (best_read.start != 0) {
+            agreeing = RestartsReaching(shared.finished, starts[best_read.start]);
         }
-        chosen.turns = std::move(best_read->turns);
+        chosen.turns = std::move(best_read.climbed.turns);
     }
     SolveResult result =
         MakeResult(model, convention, cryptogram, chosen.turns, padding, options.allowed_turns);
