@@ -33,19 +33,34 @@ TEST(Cribs, ATextHoldsItsCribsAndBeginsWithItsStart) {
     EXPECT_TRUE(HoldsCribs(u"anything", Cribs{}));
 }
 
-// A message of a quarter of its block, one of its words known.
+// Short messages, one word of each known, come back whole:
+// - a quarter of a block of N = 5;
+// - one that the quadgrams over the passes' ring read wrong (a stencil rated
+//   above the right one), whose real joins and longer contexts put right.
 TEST(Cribs, AShortMessageWithAKnownWordComesBackWhole) {
-    const auto random = MakeRandomSource(31);
-    const Stencil stencil = RandomStencil(5, *random);
-    const std::u16string prepared = PrepareText(u"Встреча у мельницы в девять.", 5, *random);
-    SolveOptions options;
-    options.cribs.words = {u"мельницы"};
-    options.seconds = 30;
-    const SolveOutcome outcome =
-        Solve(EncryptBlocks(stencil, prepared), test_support::Model(Language::kRussian), options);
-    ASSERT_TRUE(outcome.result);
-    EXPECT_EQ(outcome.result->text, prepared);
-    EXPECT_EQ(outcome.result->key, KeyText(stencil));
+    struct Case {
+        std::uint64_t seed;
+        int size;
+        std::u16string message;
+        std::u16string crib;
+    };
+    const Case cases[] = {
+        {31, 5, u"Встреча у мельницы в девять.", u"мельницы"},
+        {7, 4, u"Как установить пакет?", u"установить"},
+    };
+    for (const Case& c : cases) {
+        const auto random = MakeRandomSource(c.seed);
+        const Stencil stencil = RandomStencil(c.size, *random);
+        const std::u16string prepared = PrepareText(c.message, c.size, *random);
+        SolveOptions options;
+        options.cribs.words = {c.crib};
+        options.seconds = 30;
+        const SolveOutcome outcome = Solve(EncryptBlocks(stencil, prepared),
+                                           test_support::Model(Language::kRussian), options);
+        ASSERT_TRUE(outcome.result);
+        EXPECT_EQ(outcome.result->text, prepared) << c.seed;
+        EXPECT_EQ(outcome.result->key, KeyText(stencil)) << c.seed;
+    }
 }
 
 // Every stencil of N = 3 is read: the message is certain, and holds "z", "e",
@@ -69,23 +84,7 @@ TEST(Cribs, ATextWithoutAKnownWordIsNotTrusted) {
     ASSERT_TRUE(crib.result);
     EXPECT_EQ(crib.result->text, prepared);
     EXPECT_EQ(crib.result->confidence, 0.0);
-}
-
-// The quadgrams over the passes' ring rate a wrong stencil of this message
-// above the right one; read with its real boundaries and longer contexts, the
-// right one is found a move or two from it.
-TEST(Cribs, AMessageTheQuadgramsMisreadComesBackByItsReading) {
-    const auto random = MakeRandomSource(7);
-    const Stencil stencil = RandomStencil(4, *random);
-    const std::u16string prepared = PrepareText(u"Как установить пакет?", 4, *random);
-    SolveOptions options;
-    options.cribs.words = {u"установить"};
-    options.seconds = 30;
-    const SolveOutcome outcome =
-        Solve(EncryptBlocks(stencil, prepared), test_support::Model(Language::kRussian), options);
-    ASSERT_TRUE(outcome.result);
-    EXPECT_EQ(outcome.result->text, prepared);
-    EXPECT_EQ(outcome.result->key, KeyText(stencil));
+    EXPECT_EQ(crib.result->missing_cribs, std::vector<std::u16string>{u"zebra"});
 }
 
 }  // namespace
