@@ -148,21 +148,28 @@ std::vector<std::u16string> SplitFortunes(std::u16string_view file_text) {
     return documents;
 }
 
-std::vector<std::u16string> ProseParagraphs(std::u16string_view file_text) {
+std::vector<std::u16string> ProseParagraphs(Language language, std::u16string_view file_text) {
     std::vector<std::u16string> paragraphs;
     std::u16string current;
     const auto keep_current = [&] {
-        std::size_t letters = 0;
+        std::size_t latin = 0;
+        std::size_t cyrillic = 0;
         std::size_t spaces = 0;
         bool accented = false;
         for (const char16_t unit : current) {
-            const bool latin = IsLatinLetter(unit);
-            letters += latin || IsCyrillicLetter(unit) ? 1 : 0;
+            const bool is_latin = IsLatinLetter(unit);
+            latin += is_latin ? 1 : 0;
+            cyrillic += IsCyrillicLetter(unit) ? 1 : 0;
             spaces += unit == u' ' || unit == u'\n' ? 1 : 0;
-            accented = accented || (latin && unit >= 0x80);
+            accented = accented || (is_latin && unit >= 0x80);
         }
+        // Written in the language: French has its accents, which no paragraph
+        // left in English holds; Russian text may name a command or an option,
+        // but a paragraph of them is no Russian prose.
+        const bool in_language =
+            language == Language::kRussian ? cyrillic > 0 && latin * 10 <= cyrillic : accented;
         // Nine tenths letters and spaces: the punctuation of prose, no more.
-        if (accented && (letters + spaces) * 10 >= current.size() * 9) {
+        if (in_language && (latin + cyrillic + spaces) * 10 >= current.size() * 9) {
             paragraphs.push_back(std::move(current));
         }
         current.clear();

@@ -23,8 +23,10 @@ LanguageModel BuildModel(Language language, const std::vector<std::u16string>& d
 std::vector<std::u16string> SplitFortunes(std::u16string_view file_text);
 
 // The prose paragraphs of a plain-text manual: the pieces between blank lines
-// that hold an accented letter (so none left untranslated from English) and
-// are mostly letters and spaces (no commands, tables or lists of contents).
-std::vector<std::u16string> ProseParagraphs(std::u16string_view file_text);
+// that are written in the language (French: hold an accented letter, so none
+// left untranslated from English; Russian: at most one Latin letter to ten
+// Cyrillic ones) and are mostly letters and spaces (no commands, tables or
+// lists of contents).
+std::vector<std::u16string> ProseParagraphs(Language language, std::u16string_view file_text);
 
 }  // namespace zilmarin::analysis

@@ -1,6 +1,7 @@
-// Builds a language model file from fortune files, or from the prose
-// paragraphs of plain-text manuals (gzip-compressed or not):
-//   zilmarin_make_model ru|en|de|fr[-letters] OUTPUT [--paragraphs] FILE...
+// Builds a language model file from fortune files and from the prose
+// paragraphs of plain-text manuals (gzip-compressed or not); the files after
+// --paragraphs are manuals:
+//   zilmarin_make_model ru|en|de|fr[-letters] OUTPUT [FILE...] [--paragraphs FILE...]
 #include <utf8cpp/utf8.h>
 #include <zlib.h>
 
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
     using namespace zilmarin::analysis;
     if (argc < 4) {
         std::cerr << "usage: " << argv[0]
-                  << " ru|en|de|fr[-letters] OUTPUT [--paragraphs] FILE...\n";
+                  << " ru|en|de|fr[-letters] OUTPUT [FILE...] [--paragraphs FILE...]\n";
         return 64;
     }
     std::string_view code = argv[1];
@@ -68,19 +69,20 @@ int main(int argc, char** argv) {
         std::cerr << "unknown language: " << argv[1] << '\n';
         return 64;
     }
-    int first_file = 3;
-    const bool paragraphs = std::string_view(argv[3]) == "--paragraphs";
-    if (paragraphs) {
-        ++first_file;
-    }
+    bool paragraphs = false;
     std::vector<std::u16string> documents;
-    for (int i = first_file; i < argc; ++i) {
+    for (int i = 3; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--paragraphs") {
+            paragraphs = true;
+            continue;
+        }
         std::u16string text;
         if (!ReadUtf8File(argv[i], &text)) {
             std::cerr << "cannot read " << argv[i] << '\n';
             return 66;
         }
-        for (std::u16string& document : paragraphs ? ProseParagraphs(text) : SplitFortunes(text)) {
+        for (std::u16string& document :
+             paragraphs ? ProseParagraphs(*language, text) : SplitFortunes(text)) {
             documents.push_back(std::move(document));
         }
     }

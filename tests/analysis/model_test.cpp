@@ -103,6 +103,26 @@ TEST(LanguageModel, RealTextScoresAboveItsShufflesAndWrongDecryptions) {
     }
 }
 
+// A class writes of what it knows, computers too. Each text beside the same
+// with one letter lost or changed, as a stencil a few cells off reads it.
+TEST(LanguageModel, RussianKnowsTheWordsOfComputing) {
+    const std::pair<std::u16string_view, std::u16string_view> kRightAndWrong[] = {
+        {u"Есть ли разница между версиями пакетов в различных дистрибутивах?",
+         u"Есть ли разница между версиями пакетов в различных дистрибутвах?"},
+        {u"Вы предлагаете установить стабильный дистрибутив.",
+         u"Вы предлагаете установить стабильный дистригутив."},
+        {u"Программа выводит список файлов в каталоге.",
+         u"Программа выводит список файлов в катлоге."},
+    };
+    const LanguageModel& model = Model(Language::kRussian, Writing::kProse);
+    for (std::size_t i = 0; i < std::size(kRightAndWrong); ++i) {
+        const auto& [right, wrong] = kRightAndWrong[i];
+        EXPECT_GT(model.LongTextUnits(ClassesOf(Language::kRussian, right)),
+                  model.LongTextUnits(ClassesOf(Language::kRussian, wrong)) + 2'000)
+            << "text " << i;
+    }
+}
+
 TEST(ModelBuilder, EveryContextIsAProbabilityDistributionWithNoZero) {
     const std::vector<std::u16string> documents = {u"мама мыла раму", u"рама была мыта",
                                                    u"мыла мама раму мылом", u"мама, мы дома!",
@@ -171,20 +191,41 @@ TEST(ModelBuilder, ALettersOnlyModelCountsTheLettersAlone) {
 }
 
 TEST(ModelBuilder, ManualsGiveTheirProseParagraphs) {
-    const std::vector<std::u16string> paragraphs = ProseParagraphs(
-        u"    Debian est un système libre.\n    Il est fait par des bénévoles.\n"
-        u"\n  \t\n"
-        u"    This paragraph was left in English.\n"
-        u"\n"
-        u"    $ sudo apt-get install --yes paquet-été\n"
-        u"\r\n"
-        u"9.4.13. Planifier des tâches régulières\n"
-        u"\n"
-        u"    Voilà la fin.");
+    const std::vector<std::u16string> paragraphs =
+        ProseParagraphs(Language::kFrench,
+                        u"    Debian est un système libre.\n    Il est fait par des bénévoles.\n"
+                        u"\n  \t\n"
+                        u"    This paragraph was left in English.\n"
+                        u"\n"
+                        u"    $ sudo apt-get install --yes paquet-été\n"
+                        u"\r\n"
+                        u"9.4.13. Planifier des tâches régulières\n"
+                        u"\n"
+                        u"    Voilà la fin.");
     ASSERT_EQ(paragraphs.size(), 2U);
     EXPECT_EQ(paragraphs[0],
               u"    Debian est un système libre.\n    Il est fait par des bénévoles.\n");
     EXPECT_EQ(paragraphs[1], u"    Voilà la fin.\n");
+}
+
+// A manual page as it is rendered to text: one line to a paragraph, the page's
+// heading and footing, and options with their descriptions.
+TEST(ModelBuilder, RussianManualPagesGiveTheirProseParagraphs) {
+    const std::vector<std::u16string> paragraphs = ProseParagraphs(
+        Language::kRussian,
+        u"LS(1)                          Команды пользователя                          LS(1)\n"
+        u"\n"
+        u"ОПИСАНИЕ\n"
+        u"       Программа ls выводит список файлов в каталоге.\n"
+        u"\n"
+        u"       -a, --all\n"
+        u"              не скрывать файлы, начинающиеся с .\n"
+        u"\n"
+        u"       Lists the files of a directory.\n"
+        u"\n"
+        u"GNU coreutils 9.1                 Сентябрь 2022                          LS(1)\n");
+    ASSERT_EQ(paragraphs.size(), 1U);
+    EXPECT_EQ(paragraphs[0], u"ОПИСАНИЕ\n       Программа ls выводит список файлов в каталоге.\n");
 }
 
 TEST(ModelFile, KeepsTheLanguageAndTheWritingAndLoadsOnlyItsOwn) {
