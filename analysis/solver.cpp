@@ -375,7 +375,10 @@ SolveOutcome Solve(std::u16string_view cryptogram, const LanguageModel& model,
         best = LikelierReading(std::move(*best), std::move(result), cryptogram);
         best->stop_reason = reason;
     }
-    if (window_reading && !Convincing(*best, options.cribs)) {
+    // The window's reading stays the answer when nothing reads as the language does. A reading
+    // that does, doubted only for fill it cannot prove or a known word it lacks, speaks for its
+    // own convention: the window's reading of the same cryptogram may be nonsense.
+    if (window_reading && !Convincing(*best, options.cribs) && best->confidence < kConvincing) {
         best = KeepTheWindowsReading(std::move(*window_reading), std::move(*best), cryptogram);
     }
     // A text without a word the user knows is in the message is not that message.

@@ -171,6 +171,31 @@ TEST(ConventionSolver, NamesTheTurnOfAFullBlock) {
     }
 }
 
+// A full block of N = 5 turned the other way, the convention not told. Its
+// last word is cut ("слом"), so its last letter may be fill padded with the
+// text's own letters, which nothing proves: the reading is not trusted whole,
+// yet it reads as Russian does, and the window's convention (side 2, each four
+// characters turned in place) reads nonsense. The Russian reading is the answer.
+TEST(ConventionSolver, AReadingAsSureAsTheLanguageBeatsTheWindowsNonsense) {
+    const std::u16string plain =
+        u"Вы_упомянули,_что_тестируемый_дистрибутив_иногда_ломается._"
+        u"Почему_тестируемый_выпуск_может_быть_слом";
+    ASSERT_EQ(plain.size(), 100U);
+    const GrilleConvention written{10, kCcw, false, kEmpty};
+    const auto random = MakeRandomSource(1003);
+    const SquareStencil stencil = RandomSquareStencil(10, *random);
+    SolveOptions options;
+    options.seconds = 20;
+    options.seed = 4;
+    options.conventions = AutoConventions(100);
+    const SolveOutcome outcome =
+        Solve(EncryptBlocks(stencil, written, plain), Model(Language::kRussian), options);
+    ASSERT_TRUE(outcome.result.has_value());
+    EXPECT_EQ(outcome.result->convention, written);
+    EXPECT_EQ(outcome.result->text, plain);
+    EXPECT_EQ(outcome.result->key, Key(stencil));
+}
+
 // 48 characters are blocks of sides 2, 4 (even), 3, 5, 7 (centre empty): the
 // window's convention first, its quick sides from the largest, then the other
 // turns and directions, then the odd sides.
