@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "analysis/letter_case.h"
-#include "analysis/result_reading.h"
-#include "analysis/search_state.h"
+#include "analysis/language/letter_case.h"
+#include "analysis/reading/result_reading.h"
+#include "analysis/search/search_state.h"
 
 namespace zilmarin::bench {
 

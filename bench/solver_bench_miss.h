@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "analysis/language_model.h"
-#include "analysis/solver.h"
+#include "analysis/language/language_model.h"
+#include "analysis/search/solver.h"
 #include "grille/convention.h"
 
 namespace zilmarin::bench {

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "analysis/alphabet.h"
+#include "analysis/language/alphabet.h"
 
 namespace zilmarin::bench {
 

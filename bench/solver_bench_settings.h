@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/alphabet.h"
+#include "analysis/language/alphabet.h"
 #include "grille/convention.h"
 
 // What solver_bench is asked to measure, read from its command line.

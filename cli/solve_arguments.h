@@ -30,6 +30,9 @@ inline CLI::App* AddSolveCommand(CLI::App& app, SolveCommandOptions& options) {
                         Tr("начальное число поиска: с тем же числом — тот же результат (по "
                            "умолчанию 1)"));
     command->add_flag("--json", options.json, Tr("вывести один объект JSON"));
+    command->add_flag("--keep-searching", options.keep_searching,
+                      Tr("искать до предела времени, даже если после первого взгляда текст не "
+                         "читается ни на одном языке"));
     command->add_flag("--groups", options.groups,
                       Tr("криптограмма группами: пробелы и переводы строк в ней не знаки"));
     command

@@ -11,19 +11,13 @@
 #include <optional>
 #include <vector>
 
-#include "analysis/conventions.h"
-#include "analysis/detect.h"
-#include "analysis/known_cells.h"
-#include "analysis/message_estimate.h"
-#include "analysis/solve_policy.h"
-#include "analysis/solver.h"
+#include "analysis/solve.h"
 #include "cli/messages.h"
-#include "cli/solve_verdict.h"
+#include "cli/solve_json.h"
 #include "cli/text_input.h"
 #include "cli/translation.h"
+#include "common/solve_words.h"
 #include "common/utf8.h"
-#include "grille/blocks.h"
-#include "grille/convention.h"
 
 namespace zilmarin::cli {
 
@@ -32,17 +26,20 @@ namespace {
 constexpr std::size_t kProgressTextLength = 40;
 
 // One line on the terminal, rewritten in place: the time, the best score and
-// the start of the best text.
-void ShowProgress(const analysis::SolveProgress& progress) {
+// the start of the best text, its control characters shown by their codes.
+void ShowProgress(const analysis::SolveProgress& progress, double limit) {
     std::u16string start = progress.text.substr(0, kProgressTextLength);
     if (!start.empty() && start.back() >= 0xD800 && start.back() <= 0xDBFF) {
         start.pop_back();
     }
-    std::cerr << "\r\x1b[K"
-              << Format(Tr("%1 с  %2 нат/знак  "),
-                        {Fixed(progress.seconds, 1), Fixed(progress.score_per_character, 3)})
-              << EncodeUtf8(start) << (progress.text.size() > start.size() ? "…" : "")
-              << std::flush;
+    if (progress.text.size() > start.size()) {
+        start += u'…';
+    }
+    const InterfaceLanguage language = ChosenLanguage();
+    std::cerr << "\r\x1b[K" << Words(ProgressLine(progress.seconds, limit), language) << "  "
+              << Format(Tr("%1 нат/знак"),
+                        {DecimalWords(progress.score_per_character, 3, language)})
+              << "  " << ShownText(start) << std::flush;
 }
 
 void ClearProgress() {
@@ -54,18 +51,6 @@ void AppendLine(std::u16string_view text, std::string& output) {
     // A text ending in CR gets CR LF, so that a reader does not take the CR for
     // part of the break.
     output += text.ends_with(u'\r') ? "\r\n" : "\n";
-}
-
-std::string NotWholeBlocks(std::size_t length) {
-    return Format(Tr("длина криптограммы (%1) не кратна длине блока ни при одном N от 2 до 15 "
-                     "(4N²: 16, 36, 64, …, 900)"),
-                  {std::to_string(length)});
-}
-
-std::string NoConventionFits(std::size_t length) {
-    return Format(Tr("длина криптограммы (%1) не кратна блоку ни одной решётки со стороной от 2 "
-                     "до 30"),
-                  {std::to_string(length)});
 }
 
 std::string KnownCellsRefusal(const analysis::KnownCellsProblem& problem) {
@@ -95,6 +80,33 @@ std::string KnownCellsRefusal(const analysis::KnownCellsProblem& problem) {
     return {};
 }
 
+std::string KnownCellsMismatch(const analysis::SolveRefusal& refusal) {
+    const std::size_t block = 4 * static_cast<std::size_t>(refusal.known_size) *
+                              static_cast<std::size_t>(refusal.known_size);
+    return Format(Tr("--known: трафарет N = %1, а длина криптограммы (%2) не кратна его блоку %3"),
+                  {std::to_string(refusal.known_size), std::to_string(refusal.length),
+                   std::to_string(block)});
+}
+
+// A refusal as the window words it, its two parts on one line.
+std::string RefusalWords(const analysis::SolveRefusal& refusal) {
+    if (refusal.kind == analysis::SolveRefusal::Kind::kKnownCells) {
+        return KnownCellsRefusal(refusal.known);
+    }
+    if (refusal.kind == analysis::SolveRefusal::Kind::kKnownCellsMismatch) {
+        return KnownCellsMismatch(refusal);
+    }
+    std::string words = Words(*RefusalLine(refusal), ChosenLanguage());
+    for (std::size_t at = words.find('\r'); at != std::string::npos; at = words.find('\r', at)) {
+        words.replace(at, 1, " ");
+    }
+    return words;
+}
+
+int RefusalCode(const analysis::SolveRefusal& refusal) {
+    return refusal.kind == analysis::SolveRefusal::Kind::kModelMissing ? EX_OSFILE : EX_DATAERR;
+}
+
 }  // namespace
 
 Outcome SolveCryptogram(const SolveCommandOptions& options) {
@@ -105,73 +117,52 @@ Outcome SolveCryptogram(const SolveCommandOptions& options) {
     if (options.groups) {
         input.text = WithoutWhiteSpace(std::move(input.text));
     }
-    const std::u16string& cryptogram = input.text;
-    if (cryptogram.empty()) {
+    if (input.text.empty()) {
         return Refusal(EX_DATAERR, messages::EmptyCryptogram());
     }
-    analysis::SolveOptions solve;
-    solve.seconds = options.seconds;
-    solve.seed = options.seed;
-    if (options.variants == "auto" && options.known.empty()) {
-        solve.conventions = analysis::AutoConventions(cryptogram.size());
-        if (solve.conventions.empty()) {
-            return Refusal(EX_DATAERR, NoConventionFits(cryptogram.size()));
-        }
-    } else if (!analysis::SizeForCryptogramLength(cryptogram.size())) {
-        return Refusal(EX_DATAERR, NotWholeBlocks(cryptogram.size()));
+    analysis::SolveRequest request;
+    request.cryptogram = std::move(input.text);
+    if (options.language != "auto") {
+        request.language = analysis::LanguageFromCode(options.language).value();
     }
-    if (!options.known.empty()) {
-        const Utf8Decoding pattern = DecodeUtf8(options.known);
-        const analysis::KnownCellsReading known = analysis::ReadKnownCells(pattern.text);
-        if (pattern.bad_byte_offset || !known.cells) {
-            return Refusal(EX_DATAERR, KnownCellsRefusal(known.problem));
-        }
-        if (cryptogram.size() % BlockLength(known.cells->size) != 0) {
-            return Refusal(
-                EX_DATAERR,
-                Format(Tr("--known: трафарет N = %1, а длина криптограммы (%2) не "
-                          "кратна его блоку %3"),
-                       {std::to_string(known.cells->size), std::to_string(cryptogram.size()),
-                        std::to_string(BlockLength(known.cells->size))}));
-        }
-        solve.allowed_turns = known.cells->allowed_turns;
-    }
+    request.grilles = options.variants == "auto" ? analysis::GrilleChoice::kEveryFitting
+                                                 : analysis::GrilleChoice::kWindowOnly;
+    request.seconds = options.seconds;
+    request.seed = options.seed;
+    request.give_up_when_nothing_reads = !options.keep_searching;
+    request.known_cells = DecodeUtf8(options.known).text;
     for (const std::string& word : options.cribs) {
-        solve.cribs.words.push_back(MarkSpaces(DecodeUtf8(word).text));
+        request.known_words.push_back(DecodeUtf8(word).text);
     }
-    solve.cribs.start = MarkSpaces(DecodeUtf8(options.starts_with).text);
-    const analysis::LanguagePlan plan = analysis::PlanLanguages(
-        cryptogram, options.language == "auto"
-                        ? std::nullopt
-                        : std::optional(analysis::LanguageFromCode(options.language).value()));
-    if (plan.missing_model) {
-        return Refusal(EX_OSFILE, Format(Tr("языковая модель недоступна: %1"), {plan.error}));
+    request.known_start = DecodeUtf8(options.starts_with).text;
+    analysis::SolvePreparation preparation = analysis::PrepareSolve(std::move(request));
+    if (!preparation.ready) {
+        return Refusal(RefusalCode(*preparation.refusal), RefusalWords(*preparation.refusal));
     }
+    const analysis::PreparedSolve& prepared = *preparation.ready;
     // Said before the search, which may take its whole time on such a message.
-    if (const auto warning = analysis::WarnShortMessage(plan.models.front(), cryptogram)) {
-        std::cerr << "zilmarin-cli: " << ShortMessageWords(*warning) << std::endl;
+    if (prepared.short_message) {
+        std::cerr << "zilmarin-cli: "
+                  << Words(ShortMessageLine(*prepared.short_message), ChosenLanguage())
+                  << std::endl;
     }
     const bool show_progress = isatty(STDERR_FILENO) == 1;
     analysis::ProgressCallback progress;
     if (show_progress) {
-        progress = ShowProgress;
+        progress = [limit = options.seconds](const analysis::SolveProgress& report) {
+            ShowProgress(report, limit);
+        };
     }
-    analysis::SolveOutcome solved =
-        analysis::SolveInLanguages(cryptogram, plan.models, solve, {}, progress);
+    analysis::SolveReport report = analysis::RunSolve(prepared, {}, progress);
     if (show_progress) {
         ClearProgress();
     }
-    if (!solved.result) {
-        if (solved.error && !solved.error->impossible_crib.empty()) {
-            return Refusal(EX_DATAERR, Format(Tr("«%1»: ни один трафарет не прочтёт это слово — в "
-                                                 "криптограмме нет всех его знаков"),
-                                              {EncodeUtf8(solved.error->impossible_crib)}));
-        }
-        return Refusal(EX_DATAERR, solved.error ? solved.error->message : NotWholeBlocks(0));
+    if (!report.result) {
+        return Refusal(RefusalCode(*report.refusal), RefusalWords(*report.refusal));
     }
-    const analysis::SolveResult& result = *solved.result;
+    const analysis::SolveResult& result = *report.result;
     Outcome outcome;
-    outcome.messages = SolveVerdictLines(result);
+    outcome.messages = Words(VerdictLines(result), ChosenLanguage());
     if (options.json) {
         outcome.output = SolveResultJson(result);
     } else {

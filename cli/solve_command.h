@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/solve_policy.h"
+#include "analysis/solve.h"
 #include "cli/commands.h"
 
 namespace zilmarin::cli {
@@ -19,6 +19,7 @@ struct SolveCommandOptions {
     std::string known;               // the key's cells as 1, 0 or ?, or empty
     std::vector<std::string> cribs;  // words known to be in the message
     std::string starts_with;         // the message's known start
+    bool keep_searching = false;     // to the time limit even when nothing reads
     std::string variants =
         "auto";  // auto: every grille convention that fits; default: the window's
 };

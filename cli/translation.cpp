@@ -43,6 +43,10 @@ void SetUpTranslation(InterfaceLanguage language) {
     bind_textdomain_codeset(kDomain, "UTF-8");
 }
 
+InterfaceLanguage ChosenLanguage() {
+    return chosen;
+}
+
 std::string Tr(const char* russian) {
     if (chosen == InterfaceLanguage::kRussian) {
         return russian;

@@ -12,6 +12,9 @@ namespace zilmarin::cli {
 // (share/locale beside the program's folder), Russian as written.
 void SetUpTranslation(InterfaceLanguage language);
 
+// The language chosen: what the words shared with the window are given.
+InterfaceLanguage ChosenLanguage();
+
 // A message in the chosen language; `russian` is the text as the source has it.
 std::string Tr(const char* russian);
 

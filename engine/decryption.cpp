@@ -3,6 +3,7 @@
 
 #include "engine/grille_engine.h"
 #include "engine/pacing.h"
+#include "engine/stencil_board.h"
 #include "grille/key_size.h"
 
 namespace zilmarin {
@@ -32,10 +33,7 @@ void GrilleEngine::DrawStencilFromKey(std::u16string_view key, int step_delay) {
     std::size_t place = 0;
     for (int row = 0; row < table.RowCount(); ++row) {
         for (int column = 0; column < table.ColumnCount(); ++column) {
-            // Past the key's end a cell is covered: only a "1" makes a hole.
-            const bool hole = place < key.size() && key[place] == u'1';
-            ++place;
-            table.SetCell(column, row, hole ? std::u16string_view{} : kOpaqueMark);
+            table.SetCell(column, row, StencilCellMark(key, place++));
             window_.ShowStep(column, row, step_delay);
         }
     }

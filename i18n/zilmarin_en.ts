@@ -248,30 +248,11 @@
     </message>
     <message>
         <source>Зачёркнутую центральную клетку не открывает ни один поворот: её оставляют пустой или вписывают в неё последний знак блока.</source>
-        <translation>No turn opens the crossed-out centre cell: it is left empty or holds the block's last character.</translation>
+        <translation>No turn opens the crossed-out centre cell: it is left empty or holds the block&apos;s last character.</translation>
     </message>
     <message>
         <source>Доска, прочитанная по строкам, — криптограмма.</source>
         <translation>The board read row by row is the cryptogram.</translation>
-    </message>
-</context>
-<context>
-    <name>SolveMessages</name>
-    <message>
-        <source>Ошибка! Языковая модель «%1» не найдена или повреждена.<byte value="xd"/>Установите программу заново или укажите папку моделей в ZILMARIN_MODEL_DIR</source>
-        <translation>Error! The language model “%1” is missing or damaged.<byte value="xd"/>Reinstall the program or name the models folder in ZILMARIN_MODEL_DIR</translation>
-    </message>
-    <message>
-        <source>Ошибка! Криптограмма неверной длины (%1).<byte value="xd"/>Взломать можно целые блоки решётки со стороной от 2 до 30: по 4N² знаков при чётной стороне 2N (16, 36, 64, …), по S² или S² − 1 при нечётной S</source>
-        <translation>Error! The cryptogram has a wrong length (%1).<byte value="xd"/>Only whole blocks of a grille of side 2 to 30 can be broken: 4N² characters for an even side 2N (16, 36, 64, …), S² or S² − 1 for an odd side S</translation>
-    </message>
-    <message>
-        <source>Внимание: около %1 знаков блока похожи на дополнение, и на сообщение остаётся около %2 — меньше %3, при которых трафарет N = %4 можно узнать единственным образом. Найденный текст может оказаться не тем; известное слово поможет.</source>
-        <translation>Warning: about %1 characters of the block look like fill, which leaves about %2 for the message, fewer than the %3 that a stencil of N = %4 takes to be told apart. The text found may be the wrong one; a known word helps.</translation>
-    </message>
-    <message>
-        <source>«%1»: ни один трафарет не прочтёт это слово — в криптограмме нет всех его знаков.</source>
-        <translation>“%1”: no stencil can read this word — the cryptogram lacks some of its characters.</translation>
     </message>
 </context>
 <context>
@@ -477,10 +458,6 @@
         <translation>Best text so far (found at %1 s):</translation>
     </message>
     <message>
-        <source>Прошло %1 с</source>
-        <translation>%1 s elapsed</translation>
-    </message>
-    <message>
         <source>Вставить в поля</source>
         <translation>Put into the fields</translation>
     </message>
@@ -515,74 +492,6 @@
     <message>
         <source>Найденный текст</source>
         <translation>Text found</translation>
-    </message>
-    <message>
-        <source>случайные буквы и цифры, как дополняет эта программа</source>
-        <translation>random letters and digits, as this program fills</translation>
-    </message>
-    <message>
-        <source>буквы, взятые из самого текста</source>
-        <translation>letters drawn from the text&apos;s own</translation>
-    </message>
-    <message>
-        <source>одна и та же буква «%1»</source>
-        <translation>one letter repeated, «%1»</translation>
-    </message>
-    <message>
-        <source>Поиск окончен за %1 с: перебраны все трафареты.</source>
-        <translation>The search ended after %1 s: every stencil was tried.</translation>
-    </message>
-    <message>
-        <source>Поиск окончен за %1 с: перезапуски сошлись на одном трафарете (%2 из %3).</source>
-        <translation>The search ended after %1 s: restarts agreed on one stencil (%2 of %3).</translation>
-    </message>
-    <message>
-        <source>Поиск окончен за %1 с: лучший трафарет больше не улучшался (перезапусков: %2).</source>
-        <translation>The search ended after %1 s: the best stencil no longer improved (%2 restarts).</translation>
-    </message>
-    <message>
-        <source>Поиск окончен за %1 с: исчерпан предел перезапусков (%2).</source>
-        <translation>The search ended after %1 s: the limit of restarts was reached (%2).</translation>
-    </message>
-    <message>
-        <source>Внимание: поиск остановлен по времени (%1 с). Ключ — лучший из найденных и может быть неверным.</source>
-        <translation>Note: the search stopped at its time limit (%1 s). The key is the best one found and may be wrong.</translation>
-    </message>
-    <message>
-        <source>Поиск прерван через %1 с.</source>
-        <translation>The search was cancelled after %1 s.</translation>
-    </message>
-    <message>
-        <source>Уверенность %1: текст, вероятно, прочитан верно.</source>
-        <translation>Confidence %1: the text probably reads right.</translation>
-    </message>
-    <message>
-        <source>Уверенность низкая (%1): текст, вероятно, прочитан неверно. Вставляйте его в поля, только если он читается.</source>
-        <translation>Low confidence (%1): the text probably reads wrong. Put it into the fields only if it makes sense.</translation>
-    </message>
-    <message>
-        <source>В тексте нет того, что известно о сообщении: «%1».</source>
-        <translation>The text lacks what is known of the message: “%1”.</translation>
-    </message>
-    <message>
-        <source>Сообщение — весь текст: признаков дополнения не найдено.</source>
-        <translation>The message is the whole text: no sign of fill was found.</translation>
-    </message>
-    <message>
-        <source>Сообщение — первые %1 из %2 знаков, дальше дополнение: %3.</source>
-        <translation>The message is the first %1 of %2 characters, then fill: %3.</translation>
-    </message>
-    <message>
-        <source>Сообщение — весь текст, дополнения нет.</source>
-        <translation>The message is the whole text, with no fill.</translation>
-    </message>
-    <message>
-        <source>Сообщение слишком короткое, чтобы ответ был единственным (нужно знаков: %1): так же могут читаться и другие трафареты.</source>
-        <translation>The message is too short for its answer to be the only one (it takes %1 characters): other stencils may read as well.</translation>
-    </message>
-    <message>
-        <source>Порядок четырёх частей текста выбран с малым перевесом: проверьте, не читается ли текст лучше при другом повороте трафарета.</source>
-        <translation>The order of the text&apos;s four parts was a close choice: check whether the text reads better with the stencil turned otherwise.</translation>
     </message>
     <message>
         <source>Известные слова</source>
@@ -621,36 +530,16 @@
         <translation>Start searching for the stencil</translation>
     </message>
     <message>
-        <source>Решётка не та, что в окне: сторона %1, %2</source>
-        <translation>Not the window's grille: side %1, %2</translation>
+        <source>Поля окна принимают один блок решётки со стороной 2N от 4, повёрнутой по часовой стрелке, с текстом, вписанным с начала, поэтому ключ и текст в поля не вставляются: ключ нарисован ниже («#» — отверстие), их можно скопировать.</source>
+        <translation>The fields take one block of a grille of even side 2N from 4, turned clockwise, with its text written from the start, so the key and the text do not go into the fields: the key is drawn below (“#” is a hole), and both can be copied.</translation>
     </message>
     <message>
-        <source>поворот по часовой стрелке</source>
-        <translation>turned clockwise</translation>
+        <source>Искать дольше</source>
+        <translation>Search Longer</translation>
     </message>
     <message>
-        <source>поворот против часовой стрелки</source>
-        <translation>turned counter-clockwise</translation>
-    </message>
-    <message>
-        <source>, текст вписан задом наперёд</source>
-        <translation>, the text written backwards</translation>
-    </message>
-    <message>
-        <source>, центр пуст</source>
-        <translation>, the centre left empty</translation>
-    </message>
-    <message>
-        <source>, в центре последний знак блока</source>
-        <translation>, the block's last character in the centre</translation>
-    </message>
-    <message>
-        <source>. Окно шифрует и расшифровывает решётки со стороной 2N, повёрнутые по часовой стрелке, поэтому ключ и текст в поля не вставляются: ключ нарисован ниже («#» — отверстие), их можно скопировать.</source>
-        <translation>. The window encrypts and decrypts grilles of side 2N turned clockwise, so the key and the text do not go into its fields: the key is drawn below ("#" for a hole), and both can be copied.</translation>
-    </message>
-    <message>
-        <source>Ответ не единственный: другие трафареты (%1) читаются почти так же; ближайший отстаёт на %2 нат: «%3»</source>
-        <translation>The answer is not the only one: other stencils (%1) read about as well; the closest is %2 nats behind: “%3”</translation>
+        <source>Искать до предела времени, хотя текст пока не читается</source>
+        <translation>Search to the time limit, though the text does not read yet</translation>
     </message>
 </context>
 <context>

@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <chrono>
 
+#include "common/step_schedule.h"
 #include "presentation/run_state.h"
-#include "presentation/step_schedule.h"
 
 class QEventLoop;
 

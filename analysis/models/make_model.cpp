@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/model_builder.h"
+#include "analysis/language/model_builder.h"
 
 namespace {
 

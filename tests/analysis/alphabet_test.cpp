@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "analysis/alphabet.h"
-#include "analysis/detect.h"
+#include "analysis/language/alphabet.h"
+#include "analysis/language/detect.h"
 
 namespace zilmarin::analysis {
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/alternatives.h"
-#include "analysis/message_estimate.h"
+#include "analysis/reading/alternatives.h"
+#include "analysis/reading/message_estimate.h"
 #include "tests/analysis/support.h"
 
 namespace zilmarin::analysis {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "analysis/conventions.h"
-#include "analysis/padding.h"
-#include "analysis/random.h"
-#include "analysis/search_state.h"
-#include "analysis/solver.h"
+#include "analysis/language/padding.h"
+#include "analysis/search/conventions.h"
+#include "analysis/search/random.h"
+#include "analysis/search/search_state.h"
+#include "analysis/search/solver.h"
 #include "grille/convention.h"
 #include "grille/random_source.h"
 #include "tests/analysis/support.h"
@@ -201,18 +201,24 @@ TEST(ConventionSolver, AReadingAsSureAsTheLanguageBeatsTheWindowsNonsense) {
 // turns and directions, then the odd sides.
 TEST(ConventionSolver, AutoConventionsListsEveryFitInOrder) {
     const std::vector<GrilleConvention> conventions = AutoConventions(48);
-    ASSERT_EQ(conventions.size(), 20U);
+    ASSERT_EQ(conventions.size(), 12U);
     const GrilleConvention expected_start[] = {
-        {4, kCw, false, kEmpty},  {2, kCw, false, kEmpty}, {4, kCcw, false, kEmpty},
-        {2, kCcw, false, kEmpty}, {4, kCw, true, kEmpty},  {2, kCw, true, kEmpty},
-        {4, kCcw, true, kEmpty},  {2, kCcw, true, kEmpty}, {5, kCw, false, kEmpty},
-        {3, kCw, false, kEmpty},  {7, kCw, false, kEmpty}, {5, kCcw, false, kEmpty},
+        {4, kCw, false, kEmpty},  {4, kCcw, false, kEmpty}, {4, kCw, true, kEmpty},
+        {4, kCcw, true, kEmpty},  {5, kCw, false, kEmpty},  {7, kCw, false, kEmpty},
+        {5, kCcw, false, kEmpty}, {7, kCcw, false, kEmpty},
     };
     for (std::size_t i = 0; i < std::size(expected_start); ++i) {
         EXPECT_EQ(conventions[i], expected_start[i]) << i;
     }
     EXPECT_EQ(conventions.back(), (GrilleConvention{7, kCcw, true, kEmpty}));
-    // 25 characters: side 5 with its centre written, in the four ways.
+    // Sides 2 and 3 only when asked for, side 2 after the side of 4 in each way.
+    const std::vector<GrilleConvention> with_two = AutoConventions(48, true);
+    ASSERT_EQ(with_two.size(), 20U);
+    EXPECT_EQ(with_two[1], (GrilleConvention{2, kCw, false, kEmpty}));
+    EXPECT_EQ(with_two[3], (GrilleConvention{2, kCcw, false, kEmpty}));
+    // Side 2 is no grille of the window's, whose size slider starts at N = 2.
+    EXPECT_FALSE(IsDefaultConvention({2, kCw, false, kEmpty}));
+    EXPECT_TRUE(IsDefaultConvention({4, kCw, false, kEmpty}));
     EXPECT_EQ(AutoConventions(25).size(), 4U);
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "analysis/cribs.h"
-#include "analysis/solver.h"
+#include "analysis/search/cribs.h"
+#include "analysis/search/solver.h"
 #include "grille/blocks.h"
 #include "grille/key_format.h"
 #include "grille/random_source.h"

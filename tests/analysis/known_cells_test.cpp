@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "analysis/known_cells.h"
-#include "analysis/solver.h"
+#include "analysis/search/known_cells.h"
+#include "analysis/search/solver.h"
 #include "grille/blocks.h"
 #include "grille/key_format.h"
 #include "grille/random_source.h"

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "analysis/letter_case.h"
-#include "analysis/padding.h"
-#include "analysis/solver.h"
-#include "analysis/verdict.h"
+#include "analysis/language/letter_case.h"
+#include "analysis/language/padding.h"
+#include "analysis/reading/certainty.h"
+#include "analysis/search/solver.h"
 #include "grille/blocks.h"
 #include "grille/random_source.h"
 #include "tests/analysis/support.h"

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "analysis/model_builder.h"
-#include "analysis/model_files.h"
-#include "analysis/random.h"
-#include "analysis/turns.h"
+#include "analysis/language/model_builder.h"
+#include "analysis/language/model_files.h"
+#include "analysis/search/random.h"
+#include "analysis/search/turns.h"
 #include "grille/blocks.h"
 #include "grille/letters.h"
 #include "tests/analysis/support.h"

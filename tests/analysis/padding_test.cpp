@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "analysis/message_estimate.h"
-#include "analysis/padding.h"
+#include "analysis/language/padding.h"
+#include "analysis/reading/message_estimate.h"
 #include "tests/analysis/support.h"
 
 namespace zilmarin::analysis {

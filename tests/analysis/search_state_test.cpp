@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "analysis/annealer.h"
-#include "analysis/random.h"
-#include "analysis/search_state.h"
-#include "analysis/turns.h"
+#include "analysis/search/annealer.h"
+#include "analysis/search/random.h"
+#include "analysis/search/search_state.h"
+#include "analysis/search/turns.h"
 #include "grille/blocks.h"
 #include "tests/analysis/support.h"
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "analysis/filler.h"
-#include "analysis/solve_policy.h"
+#include "analysis/language/filler.h"
+#include "analysis/search/solve_policy.h"
 #include "grille/blocks.h"
 #include "grille/key_format.h"
 #include "grille/random_source.h"

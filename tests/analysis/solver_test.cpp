@@ -3,10 +3,10 @@
 #include <atomic>
 #include <cmath>
 
-#include "analysis/filler.h"
-#include "analysis/solver.h"
-#include "analysis/turns.h"
-#include "analysis/verdict.h"
+#include "analysis/language/filler.h"
+#include "analysis/reading/certainty.h"
+#include "analysis/search/solver.h"
+#include "analysis/search/turns.h"
 #include "grille/blocks.h"
 #include "grille/key_format.h"
 #include "grille/random_source.h"

@@ -5,9 +5,9 @@
 #include <map>
 #include <mutex>
 
-#include "analysis/model_files.h"
-#include "analysis/random.h"
-#include "analysis/turns.h"
+#include "analysis/language/model_files.h"
+#include "analysis/search/random.h"
+#include "analysis/search/turns.h"
 #include "grille/blocks.h"
 
 namespace zilmarin::analysis::test_support {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/language_model.h"
+#include "analysis/language/language_model.h"
 
 namespace zilmarin::analysis::test_support {
 

@@ -103,7 +103,7 @@ TEST(Program, SolveReadsAKnownCryptogramWithoutItsKey) {
               key + "\nMeet_me_at_midnight_by_the_old_mill_beyond_the_river._The_passwo\n");
     // The verdict in words, and no progress line when standard error is a file.
     EXPECT_EQ(solved.err.find('\r'), std::string::npos) << solved.err;
-    EXPECT_NE(solved.err.find("zilmarin-cli: уверенность "), std::string::npos) << solved.err;
+    EXPECT_NE(solved.err.find("zilmarin-cli: Уверенность "), std::string::npos) << solved.err;
 }
 
 TEST(Program, SpeaksRussianUnlessTheInterfaceLanguageIsEnglish) {

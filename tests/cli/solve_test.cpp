@@ -57,10 +57,10 @@ TEST(Solve, FindsTheKeyOfAnEncryptedMessage) {
     EXPECT_EQ(solved.out, key + "\n" + expected_text + "\n");
     // The verdict, and no progress line when standard error is a file.
     EXPECT_EQ(solved.err.find('\r'), std::string::npos) << solved.err;
-    EXPECT_NE(solved.err.find("zilmarin-cli: сообщение — весь текст (100 из 100 знаков)"),
+    EXPECT_NE(solved.err.find("zilmarin-cli: Сообщение — весь текст (100 знаков)"),
               std::string::npos)
         << solved.err;
-    EXPECT_NE(solved.err.find(": текст, вероятно, прочитан верно\n"), std::string::npos)
+    EXPECT_NE(solved.err.find(": текст, вероятно, прочитан верно.\n"), std::string::npos)
         << solved.err;
 
     const CliRun json =
@@ -116,11 +116,11 @@ TEST(Solve, TellsWhereAShortMessageEndsAndHowItWasFilled) {
     };
     const Case cases[] = {
         {"C",
-         "zilmarin-cli: сообщение — первые 45 из 100 знаков текста, дальше дополнение: случайные "
-         "буквы и цифры, как дополняет эта программа\n"},
+         "zilmarin-cli: Сообщение — первые 45 из 100 знаков, дальше дополнение: случайные буквы "
+         "и цифры, как дополняет эта программа.\n"},
         {"en_US.UTF-8",
-         "zilmarin-cli: the message is the first 45 of the text's 100 characters, then fill: "
-         "random letters and digits, as this program fills\n"},
+         "zilmarin-cli: The message is the first 45 of 100 characters, then fill: random "
+         "letters and digits, as this program fills.\n"},
     };
     for (const Case& c : cases) {
         const CliRun words = RunCli(folder, "solve '" + cryptogram + "'", c.locale);
@@ -146,11 +146,11 @@ TEST(Solve, LeavesTheFillOfALongCryptogramUnread) {
                                   "\"padding\":null,", "\"stop_reason\":\"exhausted\""}) {
         EXPECT_NE(json.out.find(part), std::string::npos) << part << " in " << json.out;
     }
-    EXPECT_NE(json.err.find("zilmarin-cli: сообщение — весь текст (80 из 80 знаков): признаков "
-                            "дополнения не найдено\n"),
+    EXPECT_NE(json.err.find("zilmarin-cli: Сообщение — весь текст (80 знаков): признаков "
+                            "дополнения не найдено.\n"),
               std::string::npos)
         << json.err;
-    EXPECT_NE(json.err.find(" с: перебраны все трафареты\n"), std::string::npos) << json.err;
+    EXPECT_NE(json.err.find(" с: перебраны все трафареты.\n"), std::string::npos) << json.err;
 }
 
 TEST(Solve, SaysSoWhenTheTextProbablyReadsWrong) {
@@ -163,12 +163,12 @@ TEST(Solve, SaysSoWhenTheTextProbablyReadsWrong) {
     EXPECT_LT(JsonNumber(json.out, "confidence"), 0.5) << json.out;
     EXPECT_GE(JsonNumber(json.out, "confidence"), 0) << json.out;
     EXPECT_NE(json.out.find("\"stop_reason\":\"exhausted\""), std::string::npos) << json.out;
-    EXPECT_NE(json.err.find("zilmarin-cli: уверенность низкая ("), std::string::npos) << json.err;
-    EXPECT_NE(json.err.find("): текст, возможно, прочитан неверно\n"), std::string::npos)
+    EXPECT_NE(json.err.find("zilmarin-cli: Уверенность низкая ("), std::string::npos) << json.err;
+    EXPECT_NE(json.err.find("): текст, возможно, прочитан неверно.\n"), std::string::npos)
         << json.err;
     // Letters in no language read about as badly through many stencils.
     EXPECT_NE(json.out.find("\"alternatives\":[{\"key\":\""), std::string::npos) << json.out;
-    EXPECT_NE(json.err.find("zilmarin-cli: ответ не единственный: другие трафареты ("),
+    EXPECT_NE(json.err.find("zilmarin-cli: Ответ не единственный: другие трафареты ("),
               std::string::npos)
         << json.err;
 }
@@ -185,7 +185,7 @@ TEST(Solve, WarnsBeforeSearchingOfAMessageTooShortForOneAnswer) {
         "82о8эк2ёжцуаг");
     const CliRun run = RunCli(folder, "solve --seconds 5 '" + cryptogram + "'");
     ASSERT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(run.err.rfind("zilmarin-cli: предупреждение: около 90 знаков блока похожи на "
+    EXPECT_EQ(run.err.rfind("zilmarin-cli: Внимание: около 90 знаков блока похожи на "
                             "дополнение, и на сообщение остаётся около 10 — меньше 18, при которых "
                             "трафарет N = 5 можно узнать единственным образом",
                             0),
@@ -203,9 +203,10 @@ TEST(Solve, RefusesWhatItCannotSolve) {
     };
     const Case cases[] = {
         {"solve '" + folder.File("short.txt") + "'", 65,
-         "длина криптограммы (17) не кратна блоку ни одной решётки со стороной от 2 до 30"},
+         "Ошибка! Криптограмма неверной длины (17). Взломать можно целые блоки решётки со "
+         "стороной от 4 до 30"},
         {"solve --variants default '" + folder.File("short.txt") + "'", 65,
-         "не кратна длине блока"},
+         "Взломать можно целые блоки решётки со стороной 2N: по 4N² знаков"},
         {"solve '" + folder.File("missing.txt") + "'", 66, "не удаётся открыть"},
         {"solve --lang es '" + folder.File("short.txt") + "'", 64, "--lang"},
         {"solve --seconds -1 '" + folder.File("short.txt") + "'", 64, "--seconds"},
@@ -240,7 +241,7 @@ TEST(Solve, NamesTheConventionOfACounterClockwiseGrille) {
     EXPECT_NE(solved.out.find("\"turn\":\"ccw\""), std::string::npos) << solved.out;
     EXPECT_NE(solved.out.find("\"backwards\":false"), std::string::npos) << solved.out;
     EXPECT_NE(solved.out.find("Now_it_came_to_pass"), std::string::npos) << solved.out;
-    EXPECT_NE(solved.err.find("решётка: сторона 16, поворот против часовой стрелки"),
+    EXPECT_NE(solved.err.find("Решётка: сторона 16, поворот против часовой стрелки"),
               std::string::npos)
         << solved.err;
 }
@@ -289,8 +290,9 @@ TEST(Solve, SaysWhatTheTextLacksOfTheKnownWords) {
         << solved.out;
     EXPECT_NE(solved.out.find("\"confidence\":0,"), std::string::npos) << solved.out;
     EXPECT_NE(solved.out.find("\"missing_cribs\":[\"zebra\"]"), std::string::npos) << solved.out;
-    EXPECT_NE(solved.err.find("в тексте нет того, что известно о сообщении: «zebra»"),
-              std::string::npos)
+    EXPECT_NE(
+        solved.err.find("zilmarin-cli: В тексте нет того, что известно о сообщении: «zebra».\n"),
+        std::string::npos)
         << solved.err;
 }
 

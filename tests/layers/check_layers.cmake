@@ -2,17 +2,19 @@
 # must stay free of Qt includes a Qt header.
 #   cmake -DROOT=<tree> -P check_layers.cmake
 # Dependencies run one way: cli -> analysis -> grille; window -> presentation ->
-# engine -> grille; the window may also use analysis; common (what both front
-# ends share) lies on grille, under cli and window; the page's C++ (web) uses
-# grille, engine, analysis and common, and nothing uses it.
+# engine -> grille (presentation keeps a run's pace by common's schedule); the window may also use analysis; common (what the front
+# ends share) lies on grille and analysis, under cli and window; the page's C++
+# (web) uses grille, engine, analysis and common, and nothing uses it.
+# analysis/ has one door: its top-level headers. Its folders (language/,
+# search/, reading/) are its own rooms, and no other layer includes them.
 cmake_minimum_required(VERSION 3.25)
 
 set(allowed_engine grille engine)
 set(allowed_grille grille)
-set(allowed_common grille common)
+set(allowed_common grille analysis common)
 set(allowed_analysis grille analysis)
 set(allowed_cli grille common analysis cli)
-set(allowed_presentation grille engine presentation)
+set(allowed_presentation grille common engine presentation)
 set(allowed_window grille common engine presentation analysis window)
 set(allowed_web grille common engine analysis web)
 set(qt_free engine grille common analysis cli web)
@@ -33,6 +35,9 @@ foreach(layer engine grille common analysis cli presentation window web)
         set(folder "${CMAKE_MATCH_1}")
         if(folder IN_LIST project_folders AND NOT folder IN_LIST allowed_${layer})
           list(APPEND faults "${source}: ${layer}/ includes ${folder}/")
+        elseif(folder STREQUAL "analysis" AND NOT layer STREQUAL "analysis"
+               AND line MATCHES "#[ \t]*include[ \t]*\"analysis/[^\"]*/")
+          list(APPEND faults "${source}: ${layer}/ reaches behind analysis/'s door")
         endif()
       elseif(line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*)" AND layer IN_LIST qt_free)
         list(APPEND faults "${source}: ${layer}/ includes Qt (${CMAKE_MATCH_1})")

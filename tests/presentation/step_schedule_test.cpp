@@ -1,7 +1,7 @@
 #include <QTest>
 #include <optional>
 
-#include "presentation/step_schedule.h"
+#include "common/step_schedule.h"
 #include "tests/presentation/suites.h"
 
 namespace zilmarin {

@@ -211,10 +211,10 @@ void WindowLanguageTest::solveDialogWritesNumbersAsTheLanguageDoes_data() {
     QTest::addColumn<QString>("elapsed");  // a pattern
     QTest::addColumn<QString>("best");
     QTest::newRow("Russian") << InterfaceLanguage::kRussian
-                             << QStringLiteral(u"^Прошло \\d+,\\d с$")
+                             << QStringLiteral(u"^Прошло \\d+,\\d с, осталось не больше \\d+ с$")
                              << QStringLiteral(u"Лучший текст на сейчас (найден на 2,5 с):");
     QTest::newRow("English") << InterfaceLanguage::kEnglish
-                             << QStringLiteral("^\\d+\\.\\d s elapsed$")
+                             << QStringLiteral("^\\d+\\.\\d s elapsed, at most \\d+ s left$")
                              << QStringLiteral("Best text so far (found at 2.5 s):");
 }
 
@@ -224,7 +224,7 @@ void WindowLanguageTest::solveDialogWritesNumbersAsTheLanguageDoes() {
     QFETCH(QString, best);
     const StartedIn started(language);
     SolveDialog dialog;
-    dialog.BeginSearch();
+    dialog.BeginSearch(120);
     dialog.ShowBest(QStringLiteral("ABCD"), 2.5);
     QStringList shown;
     for (const QLabel* label : dialog.findChildren<QLabel*>()) {

@@ -59,10 +59,12 @@ void SolveTest::otherConventionIsNamedWithItsKeyAndStaysOutOfTheFields() {
              QStringLiteral(
                  u"Старый_дом_стоял_на_самом_краю_деревни,_и_никто_не_помнил,_кто_в_нём_жил_до"));
     const QString verdict = VerdictShown(*dialog);
-    QVERIFY2(verdict.contains(
-                 u"Решётка не та, что в окне: сторона 5, поворот против часовой стрелки, в центре "
-                 u"последний знак блока. Окно шифрует и расшифровывает решётки со стороной 2N"),
+    QVERIFY2(verdict.contains(u"Решётка: сторона 5, поворот против часовой стрелки, в центре "
+                              u"последний знак блока."),
              qPrintable(verdict));
+    const auto* const note = dialog->findChild<QLabel*>(QStringLiteral("solve_board_note"));
+    QVERIFY(note->isVisible());
+    QVERIFY(note->text().startsWith(u"Поля окна принимают один блок решётки со стороной 2N"));
     const auto* const key = dialog->findChild<QPlainTextEdit*>(QStringLiteral("solve_key_drawing"));
     QVERIFY(key->isVisible());
     QCOMPARE(key->toPlainText(), QStringLiteral("#....\n#...#\n...#.\n.#...\n..#..\n"));

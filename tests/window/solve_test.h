@@ -16,8 +16,6 @@ private slots:
     void doubtfulVerdictChangesNothingUntilTheUserClicks();
     void shortMessageShowsItsFillApart();
     void closingTheWindowClosesTheVerdictAndKeepsTheFields();
-    void verdictInWords_data();
-    void verdictInWords();
     void boardShowsTheBestStencilWhileSolving();
     void cancelLeavesEverythingAsItWas_data();
     void cancelLeavesEverythingAsItWas();
@@ -27,6 +25,9 @@ private slots:
     void badInputGetsAWarningAndChangesNothing();
     void knownWordThatNoStencilCanReadIsSaidInTheDialog();
     void otherConventionIsNamedWithItsKeyAndStaysOutOfTheFields();
+    void verdictIsWordedAsOnTheCommandLine_data();
+    void verdictIsWordedAsOnTheCommandLine();
+    void hopelessCryptogramIsSaidSoonAndCanBeSearchedLonger();
 };
 
 }  // namespace zilmarin::testing

@@ -2,12 +2,8 @@
 
 #include <QCloseEvent>
 
-#include "analysis/conventions.h"
-#include "analysis/cribs.h"
-#include "analysis/detect.h"
-#include "analysis/solve_policy.h"
-#include "grille/blocks.h"
-#include "grille/marks.h"
+#include "engine/stencil_board.h"
+#include "grille/key_format.h"
 #include "window/form/Unit1.h"
 #include "window/form/busy_state.h"
 #include "window/form/messages.h"
@@ -15,6 +11,7 @@
 #include "window/form/warning_box.h"
 #include "window/solve/solve_dialog.h"
 #include "window/solve/solve_session.h"
+#include "window/solve/solve_text.h"
 
 namespace zilmarin {
 
@@ -50,39 +47,28 @@ void SolveCommand::Start() {
     }
     // A new solve replaces the verdict of the last one, still on screen.
     CloseDialog();
-    const QString cryptogram = form_.edit_kriptogramma_text->Text();
-    if (cryptogram.isEmpty()) {
+    analysis::SolveRequest request;
+    request.cryptogram = ToU16(form_.edit_kriptogramma_text->Text());
+    if (request.cryptogram.empty()) {
         ShowWarning(&form_, messages::KriptogrammaEmpty());
         return;
     }
-    SolvePlan plan;
-    plan.cryptogram = ToU16(cryptogram);
-    plan.options.seconds = analysis::kDefaultSolveSeconds;
-    plan.options.seed = analysis::kDefaultSolveSeed;
-    // Every grille that fits, the window's own first.
-    plan.options.conventions = analysis::AutoConventions(plan.cryptogram.size());
-    if (plan.options.conventions.empty()) {
-        ShowWarning(&form_, SolveMessages::NotWholeBlocks(cryptogram.size()));
+    analysis::SolvePreparation preparation = analysis::PrepareSolve(std::move(request));
+    if (!preparation.ready) {
+        ShowWarning(&form_, SolveText(*RefusalLine(*preparation.refusal)));
         return;
     }
-    analysis::LanguagePlan languages = analysis::PlanLanguages(plan.cryptogram, std::nullopt);
-    if (languages.missing_model) {
-        ShowWarning(&form_,
-                    SolveMessages::ModelMissing(QString::fromStdString(*languages.missing_model)));
-        return;
-    }
-    plan.models = std::move(languages.models);
-
     Lock();
     dialog_ = new SolveDialog(&form_);
-    if (const auto warning = analysis::WarnShortMessage(plan.models.front(), plan.cryptogram)) {
-        dialog_->ShowNotice(SolveMessages::ShortMessage(*warning));
+    if (preparation.ready->short_message) {
+        dialog_->ShowNotice(SolveText(ShortMessageLine(*preparation.ready->short_message)));
     }
-    pending_ = std::move(plan);
+    pending_ = std::move(preparation.ready);
     connect(dialog_, &SolveDialog::StartRequested, this, &SolveCommand::BeginSearch);
     connect(dialog_, &SolveDialog::CancelRequested, this, &SolveCommand::Cancel);
     connect(dialog_, &SolveDialog::InsertRequested, this, &SolveCommand::Insert);
     connect(dialog_, &SolveDialog::RestoreRequested, this, &SolveCommand::Restore);
+    connect(dialog_, &SolveDialog::SearchLongerRequested, this, &SolveCommand::SearchLonger);
     connect(dialog_, &QDialog::finished, this, &SolveCommand::DialogClosed);
     // A run must not find its fields changed under it.
     connect(&form_.Busy(), &BusyState::Changed, dialog_, [dialog = dialog_.data()](Activity now) {
@@ -95,21 +81,40 @@ void SolveCommand::BeginSearch() {
     if (!pending_ || dialog_ == nullptr) {
         return;
     }
-    analysis::Cribs cribs;
+    std::vector<std::u16string> words;
     for (const QString& word : dialog_->KnownWords()) {
-        cribs.words.push_back(MarkSpaces(ToU16(word)));
+        words.push_back(ToU16(word));
     }
-    cribs.start = MarkSpaces(ToU16(dialog_->KnownStart()));
-    if (const auto word = analysis::CribThatCannotFit(pending_->cryptogram, cribs)) {
-        dialog_->ShowProblem(SolveMessages::WordCannotFit(ToQString(*word)));
+    if (const auto refusal =
+            analysis::SetKnownText(*pending_, std::move(words), ToU16(dialog_->KnownStart()))) {
+        dialog_->ShowProblem(SolveText(*RefusalLine(*refusal)));
         return;
     }
-    pending_->options.cribs = std::move(cribs);
-    session_ = std::make_unique<SolveSession>(std::move(*pending_));
+    const double limit = pending_->request.seconds;
+    Search(std::move(*pending_));
     pending_.reset();
+    dialog_->BeginSearch(limit);
+}
+
+void SolveCommand::Search(analysis::PreparedSolve prepared) {
+    searched_ = prepared;
+    session_ = std::make_unique<SolveSession>(std::move(prepared));
     connect(session_.get(), &SolveSession::Improved, this, &SolveCommand::ShowBest);
     connect(session_.get(), &SolveSession::Finished, this, &SolveCommand::Finish);
-    dialog_->BeginSearch();
+}
+
+void SolveCommand::SearchLonger() {
+    if (!searched_ || session_ != nullptr || dialog_ == nullptr || !form_.Busy().IsIdle() ||
+        fields_before_) {
+        return;
+    }
+    analysis::PreparedSolve again = *searched_;
+    analysis::SearchWhileNothingReads(again);
+    verdict_.reset();
+    Lock();
+    const double limit = again.request.seconds;
+    Search(std::move(again));
+    dialog_->SearchAgain(limit);
 }
 
 void SolveCommand::Cancel() {
@@ -149,15 +154,7 @@ void SolveCommand::ShowStencil(const Stencil& stencil) {
     if (stencil.size == 0) {
         return;
     }
-    Board& board = form_.TableModel();
-    board.SetColumnCount(stencil.Side());
-    board.SetRowCount(stencil.Side());
-    for (int row = 0; row < stencil.Side(); ++row) {
-        for (int column = 0; column < stencil.Side(); ++column) {
-            board.SetCell(column, row,
-                          stencil.IsHole({column, row}) ? std::u16string_view{} : kOpaqueMark);
-        }
-    }
+    DrawStencil(form_.TableModel(), KeyText(stencil));
     form_.table_block->PaintNow();
 }
 
@@ -185,7 +182,7 @@ void SolveCommand::Finish(const std::optional<analysis::SolveResult>& result) {
 }
 
 void SolveCommand::Insert() {
-    if (!verdict_ || !verdict_->FitsTheWindow() || fields_before_ || !form_.Busy().IsIdle()) {
+    if (!verdict_ || !verdict_->fits_the_window || fields_before_ || !form_.Busy().IsIdle()) {
         return;
     }
     fields_before_ = FieldsBefore{form_.settings_table_width->value(), form_.edit_key_text->Text(),
@@ -227,38 +224,13 @@ void SolveCommand::CloseDialog() {
     dialog_ = nullptr;
     verdict_.reset();
     fields_before_.reset();
+    searched_.reset();
     if (dialog != nullptr) {
         disconnect(dialog, nullptr, this, nullptr);
         dialog->Finish();
         // Not deleted at once: a Cancel comes from inside one of its handlers.
         dialog->deleteLater();
     }
-}
-
-QString SolveMessages::NotWholeBlocks(qsizetype length) {
-    return tr("Ошибка! Криптограмма неверной длины (%1).\r"
-              "Взломать можно целые блоки решётки со стороной от 2 до 30: по 4N² знаков при "
-              "чётной стороне 2N (16, 36, 64, …), по S² или S² − 1 при нечётной S")
-        .arg(length);
-}
-
-QString SolveMessages::ShortMessage(const analysis::ShortMessageWarning& warning) {
-    return tr("Внимание: около %1 знаков блока похожи на дополнение, и на сообщение остаётся "
-              "около %2 — меньше %3, при которых трафарет N = %4 можно узнать единственным "
-              "образом. Найденный текст может оказаться не тем; известное слово поможет.")
-        .arg(QString::number(warning.fill_estimate), QString::number(warning.message_estimate),
-             QString::number(warning.shortest_unique), QString::number(warning.size));
-}
-
-QString SolveMessages::WordCannotFit(const QString& word) {
-    return tr("«%1»: ни один трафарет не прочтёт это слово — в криптограмме нет всех его знаков.")
-        .arg(word);
-}
-
-QString SolveMessages::ModelMissing(const QString& file_name) {
-    return tr("Ошибка! Языковая модель «%1» не найдена или повреждена.\r"
-              "Установите программу заново или укажите папку моделей в ZILMARIN_MODEL_DIR")
-        .arg(file_name);
 }
 
 }  // namespace zilmarin

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "analysis/message_estimate.h"
-#include "analysis/solver.h"
+#include "analysis/solve.h"
 #include "engine/board.h"
 #include "window/solve/solve_session.h"
 #include "window/solve/solve_verdict.h"
@@ -64,6 +62,9 @@ private:
     void Restore();
     void CloseDialog();
     void DialogClosed();
+    void SearchLonger();
+    // Starts the search of a checked request.
+    void Search(analysis::PreparedSolve prepared);
 
     // What Insert changes, as it was, for Restore to put back exactly.
     struct FieldsBefore {
@@ -82,19 +83,10 @@ private:
     std::optional<SolveVerdict> verdict_;
     std::optional<FieldsBefore> fields_before_;
     // The search asked for, while the dialog asks what is known of the message.
-    std::optional<SolvePlan> pending_;
+    std::optional<analysis::PreparedSolve> pending_;
+    // The request last searched, for a longer search of the same.
+    std::optional<analysis::PreparedSolve> searched_;
 };
 
 // The warnings of the command: two lines, a carriage return between them.
-class SolveMessages {
-    Q_DECLARE_TR_FUNCTIONS(SolveMessages)
-
-public:
-    static QString NotWholeBlocks(qsizetype length);
-    static QString ModelMissing(const QString& file_name);
-    // One line, said in the dialog before the search.
-    static QString ShortMessage(const analysis::ShortMessageWarning& warning);
-    static QString WordCannotFit(const QString& word);
-};
-
 }  // namespace zilmarin

@@ -13,6 +13,8 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "window/solve/solve_text.h"
+
 namespace zilmarin {
 
 namespace {
@@ -68,6 +70,14 @@ SolveDialog::SolveDialog(QWidget* parent) : QDialog(parent) {
     verdict_->setWordWrap(true);
     verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     verdict_->hide();
+    board_note_ = new QLabel(
+        tr("Поля окна принимают один блок решётки со стороной 2N от 4, повёрнутой по часовой "
+           "стрелке, с текстом, вписанным с начала, поэтому ключ и текст в поля не вставляются: "
+           "ключ нарисован ниже («#» — отверстие), их можно скопировать."),
+        this);
+    board_note_->setObjectName(QStringLiteral("solve_board_note"));
+    board_note_->setWordWrap(true);
+    board_note_->hide();
     key_drawing_ = new QPlainTextEdit(this);
     key_drawing_->setObjectName(QStringLiteral("solve_key_drawing"));
     key_drawing_->setReadOnly(true);
@@ -91,13 +101,16 @@ SolveDialog::SolveDialog(QWidget* parent) : QDialog(parent) {
     connect(restore_, &QPushButton::clicked, this, &SolveDialog::RestoreRequested);
     close_ = MakeButton(tr("Закрыть"), "solve_close", tr("Закрыть; поля останутся как есть"), this);
     connect(close_, &QPushButton::clicked, this, &SolveDialog::reject);
-    for (QPushButton* button : {insert_, restore_, close_}) {
+    search_longer_ = MakeButton(tr("Искать дольше"), "solve_search_longer",
+                                tr("Искать до предела времени, хотя текст пока не читается"), this);
+    connect(search_longer_, &QPushButton::clicked, this, &SolveDialog::SearchLongerRequested);
+    for (QPushButton* button : {insert_, restore_, close_, search_longer_}) {
         button->hide();
     }
 
     auto* const buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton* button : {start_, insert_, restore_, close_, cancel_}) {
+    for (QPushButton* button : {start_, search_longer_, insert_, restore_, close_, cancel_}) {
         buttons->addWidget(button);
     }
     auto* const layout = new QVBoxLayout(this);
@@ -108,6 +121,7 @@ SolveDialog::SolveDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(best_caption_);
     layout->addWidget(best_text_, 1);
     layout->addWidget(verdict_);
+    layout->addWidget(board_note_);
     layout->addWidget(key_drawing_);
     layout->addLayout(buttons);
     resize(440, 240);
@@ -141,7 +155,8 @@ void SolveDialog::ShowProblem(const QString& problem) {
     known_words_->setFocus();
 }
 
-void SolveDialog::BeginSearch() {
+void SolveDialog::BeginSearch(double limit) {
+    limit_ = limit;
     questions_->hide();
     problem_->hide();
     start_->hide();
@@ -156,6 +171,22 @@ void SolveDialog::BeginSearch() {
     ticks_.start();
 }
 
+void SolveDialog::SearchAgain(double limit) {
+    finished_ = false;
+    inserted_ = false;
+    verdict_->hide();
+    board_note_->hide();
+    key_drawing_->hide();
+    for (QPushButton* button : {insert_, restore_, close_, search_longer_}) {
+        button->hide();
+        button->setDefault(false);
+    }
+    best_caption_->setText(tr("Лучший текст на сейчас:"));
+    best_text_->setAccessibleName(tr("Лучший текст на сейчас"));
+    cancel_->show();
+    BeginSearch(limit);
+}
+
 void SolveDialog::ShowBest(const QString& text, double seconds) {
     best_caption_->setText(
         tr("Лучший текст на сейчас (найден на %1 с):").arg(locale().toString(seconds, 'f', 1)));
@@ -167,15 +198,16 @@ void SolveDialog::ShowBest(const QString& text, double seconds) {
 void SolveDialog::ShowVerdict(const SolveVerdict& verdict) {
     finished_ = true;
     ticks_.stop();
-    convincing_ = verdict.Convincing();
-    best_caption_->setText(verdict.HasFill() ? tr("Найденный текст (серым — дополнение):")
-                                             : tr("Найденный текст:"));
+    convincing_ = verdict.convincing;
+    best_caption_->setText(verdict.has_fill ? tr("Найденный текст (серым — дополнение):")
+                                            : tr("Найденный текст:"));
     best_text_->setAccessibleName(tr("Найденный текст"));
     ShowText(verdict);
-    verdict_->setText(VerdictWords(verdict, locale()));
+    verdict_->setText(SolveText(verdict.lines, locale()));
     verdict_->show();
-    fits_the_window_ = verdict.FitsTheWindow();
+    fits_the_window_ = verdict.fits_the_window;
     if (!fits_the_window_) {
+        board_note_->show();
         key_drawing_->setPlainText(verdict.key_drawing);
         key_drawing_->show();
     }
@@ -183,6 +215,7 @@ void SolveDialog::ShowVerdict(const SolveVerdict& verdict) {
     for (QPushButton* button : {insert_, restore_, close_}) {
         button->show();
     }
+    search_longer_->setVisible(verdict.reads_as_nothing);
     resize(size().expandedTo(QSize(520, 360)));
     UpdateButtons();
 }
@@ -219,7 +252,7 @@ void SolveDialog::UpdateButtons() {
 
 void SolveDialog::ShowText(const SolveVerdict& verdict) {
     best_text_->setPlainText(verdict.text);
-    if (!verdict.HasFill()) {
+    if (!verdict.has_fill) {
         return;
     }
     QTextCursor fill(best_text_->document());
@@ -251,8 +284,7 @@ void SolveDialog::reject() {
 
 void SolveDialog::ShowElapsed() {
     const double seconds = static_cast<double>(clock_.elapsed()) / 1000;
-    // The decimal separator of the interface language: "0,1" in Russian.
-    elapsed_->setText(tr("Прошло %1 с").arg(locale().toString(seconds, 'f', 1)));
+    elapsed_->setText(SolveText(ProgressLine(seconds, limit_), locale()));
 }
 
 }  // namespace zilmarin

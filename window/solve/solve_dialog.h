@@ -37,8 +37,10 @@ public:
     QString KnownStart() const;
     // Why the search cannot start with what was typed; the dialog goes on asking.
     void ShowProblem(const QString& problem);
-    // From asking to searching.
-    void BeginSearch();
+    // From asking to searching, for at most `limit` seconds (0: no limit).
+    void BeginSearch(double limit);
+    // From a verdict that nothing reads back to searching, to the time limit.
+    void SearchAgain(double limit);
 
     // The best text so far, found `seconds` after the start.
     void ShowBest(const QString& text, double seconds);
@@ -52,14 +54,12 @@ public:
 
     void reject() override;
 
-    // The verdict in words, as the dialog shows it (one paragraph a line).
-    static QString VerdictWords(const SolveVerdict& verdict, const QLocale& locale);
-
 signals:
     void StartRequested();
     void CancelRequested();
     void InsertRequested();
     void RestoreRequested();
+    void SearchLongerRequested();
 
 private:
     void ShowElapsed();
@@ -76,13 +76,16 @@ private:
     QLabel* best_caption_ = nullptr;
     QPlainTextEdit* best_text_ = nullptr;
     QLabel* verdict_ = nullptr;
+    QLabel* board_note_ = nullptr;
     QPlainTextEdit* key_drawing_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* insert_ = nullptr;
     QPushButton* restore_ = nullptr;
     QPushButton* close_ = nullptr;
+    QPushButton* search_longer_ = nullptr;
     QElapsedTimer clock_;
     QTimer ticks_;
+    double limit_ = 0;
     bool finished_ = false;
     bool convincing_ = false;
     bool inserted_ = false;

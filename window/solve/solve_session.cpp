@@ -3,14 +3,14 @@
 #include <QMetaObject>
 #include <utility>
 
-#include "analysis/solve_policy.h"
 #include "window/form/text_convert.h"
 
 namespace zilmarin {
 
-SolveSession::SolveSession(SolvePlan plan, QObject* parent) : QObject(parent) {
-    worker_ = std::jthread(
-        [this, plan = std::move(plan)](std::stop_token stop) { Work(std::move(stop), plan); });
+SolveSession::SolveSession(analysis::PreparedSolve prepared, QObject* parent) : QObject(parent) {
+    worker_ = std::jthread([this, prepared = std::move(prepared)](std::stop_token stop) {
+        Work(std::move(stop), prepared);
+    });
 }
 
 template <typename Signal>
@@ -19,17 +19,16 @@ void SolveSession::Post(Signal signal) {
     QMetaObject::invokeMethod(this, std::move(signal), Qt::QueuedConnection);
 }
 
-void SolveSession::Work(std::stop_token stop, const SolvePlan& plan) {
+void SolveSession::Work(std::stop_token stop, const analysis::PreparedSolve& prepared) {
     const auto improved = [this](const analysis::SolveProgress& progress) {
         Post([this, best = SolveSnapshot{progress.stencil, ToQString(progress.text),
                                          progress.seconds}] { emit Improved(best); });
     };
-    analysis::SolveOutcome outcome =
-        analysis::SolveInLanguages(plan.cryptogram, plan.models, plan.options, stop, improved);
+    analysis::SolveReport report = analysis::RunSolve(prepared, stop, improved);
     if (stop.stop_requested()) {
         return;  // the user has given up on it: no answer
     }
-    Post([this, result = std::move(outcome.result)] { emit Finished(result); });
+    Post([this, result = std::move(report.result)] { emit Finished(result); });
 }
 
 }  // namespace zilmarin

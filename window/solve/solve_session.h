@@ -7,19 +7,10 @@
 #include <thread>
 #include <vector>
 
-#include "analysis/language_model.h"
-#include "analysis/solver.h"
+#include "analysis/solve.h"
 #include "grille/stencil.h"
 
 namespace zilmarin {
-
-// What a solve is given: the cryptogram, and the models of the languages to try,
-// likeliest first.
-struct SolvePlan {
-    std::u16string cryptogram;
-    std::vector<analysis::LanguageModel> models;
-    analysis::SolveOptions options;
-};
 
 // The best stencil so far, as the window shows it.
 struct SolveSnapshot {
@@ -38,7 +29,7 @@ class SolveSession : public QObject {
     Q_OBJECT
 
 public:
-    explicit SolveSession(SolvePlan plan, QObject* parent = nullptr);
+    explicit SolveSession(analysis::PreparedSolve prepared, QObject* parent = nullptr);
     ~SolveSession() override = default;
 
     SolveSession(const SolveSession&) = delete;
@@ -51,7 +42,7 @@ signals:
     void Finished(const std::optional<zilmarin::analysis::SolveResult>& result);
 
 private:
-    void Work(std::stop_token stop, const SolvePlan& plan);
+    void Work(std::stop_token stop, const analysis::PreparedSolve& prepared);
     // Runs `signal` on this object's thread, unless the session is gone by then.
     template <typename Signal>
     void Post(Signal signal);

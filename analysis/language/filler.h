@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "analysis/language/language_model.h"
+
+namespace zilmarin::analysis {
+
+// A message shorter than its blocks is filled up with characters drawn
+// uniformly from the filler alphabet. Such characters read as nonsense in any
+// order, so every arrangement of them costs the search about the same, but the
+// model scores them far below text and with a large spread: their noise
+// drowns the message's signal. The search therefore scores a window by
+// whichever is likelier, the model or the filler draw of its last character,
+// so that filler costs one flat price wherever it lies.
+std::vector<std::int16_t> FillerTolerantTable(const LanguageModel& model);
+
+// Whether a good part of the cryptogram may be filler: ten of the filler
+// alphabet's 39 characters are digits, so its digits tell roughly how much of
+// it there is. True when that comes to 15 % of the characters or more.
+bool MayHoldFiller(std::u16string_view cryptogram);
+
+// The length of the text up to its last character that the filler alphabet
+// lacks (a space, punctuation, most capitals, "а", "й", a Latin letter, ...): the
+// fill of a short message lies after it. The whole length when there is none.
+std::size_t MessageLength(std::u16string_view text);
+
+// The log-probability, in model units, that the fill drew these characters
+// (each of the filler alphabet's characters has its share of the draws).
+std::int64_t FillUnits(std::u16string_view fill);
+
+}  // namespace zilmarin::analysis

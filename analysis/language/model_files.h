@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/language/language_model.h"
+
+namespace zilmarin::analysis {
+
+// The model file of a language, e.g. "ru.ngrams", or "de-letters.ngrams" for
+// its letters-only texts.
+std::string ModelFileName(Language language, Writing writing = Writing::kProse);
+
+// Where the models are looked for, in this order: the folder named by the
+// environment variable ZILMARIN_MODEL_DIR; share/zilmarin/models beside the
+// program's own folder (an installed program, wherever it was installed); the
+// build tree that built this program; the installation prefix it was built for.
+std::vector<std::filesystem::path> ModelSearchFolders();
+
+// Reads the first model file of the language found in the search folders.
+std::optional<LanguageModel> LoadModel(Language language, std::string* error);
+std::optional<LanguageModel> LoadModel(Language language, Writing writing, std::string* error);
+
+}  // namespace zilmarin::analysis

@@ -1,0 +1,178 @@
+#include "analysis/reading/certainty.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+
+#include "analysis/language/filler.h"
+#include "analysis/search/turns.h"
+#include "grille/blocks.h"
+
+namespace zilmarin::analysis {
+
+namespace {
+
+bool IsLetter(char16_t unit) {
+    return IsCyrillicLetter(unit) || IsLatinLetter(unit);
+}
+
+// A message begins with a capital letter far more often than a letter picked
+// anywhere in it is one: the log of that likelihood ratio for the text's first
+// character, as a bonus for an order that begins where a sentence does. Zero
+// when the cryptogram's letters are all of one case, or the text does not
+// begin with a letter.
+std::int64_t CapitalStartUnits(std::u16string_view cryptogram, std::u16string_view text) {
+    constexpr double kCapitalAtStart = 0.9;
+    std::size_t letters = 0;
+    std::size_t capitals = 0;
+    for (const char16_t unit : cryptogram) {
+        letters += IsLetter(unit) ? 1 : 0;
+        capitals += LetterCaseModel::IsCapital(unit) ? 1 : 0;
+    }
+    if (text.empty() || !IsLetter(text.front()) || capitals == 0 || capitals == letters) {
+        return 0;
+    }
+    const double anywhere =
+        std::clamp(static_cast<double>(capitals) / static_cast<double>(letters), 0.01, 0.99);
+    const double ratio = LetterCaseModel::IsCapital(text.front())
+                             ? kCapitalAtStart / anywhere
+                             : (1 - kCapitalAtStart) / (1 - anywhere);
+    return std::llround(std::log(ratio) * LanguageModel::kUnitsPerNat);
+}
+
+}  // namespace
+
+std::size_t MessageEnd(const LanguageModel& model, const PaddingModel& padding,
+                       std::u16string_view text, std::size_t block_length,
+                       const LetterCaseModel* letter_case) {
+    const std::size_t last_block = text.size() - std::min(text.size(), block_length);
+    return last_block +
+           BestBoundary(model, padding, text.substr(last_block), letter_case).message_length;
+}
+
+std::size_t ShortestUniqueMessage(const LanguageModel& model, int size) {
+    const double key_bits = 2.0 * (static_cast<double>(size) * size - 1);
+    const double uniform_bits = std::log2(static_cast<double>(model.class_count()));
+    const double language_bits = -model.calibration().language_mean / std::log(2.0);
+    const double redundancy = std::max(0.5, uniform_bits - language_bits);
+    return static_cast<std::size_t>(std::ceil(key_bits / redundancy));
+}
+
+double OwnScriptShare(Language language, std::u16string_view text) {
+    std::size_t letters = 0;
+    std::size_t own = 0;
+    for (const char16_t unit : text) {
+        const bool cyrillic = IsCyrillicLetter(unit);
+        const bool latin = IsLatinLetter(unit);
+        letters += cyrillic || latin ? 1 : 0;
+        own += (language == Language::kRussian ? cyrillic : latin) ? 1 : 0;
+    }
+    return letters == 0 ? 1.0 : static_cast<double>(own) / static_cast<double>(letters);
+}
+
+OrderChoice ChooseReading(const LanguageModel& model, std::u16string_view cryptogram,
+                          const PaddingModel* padding, std::size_t block_length,
+                          const std::function<std::optional<std::u16string>(int)>& read) {
+    // Without a padding model, the old reading: this program's fill after the
+    // last character that the fill cannot hold.
+    const bool filled = padding == nullptr && MayHoldFiller(cryptogram);
+    // A message of one block is read with its case: where it begins, where its
+    // words begin, and what the fill cannot hold.
+    const std::optional<LetterCaseModel> letter_case =
+        padding != nullptr && cryptogram.size() == block_length
+            ? LetterCaseModel::For(model.language(), cryptogram)
+            : std::nullopt;
+    OrderChoice best;
+    std::int64_t second = std::numeric_limits<std::int64_t>::min();
+    best.score = std::numeric_limits<std::int64_t>::min();
+    for (int rotation = 0; rotation < 4; ++rotation) {
+        std::optional<std::u16string> read_text = read(rotation);
+        if (!read_text) {
+            continue;
+        }
+        std::u16string text = std::move(*read_text);
+        // A short message is followed by its fill: the message is read as
+        // language, the rest as the fill's draws.
+        std::size_t message = text.size();
+        if (padding != nullptr) {
+            message = MessageEnd(model, *padding, text, block_length,
+                                 letter_case ? &*letter_case : nullptr);
+        } else if (filled) {
+            message = MessageLength(text);
+        }
+        // A message starts as a sentence does, so the text is read as if it
+        // followed the end of one.
+        std::vector<SymbolClass> classes = {PunctuationClass(model.language()), kSpaceClass};
+        std::int64_t letter_units = 0;
+        for (std::size_t i = 0; i < message; ++i) {
+            classes.push_back(ClassOf(model.language(), text[i]));
+            letter_units += WithinClassUnits(model.language(), text[i]);
+        }
+        std::int64_t fill_units = 0;
+        const std::u16string_view fill = std::u16string_view(text).substr(message);
+        if (padding != nullptr) {
+            for (const char16_t unit : fill) {
+                fill_units += DrawUnits(*padding, model.language(), unit);
+            }
+        } else {
+            fill_units = FillUnits(fill);
+        }
+        const std::int64_t case_units =
+            letter_case ? letter_case->MessageUnits(std::u16string_view(text).substr(0, message))
+                        : CapitalStartUnits(cryptogram, text);
+        const std::int64_t score =
+            model.LongTextUnits(classes) + fill_units + case_units + letter_units;
+        if (score > best.score) {
+            second = best.score;
+            best.rotation = rotation;
+            best.text = std::move(text);
+            best.score = score;
+            best.message_length = message;
+        } else if (score > second) {
+            second = score;
+        }
+    }
+    best.margin = static_cast<double>(best.score - second) / LanguageModel::kUnitsPerNat;
+    return best;
+}
+
+bool KeepsKnownTurns(std::span<const std::uint8_t> turns, int rotation,
+                     std::span<const std::uint8_t> allowed_turns) {
+    for (std::size_t orbit = 0; orbit < allowed_turns.size() && orbit < turns.size(); ++orbit) {
+        if (((allowed_turns[orbit] >> ((turns[orbit] + rotation) & 3)) & 1) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+OrderChoice ChooseOrder(const LanguageModel& model, int size, std::span<const std::uint8_t> turns,
+                        std::u16string_view cryptogram, const PaddingModel* padding,
+                        std::span<const std::uint8_t> allowed_turns) {
+    return ChooseReading(model, cryptogram, padding, BlockLength(size),
+                         [&](int rotation) -> std::optional<std::u16string> {
+                             if (!KeepsKnownTurns(turns, rotation, allowed_turns)) {
+                                 return std::nullopt;
+                             }
+                             return DecryptBlocks(StencilOfTurns(size, turns, rotation),
+                                                  cryptogram);
+                         });
+}
+
+double Confidence(const LanguageModel& model, double score_per_character, int agreeing_restarts,
+                  bool exhaustive) {
+    const ModelCalibration& calibration = model.calibration();
+    const double span = calibration.language_mean - calibration.shuffled_mean;
+    if (span <= 0) {
+        return 0;
+    }
+    const double closeness = (score_per_character - calibration.shuffled_mean) / span;
+    const double fit = std::clamp((closeness - 0.5) / (0.85 - 0.5), 0.0, 1.0);
+    const double agreement =
+        exhaustive ? 1.0 : 1.0 - std::pow(0.25, std::max(1, agreeing_restarts));
+    return fit * agreement;
+}
+
+}  // namespace zilmarin::analysis

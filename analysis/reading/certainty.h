@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/language/language_model.h"
+#include "analysis/language/padding.h"
+
+namespace zilmarin::analysis {
+
+// Which of a stencil's four quarter turns reads the chunks in the right cyclic
+// order. The search scores the passes as a ring, the same for all four; here
+// the real text is scored, with its true boundaries between chunks and blocks.
+struct OrderChoice {
+    int rotation = 0;        // quarter turns added to the found stencil
+    std::u16string text;     // the cryptogram read through it
+    std::int64_t score = 0;  // model units over the text
+    double margin = 0;       // nats by which it beats the next best order
+    // Where the message ends and its fill begins (the whole text without padding).
+    std::size_t message_length = 0;
+};
+
+// An order that wins by less than this many nats (a likelihood ratio of 20 to
+// 1) is reported as a close call.
+inline constexpr double kCloseOrderMargin = 3.0;
+
+// With a padding, the last block is read as a message followed by its fill,
+// the boundary where they score best.
+// With allowed turns (what is known of the stencil), only the orders that keep
+// them are considered.
+OrderChoice ChooseOrder(const LanguageModel& model, int size, std::span<const std::uint8_t> turns,
+                        std::u16string_view cryptogram, const PaddingModel* padding = nullptr,
+                        std::span<const std::uint8_t> allowed_turns = {});
+
+// The best of the four readings of a stencil, each quarter turn's text given
+// by `read` (nothing for a turn that may not be taken): what ChooseOrder does,
+// for a grille of any convention.
+OrderChoice ChooseReading(const LanguageModel& model, std::u16string_view cryptogram,
+                          const PaddingModel* padding, std::size_t block_length,
+                          const std::function<std::optional<std::u16string>(int)>& read);
+
+// Whether the turns, turned `rotation` more, keep what is known of the stencil.
+bool KeepsKnownTurns(std::span<const std::uint8_t> turns, int rotation,
+                     std::span<const std::uint8_t> allowed_turns);
+
+// Where the message of a text ends: in its last block of `block_length`, at the
+// boundary that scores best under the padding.
+std::size_t MessageEnd(const LanguageModel& model, const PaddingModel& padding,
+                       std::u16string_view text, std::size_t block_length,
+                       const LetterCaseModel* letter_case = nullptr);
+
+// The shortest message that a stencil of size N can be told from by reading
+// it (the unicity distance): the stencil is one of 4^(N²) read in four turns,
+// 2(N² − 1) bits, and each character of the language tells its redundancy, the
+// bits by which the model's own entropy falls short of a uniform choice of its
+// symbols. Below it, other stencils read as well as the right one.
+std::size_t ShortestUniqueMessage(const LanguageModel& model, int size);
+
+// The share of the text's letters that are of the language's own script: a text
+// the model reads must be written in it.
+double OwnScriptShare(Language language, std::u16string_view text);
+
+// How sure the solver is of a result, from 0 to 1: how close the text's score
+// per character comes to the language's, measured from shuffled text of the
+// same letters (below half-way counts nothing, above 85 % counts fully), times
+// how many independent restarts reached the same stencil (one: 3/4, two:
+// 15/16, ...; an exhaustive search counts as certain).
+double Confidence(const LanguageModel& model, double score_per_character, int agreeing_restarts,
+                  bool exhaustive);
+
+}  // namespace zilmarin::analysis

@@ -1,0 +1,169 @@
+#include "analysis/reading/result_reading.h"
+
+#include <algorithm>
+
+#include "analysis/reading/alternatives.h"
+#include "analysis/reading/certainty.h"
+#include "analysis/reading/reading_climb.h"
+#include "analysis/search/conventions.h"
+
+namespace zilmarin::analysis::reading {
+
+namespace {
+// What a known word the text holds is worth: more than any reading of the
+// letters around it could gain by breaking it.
+constexpr std::int64_t kHeldCribUnits = 50 * LanguageModel::kUnitsPerNat;
+// The least time the reading climb has, when the search used all of its limit.
+constexpr auto kLeastReadingClimb = std::chrono::milliseconds(300);
+
+std::int64_t HeldCribUnits(std::u16string_view text, const Cribs& cribs) {
+    std::int64_t units = text.starts_with(cribs.start) && !cribs.start.empty() ? kHeldCribUnits : 0;
+    for (const std::u16string& word : cribs.words) {
+        units += text.find(word) != std::u16string_view::npos ? kHeldCribUnits : 0;
+    }
+    return units;
+}
+}  // namespace
+
+std::u16string_view SearchedPart(std::u16string_view cryptogram,
+                                 const GrilleConvention& convention) {
+    return cryptogram.substr(
+        0, std::min(cryptogram.size(), kSearchedBlocks * BlockLength(convention)));
+}
+
+std::optional<PaddingModel> PaddingFor(const LanguageModel& model,
+                                       const GrilleConvention& convention,
+                                       std::u16string_view cryptogram) {
+    if (SearchedPart(cryptogram, convention).size() != cryptogram.size()) {
+        return std::nullopt;
+    }
+    return ChoosePadding(model, cryptogram.substr(cryptogram.size() - BlockLength(convention)));
+}
+
+SolveResult MakeResult(const LanguageModel& model, const GrilleConvention& convention,
+                       std::u16string_view cryptogram, std::span<const std::uint8_t> turns,
+                       const std::optional<PaddingModel>& padding,
+                       std::span<const std::uint8_t> allowed_turns) {
+    const std::u16string_view searched = SearchedPart(cryptogram, convention);
+    OrderChoice choice = ChooseOrderUnder(model, convention, turns, searched,
+                                          padding ? &*padding : nullptr, allowed_turns);
+    SolveResult result;
+    result.convention = convention;
+    const bool even = convention.side % 2 == 0;
+    result.size = even ? convention.side / 2 : 0;
+    result.blocks = static_cast<int>(cryptogram.size() / BlockLength(convention));
+    result.language = model.language();
+    const SquareStencil stencil = StencilUnder(convention, turns, choice.rotation);
+    result.stencil = EvenStencilOf(stencil).value_or(Stencil{});
+    result.key = SquareKeyText(stencil);
+    result.text = searched.size() == cryptogram.size()
+                      ? std::move(choice.text)
+                      : DecryptBlocks(stencil, convention, cryptogram);
+    result.shortest_unique_message = ShortestUniqueMessageUnder(model, convention);
+    if (padding) {
+        result.padding = padding->kind;
+        result.message_length = choice.message_length;
+    } else {
+        result.message_length = result.text.size();
+    }
+    // The fill of a short message reads as nonsense: the message alone is rated.
+    const std::size_t rated =
+        result.message_length >= 16 ? result.message_length : result.text.size();
+    result.score_per_character =
+        model.ScorePerCharacter(std::u16string_view(result.text).substr(0, rated));
+    result.whole_score_per_character =
+        static_cast<double>(choice.score) / LanguageModel::kUnitsPerNat /
+        static_cast<double>(std::max<std::size_t>(1, searched.size()));
+    result.order_margin = choice.margin;
+    result.order_close = choice.margin < kCloseOrderMargin;
+    return result;
+}
+
+ClimbedReading PolishByReading(const LanguageModel& model, const GrilleConvention& convention,
+                               std::u16string_view searched, std::span<const std::uint8_t> turns,
+                               const std::optional<PaddingModel>& padding,
+                               const SolveOptions& options, StencilSearchState& state,
+                               std::stop_token stop,
+                               std::chrono::steady_clock::time_point deadline) {
+    ReadingClimb climb;
+    climb.deadline = deadline;
+    climb.score = [&](std::span<const std::uint8_t> candidate) {
+        const OrderChoice choice =
+            ChooseOrderUnder(model, convention, candidate, searched, padding ? &*padding : nullptr,
+                             options.allowed_turns);
+        return choice.score + HeldCribUnits(choice.text, options.cribs);
+    };
+    return ClimbByReading(climb, state, turns, stop);
+}
+
+BestReading ClimbEachByReading(const LanguageModel& model, const GrilleConvention& convention,
+                               std::u16string_view searched,
+                               const std::vector<std::vector<std::uint8_t>>& starts,
+                               const std::optional<PaddingModel>& padding,
+                               const SolveOptions& options, StencilSearchState& state,
+                               std::stop_token stop,
+                               std::chrono::steady_clock::time_point solve_start) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline =
+        options.seconds > 0
+            ? std::max(solve_start + std::chrono::duration_cast<Clock::duration>(
+                                         std::chrono::duration<double>(options.seconds)),
+                       Clock::now() + kLeastReadingClimb)
+            : Clock::time_point::max();
+    BestReading best;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        ClimbedReading climbed = PolishByReading(model, convention, searched, starts[i], padding,
+                                                 options, state, stop, deadline);
+        if (i == 0 || climbed.score > best.climbed.score) {
+            best = {std::move(climbed), i};
+        }
+    }
+    return best;
+}
+
+double ResultConfidence(const LanguageModel& model, const SolveResult& result, int agreeing,
+                        bool exhaustive) {
+    const double script = OwnScriptShare(
+        model.language(), std::u16string_view(result.text).substr(0, result.message_length));
+    const double written_in_it = std::clamp((script - 0.5) / 0.4, 0.0, 1.0);
+    return written_in_it * Confidence(model, result.score_per_character, agreeing, exhaustive);
+}
+
+SolveResult BetterOfBothTurns(SolveResult result, const GrilleConvention& other,
+                              std::u16string_view cryptogram, const LanguageModel& model,
+                              const SolveOptions& options) {
+    SquareStencil stencil{result.convention.side, {}};
+    for (const char16_t digit : result.key) {
+        stencil.holes.push_back(digit == u'1' ? 1 : 0);
+    }
+    const std::optional<std::vector<std::uint8_t>> turns = TurnsOf(stencil, other.turn);
+    if (!turns) {
+        return result;
+    }
+    SolveResult twin =
+        MakeResult(model, other, cryptogram, *turns, PaddingFor(model, other, cryptogram),
+                   AllowedTurnsUnder(other, options.allowed_turns));
+    if (!ReadsBetter(twin, result, cryptogram)) {
+        return result;
+    }
+    twin.restarts = result.restarts;
+    twin.agreeing_restarts = result.agreeing_restarts;
+    twin.stop_reason = result.stop_reason;
+    twin.confidence = ResultConfidence(model, twin, result.agreeing_restarts,
+                                       result.stop_reason == StopReason::kExhausted);
+    MergeAlternatives(twin, result, cryptogram);
+    return twin;
+}
+
+GrilleConvention TurnedOtherWay(GrilleConvention convention) {
+    convention.turn = convention.turn == TurnDirection::kClockwise
+                          ? TurnDirection::kCounterClockwise
+                          : TurnDirection::kClockwise;
+    return convention;
+}
+
+bool Holds(const std::vector<GrilleConvention>& conventions, const GrilleConvention& convention) {
+    return std::find(conventions.begin(), conventions.end(), convention) != conventions.end();
+}
+
+}  // namespace zilmarin::analysis::reading

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "analysis/language/language_model.h"
+#include "analysis/language/padding.h"
+#include "analysis/reading/reading_climb.h"
+#include "analysis/search/search_state.h"
+#include "analysis/search/solver.h"
+#include "grille/convention.h"
+
+// How the solver reads a stencil it has found: the result it makes of it, and
+// the same stencil turned the other way.
+namespace zilmarin::analysis::reading {
+
+// The blocks that the search scores: a few already tell stencils apart, and
+// every move costs a lookup in each block searched.
+inline constexpr std::size_t kSearchedBlocks = 4;
+std::u16string_view SearchedPart(std::u16string_view cryptogram,
+                                 const GrilleConvention& convention);
+
+// The padding the last block is read with, when the search reads that block.
+std::optional<PaddingModel> PaddingFor(const LanguageModel& model,
+                                       const GrilleConvention& convention,
+                                       std::u16string_view cryptogram);
+
+// The result of a stencil: the order of its chunks chosen on the searched
+// blocks, then the whole cryptogram read through it.
+SolveResult MakeResult(const LanguageModel& model, const GrilleConvention& convention,
+                       std::u16string_view cryptogram, std::span<const std::uint8_t> turns,
+                       const std::optional<PaddingModel>& padding,
+                       std::span<const std::uint8_t> allowed_turns);
+
+// The answer's turns climbed by the final reading's score (ClimbByReading),
+// each known word its text holds counted as a strong likelihood: for a
+// cryptogram of one block, whose reading is quick. `state` searches `searched`.
+ClimbedReading PolishByReading(const LanguageModel& model, const GrilleConvention& convention,
+                               std::u16string_view searched, std::span<const std::uint8_t> turns,
+                               const std::optional<PaddingModel>& padding,
+                               const SolveOptions& options, StencilSearchState& state,
+                               std::stop_token stop,
+                               std::chrono::steady_clock::time_point deadline);
+
+// Each of `starts` (the search's answer first, then other restarts' outcomes)
+// climbed by PolishByReading, within the time limit counted from `solve_start`
+// (or a moment, when the search used it all): the best read, and the index of
+// the start it came from.
+struct BestReading {
+    ClimbedReading climbed;
+    std::size_t start = 0;
+};
+BestReading ClimbEachByReading(const LanguageModel& model, const GrilleConvention& convention,
+                               std::u16string_view searched,
+                               const std::vector<std::vector<std::uint8_t>>& starts,
+                               const std::optional<PaddingModel>& padding,
+                               const SolveOptions& options, StencilSearchState& state,
+                               std::stop_token stop,
+                               std::chrono::steady_clock::time_point solve_start);
+
+// How sure the result is: the text's reading, the restarts' agreement, and the
+// script: a model reads the letters of its own script, not others.
+double ResultConfidence(const LanguageModel& model, const SolveResult& result, int agreeing,
+                        bool exhaustive);
+
+// A stencil turned the other way reads the same four chunks with the second
+// and fourth swapped, so the search in one direction finds, nearly, the
+// stencil of both: the true boundaries between the chunks (the chosen order's
+// score) tell which way it turned. The result, or its stencil read `other`'s way.
+SolveResult BetterOfBothTurns(SolveResult result, const GrilleConvention& other,
+                              std::u16string_view cryptogram, const LanguageModel& model,
+                              const SolveOptions& options);
+
+GrilleConvention TurnedOtherWay(GrilleConvention convention);
+
+bool Holds(const std::vector<GrilleConvention>& conventions, const GrilleConvention& convention);
+
+}  // namespace zilmarin::analysis::reading

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/language/language_model.h"
+
+namespace zilmarin::analysis {
+
+// Known words of the message (cribs), and a known start of it. They are written
+// as the text is prepared: a space as "_".
+struct Cribs {
+    std::vector<std::u16string> words;
+    std::u16string start;
+
+    bool empty() const { return words.empty() && start.empty(); }
+};
+
+// A transposition keeps the cryptogram's characters: a crib needs every one of
+// its characters there, as often as it has them. The first crib that cannot fit
+// any stencil, or nothing.
+std::optional<std::u16string> CribThatCannotFit(std::u16string_view cryptogram, const Cribs& cribs);
+
+// The quadgram table with every window of four of a crib raised to a likely
+// one and beyond, so that the search is drawn to stencils whose text holds it.
+std::vector<std::int16_t> CribTable(const LanguageModel& model, std::span<const std::int16_t> table,
+                                    const Cribs& cribs);
+
+// Whether the text holds every crib, and begins with the known start.
+bool HoldsCribs(std::u16string_view text, const Cribs& cribs);
+
+// The known start, when the text does not begin with it, then each crib it lacks.
+std::vector<std::u16string> MissingCribs(std::u16string_view text, const Cribs& cribs);
+
+}  // namespace zilmarin::analysis

@@ -1,0 +1,195 @@
+#include "analysis/solve.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "analysis/language/detect.h"
+#include "analysis/language/model_files.h"
+#include "analysis/search/conventions.h"
+#include "analysis/search/cribs.h"
+#include "grille/blocks.h"
+#include "grille/convention.h"
+#include "grille/key_size.h"
+
+namespace zilmarin::analysis {
+
+namespace {
+
+SolveRefusal Refusal(SolveRefusal::Kind kind, std::size_t length) {
+    SolveRefusal refusal;
+    refusal.kind = kind;
+    refusal.length = length;
+    return refusal;
+}
+
+Cribs CribsOf(const std::vector<std::u16string>& words, const std::u16string& start) {
+    Cribs cribs;
+    for (const std::u16string& word : words) {
+        if (!word.empty()) {
+            cribs.words.push_back(MarkSpaces(word));
+        }
+    }
+    cribs.start = MarkSpaces(start);
+    return cribs;
+}
+
+// The grilles a request allows at its cryptogram's length; an empty list for
+// the window's own (the solver then tries every even side that fits).
+std::optional<std::vector<GrilleConvention>> AllowedConventions(const SolveRequest& request) {
+    const std::size_t length = request.cryptogram.size();
+    if (request.grilles == GrilleChoice::kWindowOnly || !request.known_cells.empty()) {
+        if (!SizeForCryptogramLength(length)) {
+            return std::nullopt;
+        }
+        return std::vector<GrilleConvention>{};
+    }
+    std::vector<GrilleConvention> conventions = AutoConventions(length, request.small_sides);
+    if (conventions.empty()) {
+        return std::nullopt;
+    }
+    return conventions;
+}
+
+}  // namespace
+
+std::optional<SolveRefusal> CheckRequest(const SolveRequest& request) {
+    const std::size_t length = request.cryptogram.size();
+    if (request.cryptogram.empty()) {
+        return Refusal(SolveRefusal::Kind::kEmpty, 0);
+    }
+    if (!request.known_cells.empty()) {
+        const KnownCellsReading known = ReadKnownCells(request.known_cells);
+        if (!known.cells) {
+            SolveRefusal refusal = Refusal(SolveRefusal::Kind::kKnownCells, length);
+            refusal.known = known.problem;
+            return refusal;
+        }
+        if (length % BlockLength(known.cells->size) != 0) {
+            SolveRefusal refusal = Refusal(SolveRefusal::Kind::kKnownCellsMismatch, length);
+            refusal.known_size = known.cells->size;
+            return refusal;
+        }
+    }
+    if (!AllowedConventions(request)) {
+        SolveRefusal refusal = Refusal(SolveRefusal::Kind::kNoGrilleFits, length);
+        refusal.grilles = request.grilles;
+        return refusal;
+    }
+    return std::nullopt;
+}
+
+SolvePreparation PrepareSolve(SolveRequest request) {
+    if (std::optional<SolveRefusal> refusal = CheckRequest(request)) {
+        return {std::nullopt, std::move(refusal)};
+    }
+    PreparedSolve prepared;
+    prepared.options.seconds = request.seconds;
+    prepared.options.seed = request.seed;
+    prepared.options.threads = request.threads;
+    prepared.options.give_up_when_nothing_reads = request.give_up_when_nothing_reads;
+    if (!request.known_cells.empty()) {
+        const KnownCellsReading known = ReadKnownCells(request.known_cells);
+        prepared.options.size = known.cells->size;
+        prepared.options.allowed_turns = known.cells->allowed_turns;
+    }
+    prepared.options.conventions = *AllowedConventions(request);
+    const std::size_t length = request.cryptogram.size();
+    LanguagePlan plan = PlanLanguages(request.cryptogram, request.language);
+    if (plan.missing_model) {
+        SolveRefusal refusal = Refusal(SolveRefusal::Kind::kModelMissing, length);
+        refusal.model_file = *plan.missing_model;
+        refusal.reason = std::move(plan.error);
+        return {std::nullopt, std::move(refusal)};
+    }
+    prepared.models = std::move(plan.models);
+    // Said before the search, which may take its whole time on such a message.
+    prepared.short_message = WarnShortMessage(prepared.models.front(), request.cryptogram);
+    std::vector<std::u16string> words = std::move(request.known_words);
+    std::u16string start = std::move(request.known_start);
+    prepared.request = std::move(request);
+    if (std::optional<SolveRefusal> refusal =
+            SetKnownText(prepared, std::move(words), std::move(start))) {
+        return {std::nullopt, std::move(refusal)};
+    }
+    return {std::move(prepared), std::nullopt};
+}
+
+std::optional<SolveRefusal> SetKnownText(PreparedSolve& prepared, std::vector<std::u16string> words,
+                                         std::u16string start) {
+    Cribs cribs = CribsOf(words, start);
+    if (const std::optional<std::u16string> word =
+            CribThatCannotFit(prepared.request.cryptogram, cribs)) {
+        SolveRefusal refusal =
+            Refusal(SolveRefusal::Kind::kWordCannotFit, prepared.request.cryptogram.size());
+        // The word as the user typed it, not with its spaces marked.
+        refusal.word = *word;
+        std::replace(refusal.word.begin(), refusal.word.end(), u'_', u' ');
+        return refusal;
+    }
+    prepared.options.cribs = std::move(cribs);
+    prepared.request.known_words = std::move(words);
+    prepared.request.known_start = std::move(start);
+    return std::nullopt;
+}
+
+void SearchWhileNothingReads(PreparedSolve& prepared) {
+    prepared.request.give_up_when_nothing_reads = false;
+    prepared.options.give_up_when_nothing_reads = false;
+}
+
+SolveReport RunSolve(const PreparedSolve& prepared, std::stop_token stop,
+                     const ProgressCallback& progress) {
+    SolveReport report;
+    report.short_message = prepared.short_message;
+    SolveOutcome outcome = SolveInLanguages(prepared.request.cryptogram, prepared.models,
+                                            prepared.options, std::move(stop), progress);
+    if (outcome.result) {
+        report.result = std::move(outcome.result);
+    } else if (outcome.error && !outcome.error->impossible_crib.empty()) {
+        SolveRefusal refusal =
+            Refusal(SolveRefusal::Kind::kWordCannotFit, prepared.request.cryptogram.size());
+        refusal.word = outcome.error->impossible_crib;
+        report.refusal = std::move(refusal);
+    } else {
+        report.refusal =
+            Refusal(SolveRefusal::Kind::kNoGrilleFits, prepared.request.cryptogram.size());
+    }
+    return report;
+}
+
+SolveReport Solve(SolveRequest request, std::stop_token stop, const ProgressCallback& progress) {
+    SolvePreparation preparation = PrepareSolve(std::move(request));
+    if (!preparation.ready) {
+        SolveReport report;
+        report.refusal = std::move(preparation.refusal);
+        return report;
+    }
+    return RunSolve(*preparation.ready, std::move(stop), progress);
+}
+
+bool Convincing(const SolveResult& result) {
+    return result.confidence >= kConvincingConfidence;
+}
+
+bool IsWindowsGrille(const GrilleConvention& convention) {
+    return IsDefaultConvention(convention);
+}
+
+bool FitsTheWindow(const SolveResult& result) {
+    return IsWindowsGrille(result.convention) && result.size >= kMinGrilleSize &&
+           result.blocks == 1;
+}
+
+std::vector<std::string> ModelFilesFor(std::u16string_view cryptogram) {
+    const Writing writing = LooksLettersOnly(cryptogram) ? Writing::kLettersOnly : Writing::kProse;
+    std::vector<std::string> names;
+    for (const Language language : CandidateLanguages(cryptogram)) {
+        names.push_back(ModelFileName(language, writing));
+        if (writing != Writing::kProse) {
+            names.push_back(ModelFileName(language, Writing::kProse));
+        }
+    }
+    return names;
+}
+
+}  // namespace zilmarin::analysis

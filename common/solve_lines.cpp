@@ -1,0 +1,164 @@
+// A solve's report turned into lines: which sentences, with which values.
+#include <algorithm>
+
+#include "common/solve_words.h"
+
+namespace zilmarin {
+
+namespace {
+
+using analysis::SolveResult;
+using analysis::StopReason;
+
+// An alternative's message is quoted up to this many characters.
+constexpr std::size_t kQuotedLength = 40;
+
+long long Count(std::size_t value) {
+    return static_cast<long long>(value);
+}
+
+SolveLine ConventionLine(const GrilleConvention& convention) {
+    SolveLine line{Phrase::kConvention, {static_cast<long long>(convention.side)}};
+    line.values.emplace_back(convention.turn == TurnDirection::kClockwise
+                                 ? Phrase::kTurnClockwise
+                                 : Phrase::kTurnCounterClockwise);
+    line.values.emplace_back(convention.backwards ? Phrase::kWrittenBackwards : Phrase::kNothing);
+    Phrase centre = Phrase::kNothing;
+    if (convention.side % 2 == 1) {
+        centre =
+            convention.centre == CentreCell::kEmpty ? Phrase::kCentreEmpty : Phrase::kCentreLetter;
+    }
+    line.values.emplace_back(centre);
+    return line;
+}
+
+SolveLine MessageLine(const SolveResult& result) {
+    const long long whole = Count(result.text.size());
+    if (!result.padding) {
+        // Nothing in the cryptogram showed fill (or its last block was not read).
+        return {Phrase::kMessageWithoutSigns, {whole}};
+    }
+    if (result.message_length >= result.text.size()) {
+        return {Phrase::kMessageWhole, {whole}};
+    }
+    if (*result.padding == analysis::PaddingKind::kNullLetter) {
+        // The letter repeated is the fill's first character.
+        return {Phrase::kMessageThenNullLetter,
+                {Count(result.message_length), whole,
+                 Quote{result.text.substr(result.message_length, 1)}}};
+    }
+    const Phrase fill = *result.padding == analysis::PaddingKind::kOwnLetters
+                            ? Phrase::kFillOwnLetters
+                            : Phrase::kFillProgram;
+    SolveLine line{Phrase::kMessageThenFill, {Count(result.message_length), whole, fill}};
+    return line;
+}
+
+// The start of a message, a whole character at its end, and "…" when cut.
+Quote QuotedStart(std::u16string_view text, std::size_t message_length) {
+    std::u16string start(text.substr(0, std::min(message_length, kQuotedLength)));
+    if (!start.empty() && start.back() >= 0xD800 && start.back() <= 0xDBFF) {
+        start.pop_back();
+    }
+    if (start.size() < message_length) {
+        start += u'…';
+    }
+    return Quote{std::move(start)};
+}
+
+SolveLine StopLine(const SolveResult& result) {
+    const Decimal seconds{result.seconds, 1};
+    switch (result.stop_reason) {
+        case StopReason::kExhausted:
+            return {Phrase::kStopExhausted, {seconds}};
+        case StopReason::kConfirmed:
+            return {Phrase::kStopConfirmed,
+                    {seconds, static_cast<long long>(result.agreeing_restarts),
+                     static_cast<long long>(result.restarts)}};
+        case StopReason::kHeld:
+            return {Phrase::kStopHeld, {seconds, static_cast<long long>(result.restarts)}};
+        case StopReason::kRestartLimit:
+            return {Phrase::kStopRestartLimit, {seconds, static_cast<long long>(result.restarts)}};
+        case StopReason::kTimeLimit:
+            return {Phrase::kStopTimeLimit, {seconds}};
+        case StopReason::kCancelled:
+            return {Phrase::kStopCancelled, {seconds}};
+        case StopReason::kUnreadable:
+            return {Phrase::kUnreadable, {seconds}};
+    }
+    return {Phrase::kStopCancelled, {seconds}};
+}
+
+}  // namespace
+
+std::vector<SolveLine> VerdictLines(const SolveResult& result) {
+    std::vector<SolveLine> lines;
+    const Decimal confidence{result.confidence, 2};
+    if (result.stop_reason == StopReason::kUnreadable) {
+        // Where a message of nonsense ends, or what reads about as badly, would
+        // only mislead: the text does not read, and that is the verdict.
+        return {{Phrase::kNotConfident, {confidence}}, StopLine(result)};
+    }
+    lines.push_back(
+        {analysis::Convincing(result) ? Phrase::kConfident : Phrase::kNotConfident, {confidence}});
+    if (!result.missing_cribs.empty()) {
+        lines.push_back({Phrase::kMissingKnown, {Quote{result.missing_cribs.front()}}});
+    }
+    if (!analysis::IsWindowsGrille(result.convention)) {
+        lines.push_back(ConventionLine(result.convention));
+    }
+    lines.push_back(MessageLine(result));
+    if (result.message_length < result.shortest_unique_message) {
+        lines.push_back({Phrase::kTooShort, {Count(result.shortest_unique_message)}});
+    }
+    if (!result.alternatives.empty()) {
+        const analysis::Alternative& closest = result.alternatives.front();
+        lines.push_back({Phrase::kAlternatives,
+                         {Count(result.alternatives.size()), Decimal{closest.behind, 1},
+                          QuotedStart(closest.text, closest.message_length)}});
+    }
+    lines.push_back(StopLine(result));
+    if (result.order_close) {
+        lines.push_back({Phrase::kOrderClose, {Decimal{result.order_margin, 1}}});
+    }
+    return lines;
+}
+
+SolveLine ShortMessageLine(const analysis::ShortMessageWarning& warning) {
+    return {Phrase::kShortMessage,
+            {Count(warning.fill_estimate), Count(warning.message_estimate),
+             Count(warning.shortest_unique), static_cast<long long>(warning.size)}};
+}
+
+SolveLine ProgressLine(double seconds, double limit) {
+    if (limit <= 0) {
+        return {Phrase::kElapsed, {Decimal{seconds, 1}}};
+    }
+    return {Phrase::kElapsedAndLeft,
+            {Decimal{seconds, 1}, Decimal{std::max(0.0, limit - seconds), 0}}};
+}
+
+std::optional<SolveLine> RefusalLine(const analysis::SolveRefusal& refusal) {
+    using Kind = analysis::SolveRefusal::Kind;
+    switch (refusal.kind) {
+        case Kind::kEmpty:
+            return SolveLine{Phrase::kRefuseEmpty, {}};
+        case Kind::kNoGrilleFits:
+            return SolveLine{refusal.grilles == analysis::GrilleChoice::kWindowOnly
+                                 ? Phrase::kRefuseLengthWindow
+                                 : Phrase::kRefuseLength,
+                             {Count(refusal.length)}};
+        case Kind::kModelMissing:
+            return SolveLine{
+                Phrase::kRefuseModel,
+                {Quote{std::u16string(refusal.model_file.begin(), refusal.model_file.end())}}};
+        case Kind::kWordCannotFit:
+            return SolveLine{Phrase::kRefuseWord, {Quote{refusal.word}}};
+        case Kind::kKnownCells:
+        case Kind::kKnownCellsMismatch:
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace zilmarin

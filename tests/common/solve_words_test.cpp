@@ -1,0 +1,201 @@
+// The words of a solve, as every front end gives them: written out here by hand
+// for each kind of result, in both languages.
+#include "common/solve_words.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+namespace zilmarin {
+namespace {
+
+using analysis::PaddingKind;
+using analysis::SolveResult;
+using analysis::StopReason;
+
+constexpr auto kRu = InterfaceLanguage::kRussian;
+constexpr auto kEn = InterfaceLanguage::kEnglish;
+
+// 60 letters and 4 of fill, as the window's N = 4 reads them.
+SolveResult Result(double confidence, std::size_t message_length, std::optional<PaddingKind> fill,
+                   StopReason stop) {
+    SolveResult result;
+    result.convention = {8, TurnDirection::kClockwise, false, CentreCell::kEmpty};
+    result.size = 4;
+    result.text = std::u16string(60, u'а') + u"ХХХХ";
+    result.message_length = message_length;
+    result.shortest_unique_message = 20;
+    result.padding = fill;
+    result.confidence = confidence;
+    result.stop_reason = stop;
+    result.seconds = 2.46;
+    result.restarts = 7;
+    result.agreeing_restarts = 2;
+    return result;
+}
+
+std::string Joined(const SolveResult& result, InterfaceLanguage language) {
+    std::string text;
+    for (const std::string& line : Words(VerdictLines(result), language)) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+struct VerdictCase {
+    const char* name;
+    SolveResult result;
+    const char* russian;
+};
+
+TEST(SolveWords, VerdictLinesInRussian) {
+    SolveResult close = Result(0.5, 64, std::nullopt, StopReason::kHeld);
+    close.order_close = true;
+    close.order_margin = 1.26;
+    SolveResult missing = Result(0.0, 64, std::nullopt, StopReason::kTimeLimit);
+    missing.missing_cribs = {u"мельницы"};
+    const VerdictCase cases[] = {
+        {"confirmed, own letters",
+         Result(0.9375, 40, PaddingKind::kOwnLetters, StopReason::kConfirmed),
+         "Уверенность 0,94: текст, вероятно, прочитан верно.\n"
+         "Сообщение — первые 40 из 64 знаков, дальше дополнение: буквы, взятые из самого текста.\n"
+         "Поиск окончен за 2,5 с: перезапуски сошлись на одном трафарете (2 из 7).\n"},
+        {"time limit, null letter",
+         Result(0.2, 60, PaddingKind::kNullLetter, StopReason::kTimeLimit),
+         "Уверенность низкая (0,20): текст, возможно, прочитан неверно.\n"
+         "Сообщение — первые 60 из 64 знаков, дальше дополнение: одна и та же буква «Х».\n"
+         "Внимание: поиск остановлен по времени (2,5 с). Ключ — лучший из найденных и может быть "
+         "неверным.\n"},
+        {"held, no fill shown, close order", close,
+         "Уверенность 0,50: текст, вероятно, прочитан верно.\n"
+         "Сообщение — весь текст (64 знаков): признаков дополнения не найдено.\n"
+         "Поиск окончен за 2,5 с: лучший трафарет больше не улучшался (перезапусков: 7).\n"
+         "Порядок четырёх частей текста выбран с малым перевесом (1,3 нат): проверьте, не "
+         "читается ли текст лучше при другом повороте трафарета.\n"},
+        {"restart limit, too short, program fill",
+         Result(0.7, 10, PaddingKind::kProgramFill, StopReason::kRestartLimit),
+         "Уверенность 0,70: текст, вероятно, прочитан верно.\n"
+         "Сообщение — первые 10 из 64 знаков, дальше дополнение: случайные буквы и цифры, как "
+         "дополняет эта программа.\n"
+         "Сообщение слишком короткое, чтобы ответ был единственным (нужно знаков: 20): так же "
+         "могут читаться и другие трафареты.\n"
+         "Поиск окончен за 2,5 с: исчерпан предел перезапусков (7).\n"},
+        {"exhausted, whole message",
+         Result(1.0, 64, PaddingKind::kOwnLetters, StopReason::kExhausted),
+         "Уверенность 1,00: текст, вероятно, прочитан верно.\n"
+         "Сообщение — весь текст (64 знаков), дополнения нет.\n"
+         "Поиск окончен за 2,5 с: перебраны все трафареты.\n"},
+        {"a known word missing", missing,
+         "Уверенность низкая (0,00): текст, возможно, прочитан неверно.\n"
+         "В тексте нет того, что известно о сообщении: «мельницы».\n"
+         "Сообщение — весь текст (64 знаков): признаков дополнения не найдено.\n"
+         "Внимание: поиск остановлен по времени (2,5 с). Ключ — лучший из найденных и может быть "
+         "неверным.\n"},
+    };
+    for (const VerdictCase& verdict : cases) {
+        EXPECT_EQ(Joined(verdict.result, kRu), verdict.russian) << verdict.name;
+    }
+}
+
+// A grille the window cannot play is named, and an answer that is not unique
+// quotes the closest other reading, cut at 40 characters.
+TEST(SolveWords, OtherGrilleAndAlternativesInBothLanguages) {
+    SolveResult result = Result(0.61, 64, PaddingKind::kOwnLetters, StopReason::kCancelled);
+    result.convention = {5, TurnDirection::kCounterClockwise, true, CentreCell::kLastCharacter};
+    result.size = 0;
+    analysis::Alternative other;
+    other.text = u"встретимся_у_старого_моста_в_полночь_без_опозданий";
+    other.message_length = other.text.size();
+    other.behind = 0.44;
+    result.alternatives = {other, other};
+    EXPECT_EQ(Joined(result, kRu),
+              "Уверенность 0,61: текст, вероятно, прочитан верно.\n"
+              "Решётка: сторона 5, поворот против часовой стрелки, текст вписан задом наперёд, в "
+              "центре последний знак блока.\n"
+              "Сообщение — весь текст (64 знаков), дополнения нет.\n"
+              "Ответ не единственный: другие трафареты (2) читаются почти так же; ближайший "
+              "отстаёт на 0,4 нат: «встретимся_у_старого_моста_в_полночь_без…».\n"
+              "Поиск прерван через 2,5 с.\n");
+    EXPECT_EQ(Joined(result, kEn),
+              "Confidence 0.61: the text probably reads right.\n"
+              "The grille: side 5, turned counter-clockwise, the text written backwards, the "
+              "block's last character in the centre.\n"
+              "The message is the whole text (64 characters), with no fill.\n"
+              "The answer is not the only one: other stencils (2) read about as well; the closest "
+              "is 0.4 nats behind: “встретимся_у_старого_моста_в_полночь_без…”.\n"
+              "The search was cancelled after 2.5 s.\n");
+}
+
+// Side 2 is no grille of the window's, though its side is even.
+TEST(SolveWords, SideTwoIsNamedAsAnotherGrille) {
+    SolveResult result = Result(0.9, 64, PaddingKind::kOwnLetters, StopReason::kExhausted);
+    result.convention = {2, TurnDirection::kClockwise, false, CentreCell::kEmpty};
+    result.size = 1;
+    EXPECT_EQ(Words(VerdictLines(result), kRu).at(1),
+              "Решётка: сторона 2, поворот по часовой стрелке.");
+}
+
+// Text from a cryptogram can neither move a terminal's cursor nor turn the
+// line around it: it is quoted with its codes.
+TEST(SolveWords, QuotedTextShowsWhatWouldActByItsCode) {
+    SolveResult result = Result(0.0, 64, std::nullopt, StopReason::kTimeLimit);
+    result.missing_cribs = {u"a\x1b]0;x\a\r\u202Eb\u0085"};
+    EXPECT_EQ(Words(VerdictLines(result), kEn).at(1),
+              "The text lacks what is known of the message: “a\\x1b]0;x\\x07\\x0d\\u202Eb\\x85”.");
+}
+
+TEST(SolveWords, NumbersTakeTheLanguagesDecimalSign) {
+    EXPECT_EQ(DecimalWords(0.605, 2, kRu), "0,60");  // 0.605 is stored just below
+    EXPECT_EQ(DecimalWords(15.04, 1, kRu), "15,0");
+    EXPECT_EQ(DecimalWords(15.04, 1, kEn), "15.0");
+    EXPECT_EQ(DecimalWords(-2.5, 1, kRu), "\u22122,5");
+    EXPECT_EQ(DecimalWords(-0.01, 1, kRu), "0,0");
+    EXPECT_EQ(Words(ProgressLine(3.25, 120), kRu), "Прошло 3,2 с, осталось не больше 117 с");
+    EXPECT_EQ(Words(ProgressLine(3.25, 0), kEn), "3.2 s elapsed");
+}
+
+TEST(SolveWords, RefusalsBeforeAndWarningsOfASearch) {
+    analysis::SolveRefusal length;
+    length.kind = analysis::SolveRefusal::Kind::kNoGrilleFits;
+    length.length = 37;
+    EXPECT_EQ(Words(*RefusalLine(length), kRu),
+              "Ошибка! Криптограмма неверной длины (37).\rВзломать можно целые блоки решётки со "
+              "стороной от 4 до 30: по 4N² знаков при чётной стороне 2N (16, 36, 64, …), по S² или "
+              "S² − 1 при нечётной S (25 или 24, 49 или 48, …)");
+    analysis::SolveRefusal word;
+    word.kind = analysis::SolveRefusal::Kind::kWordCannotFit;
+    word.word = u"мост";
+    EXPECT_EQ(Words(*RefusalLine(word), kEn),
+              "“мост”: no stencil can read this word — the cryptogram lacks some of its "
+              "characters.");
+    analysis::SolveRefusal cells;
+    cells.kind = analysis::SolveRefusal::Kind::kKnownCells;
+    EXPECT_FALSE(RefusalLine(cells));
+    EXPECT_EQ(Words(ShortMessageLine({4, 40, 24, 30}), kRu),
+              "Внимание: около 40 знаков блока похожи на дополнение, и на сообщение остаётся около "
+              "24 — меньше 30, при которых трафарет N = 4 можно узнать единственным образом. "
+              "Найденный текст может оказаться не тем; известное слово поможет.");
+}
+
+// A translation that lost or added a placeholder would drop a value or show "%3".
+TEST(SolveWords, BothLanguagesUseTheSamePlaceholders) {
+    const std::regex placeholder("%[1-9]");
+    const auto placeholders = [&](std::string_view pattern) {
+        std::set<std::string> found;
+        const std::string text(pattern);
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder);
+             it != std::sregex_iterator(); ++it) {
+            found.insert(it->str());
+        }
+        return found;
+    };
+    for (int phrase = 0; phrase < static_cast<int>(Phrase::kCount); ++phrase) {
+        const auto which = static_cast<Phrase>(phrase);
+        EXPECT_EQ(placeholders(PhrasePattern(which, kRu)), placeholders(PhrasePattern(which, kEn)))
+            << phrase;
+    }
+}
+
+}  // namespace
+}  // namespace zilmarin

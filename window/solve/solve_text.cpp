@@ -1,0 +1,26 @@
+#include "window/solve/solve_text.h"
+
+#include <QStringList>
+
+namespace zilmarin {
+
+namespace {
+InterfaceLanguage LanguageOf(const QLocale& locale) {
+    return locale.language() == QLocale::English ? InterfaceLanguage::kEnglish
+                                                 : InterfaceLanguage::kRussian;
+}
+}  // namespace
+
+QString SolveText(const SolveLine& line, const QLocale& locale) {
+    return QString::fromStdString(Words(line, LanguageOf(locale)));
+}
+
+QString SolveText(const std::vector<SolveLine>& lines, const QLocale& locale) {
+    QStringList texts;
+    for (const SolveLine& line : lines) {
+        texts << SolveText(line, locale);
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
+}  // namespace zilmarin
