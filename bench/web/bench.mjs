@@ -113,7 +113,8 @@ for (const [size, offset] of [[10, 1000], [15, 0]]) {
   const text = prose.slice(offset, offset + 4 * size * size);
   const cryptogram = execFileSync(cli, ['encrypt', '--size', String(size), '--seed', '1', '-'], { input: text, encoding: 'utf8' }).split('\n')[1];
   const nativeStart = performance.now();
-  execFileSync(cli, ['solve', '--variants', 'default', '-'], { input: cryptogram, stdio: ['pipe', 'pipe', 'pipe'] });
+  // Both with the product's defaults: every grille that fits the length.
+  execFileSync(cli, ['solve', '-'], { input: cryptogram, stdio: ['pipe', 'pipe', 'pipe'] });
   const native = (performance.now() - nativeStart) / 1000;
 
   const run = await fresh();
@@ -128,6 +129,7 @@ for (const [size, offset] of [[10, 1000], [15, 0]]) {
   for (let round = 0; round < 3; ++round) {
     const start = performance.now();
     await run.page.getByRole('button', { name: 'Взломать криптограмму…', exact: true }).click();
+    await run.page.getByRole('button', { name: 'Начать', exact: true }).click({ timeout: 60000 });
     if (round === 2) {
       // What the browser attributes to the page and its workers, mid-solve.
       await run.page.waitForTimeout(300);

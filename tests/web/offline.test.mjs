@@ -22,6 +22,7 @@ test('offline after one visit: the page loads, encrypts and solves', async () =>
   // A first solve fetches its model through the service worker, which keeps it.
   await typeInto(page, 'Криптограмма', cryptogram);
   await button(page, 'Взломать криптограмму…').click();
+  await button(page, 'Начать').click({ timeout: 60000 });
   await button(page, 'Закрыть').waitFor({ timeout: 120000 });
   await page.close();
 
@@ -36,6 +37,7 @@ test('offline after one visit: the page loads, encrypts and solves', async () =>
     assert.equal((await field(offline, 'Криптограмма').inputValue()).length, 100);
     await typeInto(offline, 'Криптограмма', cryptogram);
     await button(offline, 'Взломать криптограмму…').click();
+    await button(offline, 'Начать').click({ timeout: 60000 });
     await button(offline, 'Закрыть').waitFor({ timeout: 120000 });
     assert.equal(await offline.locator('#best_text').textContent(), message.replaceAll(' ', '_'));
     await offline.close();

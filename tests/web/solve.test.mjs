@@ -1,8 +1,9 @@
-// «Взломать криптограмму…» in the page: the solver in its worker finds an
-// N = 6 stencil, and «Отмена» stops a long search at once.
+// «Взломать криптограмму…» in the page: the solver in its worker, asked as
+// the window asks it, saying the same verdict as zilmarin-cli in the same
+// words, and putting its result into the fields only when asked.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { button, field, openBrowser, openPage, runCli, typeInto } from './support.mjs';
+import { button, field, openBrowser, openPage, runCli, runCliWords, typeInto, warningText } from './support.mjs';
 
 let browser;
 before(async () => {
@@ -12,32 +13,124 @@ after(async () => {
   await browser?.close();
 });
 
+// Seconds differ from run to run; every other word must not.
+const withoutSeconds = (lines) => lines.map((line) => line.replace(/\d+,\d с/g, '… с'));
+
+// Asks for a solve as a person does, nothing known of the message, and waits
+// for the verdict. Returns the verdict's lines.
+async function solveInPage(page, cryptogram) {
+  await typeInto(page, 'Криптограмма', cryptogram);
+  await button(page, 'Взломать криптограмму…').click();
+  await button(page, 'Начать').waitFor({ timeout: 60000 });
+  // Enter in the first question starts the search, as the window's default button.
+  await page.keyboard.press('Enter');
+  await button(page, 'Закрыть').waitFor({ timeout: 120000 });
+  return ((await page.locator('#verdict').textContent()) ?? '').split('\n');
+}
+
+// What zilmarin-cli says of the same cryptogram, the warning said before the
+// search left out.
+function cliVerdict(cryptogram) {
+  const run = runCliWords(['solve', '-'], cryptogram);
+  assert.equal(run.status, 0, run.lines.join('\n'));
+  return run.lines.filter((line) => !line.startsWith('zilmarin-cli: Внимание: около')).map((line) => line.replace(/^zilmarin-cli: /, ''));
+}
+
 const message =
   'Наступила осень и в саду пожелтели листья на старых яблонях и дети собирали их в большие кучи чтобы прыгать в них после уроков весь тёплый вечер';
 
-test('an N = 6 cryptogram of 144 letters is read back, its stencil put into the fields', async () => {
+test('a full N = 6 block: the verdict of zilmarin-cli, Enter inserts it, and the fields come back', async () => {
   assert.equal(message.length, 144);
   const [key, cryptogram] = runCli(['encrypt', '--size', '6', '--seed', '11', '-'], message).split('\n');
   const page = await openPage(browser);
-  await typeInto(page, 'Криптограмма', cryptogram);
-  await button(page, 'Взломать криптограмму…').click();
-  assert.equal(await page.evaluate(() => document.activeElement?.id), 'table_block');
-  await button(page, 'Вставить в поля').waitFor({ timeout: 120000 });
+  await typeInto(page, 'Исходный текст', 'прежний текст');
+  const boardBefore = await page.locator('#table_block').innerHTML();
+  const sizeBefore = await page.locator('#label_table_width').textContent();
+  const lines = await solveInPage(page, cryptogram);
   assert.equal(await page.locator('#best_text').textContent(), message.replaceAll(' ', '_'));
-  assert.match(await page.locator('#verdict').textContent(), /^Уверенность \d,\d\d: текст, вероятно, прочитан верно\./);
-  // The board shows the stencil found: 144 cells, 36 of them holes.
-  assert.equal(await page.locator('#table_block .cell').count(), 144);
-  assert.equal(await page.locator('#table_block .cell:not(.opaque)').count(), 36);
-  await button(page, 'Вставить в поля').click();
+  assert.deepEqual(withoutSeconds(lines), withoutSeconds(cliVerdict(cryptogram)));
+  assert.match(lines[0], /^Уверенность \d,\d\d: текст, вероятно, прочитан верно\.$/);
+  // The board is put back; a convincing result has the focus, and Enter inserts it.
+  assert.equal(await page.locator('#table_block').innerHTML(), boardBefore);
+  await page.keyboard.press('Enter');
   assert.equal(await field(page, 'Ключ криптограммы').inputValue(), key);
   assert.equal(await field(page, 'Исходный текст').inputValue(), message.replaceAll(' ', '_'));
   assert.equal(await page.locator('#label_table_width').textContent(), 'Размерность малой решётки (6)');
+  assert.equal(await page.locator('#table_block .cell').count(), 144);
+  assert.equal(await page.locator('#table_block .cell:not(.opaque)').count(), 36);
+  await button(page, 'Вернуть прежние поля').click();
+  assert.equal(await field(page, 'Ключ криптограммы').inputValue(), '');
+  assert.equal(await field(page, 'Исходный текст').inputValue(), 'прежний текст');
+  assert.equal(await page.locator('#label_table_width').textContent(), sizeBefore);
+  assert.equal(await page.locator('#table_block').innerHTML(), boardBefore);
+  assert.equal(await button(page, 'Вставить в поля').isEnabled(), true);
   assert.deepEqual(page.errors, []);
   await page.close();
 });
 
+test('a class message with this program\'s fill goes in whole, fill and all', async () => {
+  const sentence = 'Завтра контрольная по алгебре';
+  const [key, cryptogram] = runCli(['encrypt', '--size', '4', '--seed', '5', '-'], sentence).split('\n');
+  const page = await openPage(browser);
+  const lines = await solveInPage(page, cryptogram);
+  assert.deepEqual(withoutSeconds(lines), withoutSeconds(cliVerdict(cryptogram)));
+  assert.ok(lines.includes(`Сообщение — первые ${sentence.length} из 64 знаков, дальше дополнение: случайные буквы и цифры, как дополняет эта программа.`), lines.join('\n'));
+  // The fill is shown apart, greyed.
+  assert.equal(await page.locator('#best_text .fill').textContent(), (await page.locator('#best_text').textContent()).slice(sentence.length));
+  await button(page, 'Вставить в поля').click();
+  assert.equal(await field(page, 'Ключ криптограммы').inputValue(), key);
+  const inserted = await field(page, 'Исходный текст').inputValue();
+  assert.equal(inserted.length, 64);
+  assert.ok(inserted.startsWith(sentence.replaceAll(' ', '_')), inserted);
+  assert.equal(await page.locator('#label_source_text').textContent(), 'Исходный текст (64 из 64)');
+  await page.close();
+});
+
+test('grilles the board cannot play are read, named and drawn, and stay out of the fields', async () => {
+  const cases = [
+    // 12 × 12 turned counter-clockwise.
+    { args: ['--size', '6', '--turn', 'ccw', '--seed', '3'], grille: 'Решётка: сторона 12, поворот против часовой стрелки.', rows: 12 },
+    // 5 × 5 with its centre left empty: 24 characters.
+    { args: ['--side', '5', '--seed', '8'], grille: 'Решётка: сторона 5, поворот по часовой стрелке, центр пуст.', rows: 5 },
+  ];
+  for (const { args, grille, rows } of cases) {
+    const [, cryptogram] = runCli(['encrypt', ...args, '-'], message.slice(0, rows === 5 ? 24 : 144)).split('\n');
+    const page = await openPage(browser);
+    const lines = await solveInPage(page, cryptogram);
+    assert.deepEqual(withoutSeconds(lines), withoutSeconds(cliVerdict(cryptogram)));
+    assert.ok(lines.includes(grille), lines.join('\n'));
+    if (rows === 12) {
+      assert.equal(await page.locator('#best_text').textContent(), message.replaceAll(' ', '_'));
+    }
+    assert.equal((await page.locator('#solve_key_drawing').textContent()).trim().split('\n').length, rows);
+    assert.equal(await page.locator('#solve_board_note').isVisible(), true);
+    assert.equal(await button(page, 'Вставить в поля').isEnabled(), false);
+    // Enter closes: nothing goes in.
+    await page.keyboard.press('Enter');
+    assert.equal(await page.locator('#solve_panel').isHidden(), true);
+    assert.equal(await field(page, 'Ключ криптограммы').inputValue(), '');
+    await page.close();
+  }
+});
+
+test('a known word the cryptogram cannot hold is said, and the question asked again', async () => {
+  const [, cryptogram] = runCli(['encrypt', '--size', '4', '--seed', '5', '-'], 'Завтра контрольная по алгебре').split('\n');
+  const page = await openPage(browser);
+  await typeInto(page, 'Криптограмма', cryptogram);
+  await button(page, 'Взломать криптограмму…').click();
+  await button(page, 'Начать').waitFor({ timeout: 60000 });
+  await page.keyboard.type('жюри');
+  await button(page, 'Начать').click();
+  await page.locator('#solve_problem').waitFor();
+  assert.equal(await page.locator('#solve_problem').textContent(), '«жюри»: ни один трафарет не прочтёт это слово — в криптограмме нет всех его знаков.');
+  assert.equal(await button(page, 'Начать').isVisible(), true);
+  await button(page, 'Отмена').click();
+  assert.equal(await page.locator('#solve_panel').isHidden(), true);
+  await page.close();
+});
+
 test('«Отмена» ends a long search at once and leaves the board and fields as they were', async () => {
-  // 400 characters of no language: the search would go on to its time limit.
+  // 400 characters of no language: the search would go on for long.
   let noise = '';
   for (let i = 0; i < 400; ++i) {
     noise += 'ЪЫЬЭЮЯ0123456789'[(i * 7 + ((i * i) % 13)) % 16];
@@ -45,8 +138,13 @@ test('«Отмена» ends a long search at once and leaves the board and field
   const page = await openPage(browser);
   await typeInto(page, 'Криптограмма', noise);
   const boardBefore = await page.locator('#table_block').innerHTML();
-  await button(page, 'Взломать криптограмму…').click();
-  await page.locator('#elapsed').filter({ hasText: 'Прошло' }).waitFor({ timeout: 60000 });
+  const start = async () => {
+    await button(page, 'Взломать криптограмму…').click();
+    await button(page, 'Начать').click({ timeout: 60000 });
+    await page.locator('#elapsed').filter({ hasText: 'Прошло' }).waitFor({ timeout: 60000 });
+  };
+  await start();
+  assert.match(await page.locator('#elapsed').textContent(), /^Прошло \d+,\d с, осталось не больше \d+ с$/);
   await button(page, 'Отмена').click();
   // At once: by the time the click has been handled, not a report later.
   assert.equal(await page.locator('#solve_panel').isHidden(), true);
@@ -54,11 +152,12 @@ test('«Отмена» ends a long search at once and leaves the board and field
   assert.equal(await page.locator('#table_block').innerHTML(), boardBefore);
   assert.equal(await field(page, 'Криптограмма').inputValue(), noise);
   assert.equal(await field(page, 'Ключ криптограммы').inputValue(), '');
+  // The focus goes back to the command, not to the page's body.
+  assert.equal(await page.evaluate(() => document.activeElement?.id), 'action_crack');
   // The worker is free again, its threads back in their pool: each next solve
   // starts and reports (three more, more threads in all than the pool holds).
   for (let round = 0; round < 3; ++round) {
-    await button(page, 'Взломать криптограмму…').click();
-    await page.locator('#elapsed').filter({ hasText: 'Прошло' }).waitFor({ timeout: 60000 });
+    await start();
     // Esc does what «Отмена» does.
     if (round === 2) {
       await page.keyboard.press('Escape');
@@ -70,11 +169,13 @@ test('«Отмена» ends a long search at once and leaves the board and field
   await page.close();
 });
 
-test('a cryptogram that fills no whole block is refused', async () => {
+test('a length that no grille fits is refused as the window refuses it', async () => {
   const page = await openPage(browser);
   await typeInto(page, 'Криптограмма', 'АБВГДЕЖЗИКЛ');
   await button(page, 'Взломать криптограмму…').click();
-  await page.getByRole('alertdialog').waitFor();
-  assert.match(await page.locator('#warning_text').textContent(), /^Ошибка! Криптограмма неверной длины \(11\)\.\n/);
+  assert.equal(
+    await warningText(page),
+    'Ошибка! Криптограмма неверной длины (11).\nВзломать можно целые блоки решётки со стороной от 4 до 30: по 4N² знаков при чётной стороне 2N (16, 36, 64, …), по S² или S² − 1 при нечётной S (25 или 24, 49 или 48, …)',
+  );
   await page.close();
 });

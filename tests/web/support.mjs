@@ -1,7 +1,7 @@
 // What the page's tests share: the built page served on 127.0.0.1, Debian's
 // Chromium driven through playwright-core, and helpers that act as a person
 // does, with the mouse and the keyboard.
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -94,4 +94,12 @@ export async function closeWarning(page) {
 // zilmarin-cli, its standard input given, its standard output returned.
 export function runCli(args, input) {
   return execFileSync(cli, args, { input, encoding: 'utf8' });
+}
+
+// zilmarin-cli in Russian, as a person at a Russian terminal runs it: its exit
+// code, standard output and the lines of its standard error.
+export function runCliWords(args, input) {
+  const env = { ...process.env, LANG: 'C.UTF-8', LC_ALL: '', LC_MESSAGES: '', LANGUAGE: '' };
+  const run = spawnSync(cli, args, { input, encoding: 'utf8', env });
+  return { status: run.status, out: run.stdout, lines: run.stderr.split('\n').filter((line) => line !== '') };
 }

@@ -10,9 +10,9 @@
 #include "common/key_file.h"
 #include "common/utf8.h"
 #include "engine/grille_engine.h"
+#include "engine/stencil_board.h"
 #include "grille/input_checks.h"
 #include "grille/key_format.h"
-#include "grille/marks.h"
 #include "web/cpp/text_io.h"
 #include "web/cpp/web_run_window.h"
 
@@ -53,10 +53,12 @@ EMSCRIPTEN_KEEPALIVE int zl_check_decrypt(const std::uint16_t* key, int key_leng
 }
 
 EMSCRIPTEN_KEEPALIVE void zl_encrypt() {
+    program->window.StartRun();
     program->engine.EncryptText();
     program->window.SendChanges();
 }
 EMSCRIPTEN_KEEPALIVE void zl_decrypt() {
+    program->window.StartRun();
     program->engine.DecryptText();
     program->window.SendChanges();
 }
@@ -105,21 +107,11 @@ EMSCRIPTEN_KEEPALIVE void zl_key_file_bytes(const std::uint16_t* key, int key_le
 
 // Puts the key's stencil on the board, as a found key is put into the window.
 EMSCRIPTEN_KEEPALIVE void zl_put_stencil(const std::uint16_t* key, int length) {
-    const zilmarin::KeyReading reading = zilmarin::ParseKey(zilmarin::web::FromPage(key, length));
-    if (!reading.stencil) {
+    const std::u16string digits = StencilDigits(zilmarin::web::FromPage(key, length));
+    if (digits.empty()) {
         return;
     }
-    const zilmarin::Stencil& stencil = *reading.stencil;
-    zilmarin::Board& table = program->window.TableBlock();
-    table.SetColumnCount(stencil.Side());
-    table.SetRowCount(stencil.Side());
-    for (int row = 0; row < stencil.Side(); ++row) {
-        for (int column = 0; column < stencil.Side(); ++column) {
-            table.SetCell(
-                column, row,
-                stencil.IsHole({column, row}) ? std::u16string_view{} : zilmarin::kOpaqueMark);
-        }
-    }
+    zilmarin::DrawStencil(program->window.TableBlock(), digits);
     program->window.SendChanges();
 }
 

@@ -1,5 +1,8 @@
 #include "web/cpp/web_run_window.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
@@ -26,9 +29,10 @@ EM_JS(void, zl_js_board_size, (int columns, int rows), {
 EM_JS(void, zl_js_cell, (int column, int row, const char16_t* units, int length), {
     Module.zlPage.cell(column, row, Module.zlText(units, length));
 });
-// Shows the step; true when the page must wait (its pause, a hold, or a turn
-// for the browser's events), which only then costs an unwinding of the stack.
-EM_JS(int, zl_js_show_step, (int left, int top, int right, int bottom, int pause_ms), {
+// Shows the step; true when the page must wait (what is left of the pause, a
+// hold, or a turn for the browser's events), which only then costs an
+// unwinding of the stack.
+EM_JS(int, zl_js_show_step, (int left, int top, int right, int bottom, double pause_ms), {
     return Module.zlPage.showStep(left, top, right, bottom, pause_ms) ? 1 : 0;
 });
 EM_ASYNC_JS(void, zl_js_wait, (), {
@@ -95,18 +99,28 @@ void WebRunWindow::ShowStep(int column, int row, int pause_ms) {
 }
 
 void WebRunWindow::ShowRegion(int left, int top, int right, int bottom, int pause_ms) {
-    SendChanges();
-    if (zl_js_show_step(left, top, right, bottom, pause_ms) != 0) {
-        zl_js_wait();
-    }
+    Pace(left, top, right, bottom, pause_ms);
 }
 
 void WebRunWindow::PauseRun(int pause_ms) {
-    SendChanges();
     // No selection: the picture stays as it is.
-    if (zl_js_show_step(-1, -1, -1, -1, pause_ms) != 0) {
+    Pace(-1, -1, -1, -1, pause_ms);
+}
+
+void WebRunWindow::Pace(int left, int top, int right, int bottom, int pause_ms) {
+    SendChanges();
+    using std::chrono::duration;
+    using std::chrono::duration_cast;
+    const auto now =
+        duration_cast<StepSchedule::Clock>(duration<double, std::milli>(emscripten_get_now()));
+    const StepSchedule::Clock deadline =
+        schedule_.Deadline(now, std::chrono::milliseconds(std::max(0, pause_ms)));
+    const double left_ms = duration<double, std::milli>(deadline - now).count();
+    if (zl_js_show_step(left, top, right, bottom, left_ms) != 0) {
         zl_js_wait();
     }
+    // After a hold the deadline lies long past: the next pause starts anew.
+    schedule_.Ended(deadline);
 }
 
 void WebRunWindow::ShowSize(int size) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "common/step_schedule.h"
 #include "engine/board.h"
 #include "engine/run_window.h"
 #include "grille/random_source.h"
@@ -16,7 +17,8 @@ namespace zilmarin::web {
 // asks, so that what the user changes during a run counts as in the window. The
 // two boards live here; each step sends the page the cells changed since the
 // last step it saw, then waits (Asyncify) until the page has shown the step for
-// its pause, or longer while the user holds the run.
+// what the run's schedule leaves of its pause, or longer while the user holds
+// the run.
 class WebRunWindow final : public RunWindow {
 public:
     explicit WebRunWindow(std::uint64_t seed);
@@ -45,12 +47,19 @@ public:
     void ShowSize(int size);
     // Sends the page the cells that changed since it last saw the board.
     void SendChanges();
+    // A new run keeps its own cadence.
+    void StartRun() { schedule_.Restart(); }
 
 private:
+    // Shows a step (no selection for a region of -1) and waits out what the
+    // schedule leaves of its pause: the window's pacing, to the nanosecond.
+    void Pace(int left, int top, int right, int bottom, int pause_ms);
+
     Board table_;
     Board work_;
     Board::Revision sent_ = 0;
     std::unique_ptr<RandomSource> random_;
+    StepSchedule schedule_;
 };
 
 }  // namespace zilmarin::web

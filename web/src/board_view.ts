@@ -121,14 +121,4 @@ export class BoardView {
       });
     }
   }
-
-  // Shows a stencil read from a key's digits: "0" covered, "1" a hole.
-  showStencil(digits: string): void {
-    const side = Math.round(Math.sqrt(digits.length));
-    this.setSize(side, side);
-    for (let index = 0; index < digits.length; ++index) {
-      this.setCell(index % side, Math.floor(index / side), digits[index] === '1' ? '' : OPAQUE_MARK);
-    }
-    this.flush();
-  }
 }

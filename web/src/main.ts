@@ -61,6 +61,12 @@ const staticTexts: Array<[string, string]> = [
   ['solve_cancel', 'Отмена'],
   ['solve_insert', 'Вставить в поля'],
   ['solve_close', 'Закрыть'],
+  ['solve_start', 'Начать'],
+  ['solve_search_longer', 'Искать дольше'],
+  ['solve_restore', 'Вернуть прежние поля'],
+  ['label_known_words', 'Известные слова (необязательно):'],
+  ['label_known_start', 'Начало сообщения (необязательно):'],
+  ['solve_board_note', 'Поля окна принимают один блок решётки со стороной 2N от 4, повёрнутой по часовой стрелке, с текстом, вписанным с начала, поэтому ключ и текст в поля не вставляются: ключ нарисован ниже («#» — отверстие), их можно скопировать.'],
   ['notice_maker', 'Учебный шифратор'],
 ];
 const accessibleNames: Array<[string, string]> = [
@@ -70,6 +76,7 @@ const accessibleNames: Array<[string, string]> = [
   ['edit_key_text', 'Ключ криптограммы'],
   ['edit_kriptogramma_text', 'Криптограмма'],
   ['table_block', 'Доска шифрования'],
+  ['solve_key_drawing', 'Найденный ключ'],
 ];
 
 function applyLanguage(chosen: Language): void {

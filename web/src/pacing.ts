@@ -29,8 +29,6 @@ export class Pacing {
   private timer = 0;
   private holdAfterNext = false;
   private stepping = false;
-  // When the last pause ended, while the run goes on at its pace.
-  private pauseEnded = 0;
   // What is left of the pause of the step on screen.
   private remaining = 0;
   // When the browser last had a turn.
@@ -41,7 +39,6 @@ export class Pacing {
     this.stepsShown = 0;
     this.holdAfterNext = false;
     this.stepping = false;
-    this.pauseEnded = 0;
     this.lastTurn = performance.now();
     this.onChange();
   }
@@ -51,9 +48,11 @@ export class Pacing {
     this.onChange();
   }
 
-  // A step is on screen (counted) or a pause alone begins (not counted). True
-  // when the run must wait for wait(): its pause, a hold, or a turn for the
-  // browser to handle events and paint, at least once a frame at speed 100.
+  // A step is on screen (counted) or a pause alone begins (not counted), with
+  // `pauseMs` left of its pause as the run's schedule (common/step_schedule.h,
+  // kept by the run module) has it. True when the run must wait for wait():
+  // its pause, a hold, or a turn for the browser to handle events and paint,
+  // at least once a frame at speed 100.
   show(counted: boolean, pauseMs: number): boolean {
     if (counted) {
       ++this.stepsShown;
@@ -68,27 +67,16 @@ export class Pacing {
     if (this.state !== before || this.state === 'paused') {
       this.onChange();
     }
-    const now = performance.now();
-    // The time spent since the last pause ended comes off this one, by at most a
-    // tenth of it, so that a run keeps the cadence that its speed promises; a
-    // pause after a gap (the first, or after a hold) runs whole.
-    const late = this.pauseEnded > 0 ? Math.min(now - this.pauseEnded, pauseMs / 10) : 0;
-    this.remaining = this.state === 'running' ? pauseMs - late : 0;
+    this.remaining = this.state === 'running' ? pauseMs : 0;
     if (this.state === 'paused' || this.remaining > 0) {
       return true;
     }
-    if (now - this.lastTurn >= FRAME_MS) {
-      return true;
-    }
-    this.pauseEnded = this.state === 'running' ? now : 0;
-    return false;
+    return performance.now() - this.lastTurn >= FRAME_MS;
   }
 
   async wait(): Promise<void> {
-    let gap = false;
     for (;;) {
       if (this.state === 'paused') {
-        gap = true;
         if (await this.holdHere()) {
           break; // one more step: the rest of this pause is dropped
         }
@@ -107,7 +95,6 @@ export class Pacing {
       this.remaining -= performance.now() - from;
     }
     this.lastTurn = performance.now();
-    this.pauseEnded = this.state === 'running' && !gap ? this.lastTurn : 0;
   }
 
   // The user's commands; where they make no sense they do nothing.

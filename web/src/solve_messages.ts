@@ -1,38 +1,44 @@
-// What the page and the solver's worker say to each other.
+// What the page and the solver's worker say to each other. The worker's words
+// (refusals, warnings, progress, the verdict) come from the C++ core in the
+// page's language, as every front end words them.
 
-export interface SolveRequest {
+export type SolveRequest = {
   // Every answer carries it, so that a cancelled solve's last words are told apart.
   job: number;
-  cryptogram: string;
-  seconds: number;
-  threads: number;
+  // 0 Russian, 1 English.
+  language: number;
   // One Int32 that the page sets to ask the solve to stop.
   cancel: SharedArrayBuffer;
-}
+} & (
+  | { type: 'prepare'; cryptogram: string }
+  | { type: 'solve'; words: string; start: string; threads: number; toTheLimit: boolean }
+);
 
-// As web/cpp/solve_bindings.cpp sends it; numbers as analysis/solver.h has them.
 export interface Verdict {
   text: string;
   key: string;
-  confidence: number;
-  seconds: number;
-  stopReason: number; // kExhausted, kConfirmed, kHeld, kRestartLimit, kTimeLimit, kCancelled
-  restarts: number;
-  agreeingRestarts: number;
-  padding: number; // -1: none
+  // The verdict's lines, one under another.
+  lines: string;
+  // The key drawn row by row, "#" for a hole.
+  keyDrawing: string;
   messageLength: number;
-  shortestUniqueMessage: number;
+  // N of the window's grille; 0 for another.
+  size: number;
+  convincing: boolean;
   fitsTheWindow: boolean;
-  side: number;
+  // The search gave up: nothing read as any language.
+  readsAsNothing: boolean;
 }
 
 export type WorkerMessage = { job: number } & WorkerNews;
 export type WorkerNews =
   | { type: 'loading' }
-  | { type: 'started' }
-  | { type: 'wrong-length' }
-  | { type: 'progress'; seconds: number; text: string; key: string }
-  | { type: 'verdict'; verdict: Verdict }
+  | { type: 'ready'; notice: string }
+  | { type: 'refused'; message: string }
   | { type: 'missing-model'; name: string }
+  | { type: 'problem'; message: string }
+  | { type: 'started' }
+  | { type: 'progress'; text: string; key: string; elapsed: string }
+  | { type: 'verdict'; verdict: Verdict }
   | { type: 'error'; reason: string }
   | { type: 'done' };

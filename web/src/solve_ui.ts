@@ -1,41 +1,80 @@
-// «Взломать криптограмму…»: the solver in its worker, the best stencil on the
-// board as it improves, the verdict, and a cancel that stops it at once and
-// puts the board back. Nothing goes into the fields without the user's click.
+// «Взломать криптограмму…», as the window does it: the cryptogram checked and
+// its models loaded, then what is known of the message asked (a warning above
+// when it looks too short to be unique), the search with the best stencil on
+// the board, and the verdict. Nothing goes into the fields without the user's
+// say, and what was there can be put back. The words of every step come from
+// the C++ core, in the page's language.
 import type { Form } from './form';
 import { messages } from './page_texts';
 import type { SolveRequest, Verdict, WorkerMessage } from './solve_messages';
-import { tr } from './texts';
-import { seconds, verdictWords } from './verdict_words';
+import { language, tr } from './texts';
 import { showWarning } from './warning';
 
-// As the window: two minutes at most, the same seed every time.
-const SOLVE_SECONDS = 120;
 // The solve module starts this many threads with it (web/CMakeLists.txt).
 const THREAD_POOL = 4;
+
+type Phase = 'closed' | 'checking' | 'asking' | 'searching' | 'verdict';
+
+interface FieldsBefore {
+  size: number;
+  key: string;
+  source: string;
+  board: BoardCopy;
+}
+
+interface BoardCopy {
+  columns: number;
+  cells: string[][];
+}
 
 const byId = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
 export class SolveUi {
   private worker: Worker | null = null;
   private cancelFlag: Int32Array | null = null;
-  private boardBefore: string[][] = [];
-  private boardSize = 0;
+  private boardBefore: BoardCopy = { columns: 0, cells: [] };
+  private fieldsBefore: FieldsBefore | null = null;
   private verdict: Verdict | null = null;
+  private phase: Phase = 'closed';
   private job = 0;
   private readonly panel = byId<HTMLElement>('solve_panel');
+  private readonly insertButton = byId<HTMLButtonElement>('solve_insert');
+  private readonly restoreButton = byId<HTMLButtonElement>('solve_restore');
+  private readonly closeButton = byId<HTMLButtonElement>('solve_close');
+  private readonly startButton = byId<HTMLButtonElement>('solve_start');
+  private readonly searchLongerButton = byId<HTMLButtonElement>('solve_search_longer');
+  private readonly knownWords = byId<HTMLInputElement>('solve_known_words');
+  private readonly knownStart = byId<HTMLInputElement>('solve_known_start');
 
   constructor(
     private readonly form: Form,
     private readonly putStencil: (key: string) => void,
   ) {
     byId('solve_cancel').addEventListener('click', () => this.cancel());
-    byId('solve_close').addEventListener('click', () => this.close());
-
-    byId('solve_insert').addEventListener('click', () => this.insert());
+    this.closeButton.addEventListener('click', () => this.close());
+    this.startButton.addEventListener('click', () => {
+      if (this.phase === 'asking') this.search();
+    });
+    this.searchLongerButton.addEventListener('click', () => this.searchLonger());
+    this.insertButton.addEventListener('click', () => this.insert());
+    this.restoreButton.addEventListener('click', () => this.restoreFields());
+    // Enter in a question starts the search, as the window's default button.
+    for (const input of [this.knownWords, this.knownStart]) {
+      input.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter' && this.phase === 'asking') {
+          event.preventDefault();
+          this.search();
+        }
+      });
+    }
   }
 
   static available(): boolean {
     return typeof SharedArrayBuffer !== 'undefined' && self.crossOriginIsolated === true;
+  }
+
+  get underWay(): boolean {
+    return this.phase === 'checking' || this.phase === 'asking' || this.phase === 'searching';
   }
 
   async start(): Promise<void> {
@@ -54,11 +93,35 @@ export class SolveUi {
     }
     this.close();
     form.enter('solving');
-    this.remember();
+    this.boardBefore = this.copyBoard();
+    this.phase = 'checking';
     this.panel.hidden = false;
+    this.showOnly([]);
     this.show({ status: '', best: '', elapsed: '', verdict: '' });
-    byId('best_caption').textContent = tr('Лучший текст на сейчас:');
+    this.knownWords.value = '';
+    this.knownStart.value = '';
     byId('solve_cancel').hidden = false;
+    this.post({ type: 'prepare', cryptogram });
+  }
+
+  cancel(): void {
+    if (!this.underWay) {
+      return;
+    }
+    if (this.cancelFlag !== null) {
+      Atomics.store(this.cancelFlag, 0, 1);
+    }
+    this.cancelFlag = null;
+    this.phase = 'closed';
+    this.putBoard(this.boardBefore);
+    this.panel.hidden = true;
+    this.form.leave();
+    this.form.crackButton.focus();
+  }
+
+  private post(
+    body: { type: 'prepare'; cryptogram: string } | { type: 'solve'; words: string; start: string; threads: number; toTheLimit: boolean },
+  ): void {
     this.worker ??= new Worker('solve_worker.js');
     const buffer = new SharedArrayBuffer(4);
     this.cancelFlag = new Int32Array(buffer);
@@ -69,20 +132,34 @@ export class SolveUi {
         void this.heard(event.data);
       }
     };
-    const threads = Math.max(1, Math.min(THREAD_POOL, navigator.hardwareConcurrency || 1));
-    const request: SolveRequest = { job, cryptogram, seconds: SOLVE_SECONDS, threads, cancel: buffer };
+    const request = { ...body, job, language: language() === 'en' ? 1 : 0, cancel: buffer } as SolveRequest;
     this.worker.postMessage(request);
   }
 
-  cancel(): void {
-    if (this.cancelFlag === null) {
+  private search(toTheLimit = false): void {
+    this.phase = 'searching';
+    byId('solve_problem').hidden = true;
+    this.showOnly(['best_caption', 'best_text']);
+    byId('best_caption').textContent = tr('Лучший текст на сейчас:');
+    byId('solve_cancel').focus();
+    const threads = Math.max(1, Math.min(THREAD_POOL, navigator.hardwareConcurrency || 1));
+    this.post({ type: 'solve', words: this.knownWords.value, start: this.knownStart.value, threads, toTheLimit });
+  }
+
+  // After a verdict that nothing reads: the same search, to its time limit.
+  private searchLonger(): void {
+    if (this.phase !== 'verdict' || this.form.activity !== 'idle' || this.fieldsBefore !== null) {
       return;
     }
-    Atomics.store(this.cancelFlag, 0, 1);
-    this.cancelFlag = null;
-    this.restore();
-    this.panel.hidden = true;
-    this.form.leave();
+    this.verdict = null;
+    for (const button of [this.insertButton, this.restoreButton, this.closeButton, this.searchLongerButton]) {
+      button.hidden = true;
+    }
+    this.show({ verdict: '' });
+    this.form.enter('solving');
+    this.boardBefore = this.copyBoard();
+    byId('solve_cancel').hidden = false;
+    this.search(true);
   }
 
   private async heard(message: WorkerMessage): Promise<void> {
@@ -90,103 +167,191 @@ export class SolveUi {
       case 'loading':
         this.show({ status: tr('Загрузка языковых моделей…') });
         break;
-      case 'started':
+      case 'ready':
+        this.phase = 'asking';
         this.show({ status: '' });
+        byId('solve_notice').textContent = message.notice;
+        byId('solve_notice').hidden = message.notice === '';
+        this.showOnly(['solve_questions', 'solve_start']);
+        this.knownWords.focus();
         break;
-      case 'progress':
-        if (message.key !== '') {
-          this.form.board.showStencil(message.key);
-        }
-        this.show({
-          best: message.text,
-          elapsed: tr('Прошло %1 с', seconds(message.seconds)),
-        });
-        break;
-      case 'verdict':
-        this.verdict = message.verdict;
-        if (message.verdict.key !== '' && message.verdict.fitsTheWindow) {
-          this.form.board.showStencil(message.verdict.key);
-        }
-        byId('best_caption').textContent = tr('Найденный текст:');
-        this.show({ best: message.verdict.text, verdict: verdictWords(message.verdict), elapsed: '' });
-        break;
-      case 'wrong-length':
+      case 'refused':
         this.end();
-        await showWarning(messages.notWholeBlocks(this.form.cryptogram.text.length));
+        await showWarning(message.message);
         return;
       case 'missing-model':
         this.end();
         await showWarning(messages.modelMissing(message.name));
         return;
+      case 'problem':
+        // A known word that no stencil can read: the question is asked again.
+        this.phase = 'asking';
+        byId('solve_problem').textContent = message.message;
+        byId('solve_problem').hidden = false;
+        this.showOnly(['solve_questions', 'solve_start']);
+        this.putBoard(this.boardBefore);
+        this.knownWords.focus();
+        break;
+      case 'started':
+        break;
+      case 'progress':
+        if (message.key !== '') {
+          this.putStencil(message.key);
+        }
+        this.show({ best: message.text, elapsed: message.elapsed });
+        break;
+      case 'verdict':
+        this.showVerdict(message.verdict);
+        break;
       case 'error':
         this.show({ status: message.reason });
         break;
       case 'done':
-        this.finished();
+        if (this.phase === 'searching' || this.phase === 'verdict') {
+          this.finished();
+        }
         break;
     }
+  }
+
+  private showVerdict(verdict: Verdict): void {
+    this.verdict = verdict;
+    this.phase = 'verdict';
+    // The board goes back: the stencil found is the user's to take or leave.
+    this.putBoard(this.boardBefore);
+    const hasFill = verdict.messageLength < verdict.text.length;
+    byId('best_caption').textContent = hasFill ? tr('Найденный текст (серым — дополнение):') : tr('Найденный текст:');
+    const best = byId('best_text');
+    best.textContent = verdict.text.slice(0, verdict.messageLength);
+    if (hasFill) {
+      const fill = document.createElement('span');
+      fill.className = 'fill';
+      fill.textContent = verdict.text.slice(verdict.messageLength);
+      best.append(fill);
+    }
+    this.show({ verdict: verdict.lines, elapsed: '' });
+    const drawn = !verdict.fitsTheWindow;
+    byId('solve_key_drawing').textContent = drawn ? verdict.keyDrawing : '';
+    this.showOnly(['best_caption', 'best_text', ...(drawn ? ['solve_board_note', 'solve_key_drawing'] : [])]);
   }
 
   private finished(): void {
     this.cancelFlag = null;
     byId('solve_cancel').hidden = true;
-    byId('solve_close').hidden = false;
-    byId('solve_insert').hidden = this.verdict === null || this.verdict.key === '' || !this.verdict.fitsTheWindow;
     this.form.leave();
-    byId<HTMLButtonElement>(byId('solve_insert').hidden ? 'solve_close' : 'solve_insert').focus();
+    if (this.verdict === null) {
+      this.phase = 'closed';
+      this.panel.hidden = true;
+      this.putBoard(this.boardBefore);
+      this.form.crackButton.focus();
+      return;
+    }
+    for (const button of [this.insertButton, this.restoreButton, this.closeButton]) {
+      button.hidden = false;
+    }
+    this.searchLongerButton.hidden = !this.verdict.readsAsNothing;
+    this.updateButtons();
+  }
+
+  // Enter takes a convincing result only: the focus, which Enter follows,
+  // goes to «Вставить в поля» for one and to «Закрыть» otherwise.
+  private updateButtons(): void {
+    const verdict = this.verdict;
+    const idle = this.form.activity === 'idle';
+    const inserted = this.fieldsBefore !== null;
+    const fits = verdict !== null && verdict.fitsTheWindow;
+    this.insertButton.disabled = !(idle && fits && !inserted);
+    this.restoreButton.disabled = !(idle && inserted);
+    const preferred = verdict !== null && verdict.convincing && !this.insertButton.disabled ? this.insertButton : this.closeButton;
+    preferred.focus();
+  }
+
+  private insert(): void {
+    const verdict = this.verdict;
+    if (verdict === null || !verdict.fitsTheWindow || this.fieldsBefore !== null || this.form.activity !== 'idle') {
+      return;
+    }
+    const form = this.form;
+    this.fieldsBefore = { size: form.size, key: form.key.text, source: form.source.text, board: this.copyBoard() };
+    // As a decryption leaves them: the size from the key, the stencil on the
+    // board, the key, and the whole text, its fill included.
+    form.setSize(verdict.size);
+    this.putStencil(verdict.key);
+    form.key.text = verdict.key;
+    form.source.text = verdict.text;
+    form.flush();
+    this.updateButtons();
+  }
+
+  private restoreFields(): void {
+    const before = this.fieldsBefore;
+    if (before === null || this.form.activity !== 'idle') {
+      return;
+    }
+    this.fieldsBefore = null;
+    const form = this.form;
+    // The size first: its handler cuts the source field and clears the board.
+    form.setSize(before.size);
+    form.key.text = before.key;
+    form.source.text = before.source;
+    form.flush();
+    this.putBoard(before.board);
+    this.updateButtons();
+  }
+
+  // Closing the verdict leaves the fields as they are.
+  private close(): void {
+    const wasOpen = !this.panel.hidden;
+    this.panel.hidden = true;
+    this.phase = 'closed';
+    this.verdict = null;
+    this.fieldsBefore = null;
+    for (const button of [this.insertButton, this.restoreButton, this.closeButton, this.searchLongerButton]) {
+      button.hidden = true;
+    }
+    if (wasOpen) {
+      this.form.crackButton.focus();
+    }
   }
 
   // Ends a solve that never started: the board and fields as they were.
   private end(): void {
     this.cancelFlag = null;
-    this.restore();
+    this.phase = 'closed';
+    this.putBoard(this.boardBefore);
     this.panel.hidden = true;
     this.form.leave();
   }
 
-  private insert(): void {
-    const verdict = this.verdict;
-    if (verdict === null || this.form.activity !== 'idle') {
-      return;
-    }
-    this.form.setSize(verdict.side / 2);
-    this.form.key.text = verdict.key;
-    this.form.source.text = verdict.text.slice(0, verdict.messageLength || verdict.text.length);
-    this.putStencil(verdict.key);
-    this.form.flush();
-    this.close(false);
-  }
-
-  // Closing the verdict puts back the board it had drawn on.
-  private close(putBack = true): void {
-    if (putBack && !this.panel.hidden && this.form.activity === 'idle') {
-      this.restore();
-    }
-    this.panel.hidden = true;
-    this.verdict = null;
-    byId('solve_insert').hidden = true;
-    byId('solve_close').hidden = true;
-  }
-
-  private remember(): void {
+  private copyBoard(): BoardCopy {
     const board = this.form.board;
-    this.boardSize = board.columnCount;
-    this.boardBefore = [];
+    const cells: string[][] = [];
     for (let row = 0; row < board.rowCount; ++row) {
       const line: string[] = [];
       for (let column = 0; column < board.columnCount; ++column) {
         line.push(board.cellText(column, row));
       }
-      this.boardBefore.push(line);
+      cells.push(line);
     }
+    return { columns: board.columnCount, cells };
   }
 
-  private restore(): void {
+  private putBoard(copy: BoardCopy): void {
     const board = this.form.board;
-    board.setSize(this.boardSize, this.boardBefore.length);
-    this.boardBefore.forEach((line, row) => line.forEach((text, column) => board.setCell(column, row, text)));
+    board.setSize(copy.columns, copy.cells.length);
+    copy.cells.forEach((line, row) => line.forEach((text, column) => board.setCell(column, row, text)));
     board.select(-1, -1, -1, -1);
     board.flush();
+  }
+
+  // Shows these parts of the panel that come and go, and hides the others.
+  private showOnly(ids: string[]): void {
+    for (const id of ['solve_questions', 'solve_start', 'best_caption', 'best_text', 'solve_board_note', 'solve_key_drawing']) {
+      byId(id).hidden = !ids.includes(id);
+    }
+    if (!ids.includes('solve_questions')) {
+      byId('solve_notice').hidden = true;
+    }
   }
 
   private show(parts: { status?: string; best?: string; elapsed?: string; verdict?: string }): void {

@@ -5,8 +5,17 @@ import type { SolveRequest, WorkerNews } from './solve_messages';
 
 interface SolveExports extends HeapModule {
   FS: { mkdir(path: string): void; writeFile(path: string, data: Uint8Array): void };
-  _zl_models_for(units: number, length: number): number;
-  _zl_solve(units: number, length: number, seconds: number, threads: number): number;
+  _zl_models_for(units: number, length: number, language: number): number;
+  _zl_prepare(units: number, length: number, language: number): number;
+  _zl_solve(
+    words: number,
+    wordsLength: number,
+    start: number,
+    startLength: number,
+    threads: number,
+    language: number,
+    toTheLimit: number,
+  ): number;
   _zl_result_units(): number;
   _zl_result_length(): number;
 }
@@ -29,8 +38,7 @@ function solveModule(): Promise<SolveExports> {
       mainScriptUrlOrBlob: new URL('zilmarin_solve.js', self.location.href).href,
       zlText: (pointer: number, length: number) => readUnits(module(), pointer, length),
       zlCancelled: () => Atomics.load(cancelFlag, 0),
-      zlProgress: (seconds: number, text: string, key: string) =>
-        post({ type: 'progress', seconds, text, key }),
+      zlProgress: (text: string, key: string, elapsed: string) => post({ type: 'progress', text, key, elapsed }),
       zlVerdict: (verdict: object) => post({ type: 'verdict', verdict } as WorkerNews),
     };
     let loaded: SolveExports | null = null;
@@ -59,17 +67,10 @@ async function fetchModel(name: string): Promise<Uint8Array> {
   return new Uint8Array(await new Response(unpacked).arrayBuffer());
 }
 
-async function solve(request: SolveRequest): Promise<void> {
-  job = request.job;
-  cancelFlag = new Int32Array(request.cancel);
-  const module = await solveModule();
-  // The last solve's threads go back to the pool through messages to this
-  // worker: they are handled first, or the pool would run dry and the next
-  // thread could only start once this worker is free again, which it is not.
-  await new Promise((resolve) => setTimeout(resolve, 0));
-  const wanted = withTexts(module, [request.cryptogram], (p, n) => module._zl_models_for(p, n));
+async function prepare(module: SolveExports, request: SolveRequest & { type: 'prepare' }): Promise<void> {
+  const wanted = withTexts(module, [request.cryptogram], (p, n) => module._zl_models_for(p, n, request.language));
   if (wanted < 0) {
-    post({ type: 'wrong-length' });
+    post({ type: 'refused', message: result(module) });
     return;
   }
   const names = result(module).split('\n').filter((name) => name !== '');
@@ -82,21 +83,46 @@ async function solve(request: SolveRequest): Promise<void> {
       module.FS.writeFile(`/models/${name}`, await fetchModel(name));
       written.add(name);
     } catch {
-      // The solve tells whether it could do without this one.
+      // The check tells whether the solve could do without this one.
+    }
+    if (Atomics.load(cancelFlag, 0) !== 0) {
+      return;
     }
   }
-  if (Atomics.load(cancelFlag, 0) !== 0) {
-    post({ type: 'done' });
-    return;
+  const code = withTexts(module, [request.cryptogram], (p, n) => module._zl_prepare(p, n, request.language));
+  if (code === 0) {
+    post({ type: 'ready', notice: result(module) });
+  } else if (code === 1) {
+    post({ type: 'missing-model', name: result(module) });
+  } else {
+    post({ type: 'refused', message: result(module) });
   }
+}
+
+function solve(module: SolveExports, request: SolveRequest & { type: 'solve' }): void {
   post({ type: 'started' });
-  const code = withTexts(module, [request.cryptogram], (p, n) =>
-    module._zl_solve(p, n, request.seconds, request.threads),
+  const code = withTexts(module, [request.words, request.start], (words, wordsLength, start, startLength) =>
+    module._zl_solve(words, wordsLength, start, startLength, request.threads, request.language, request.toTheLimit ? 1 : 0),
   );
   if (code === 1) {
-    post({ type: 'missing-model', name: result(module) });
+    post({ type: 'problem', message: result(module) });
   } else if (code === 2) {
-    post({ type: 'error', reason: result(module) });
+    post({ type: 'error', reason: 'nothing to search' });
+  }
+}
+
+async function handle(request: SolveRequest): Promise<void> {
+  job = request.job;
+  cancelFlag = new Int32Array(request.cancel);
+  const module = await solveModule();
+  // The last solve's threads go back to the pool through messages to this
+  // worker: they are handled first, or the pool would run dry and the next
+  // thread could only start once this worker is free again, which it is not.
+  await new Promise((resolve) => setTimeout(resolve, 0));
+  if (request.type === 'prepare') {
+    await prepare(module, request);
+  } else {
+    solve(module, request);
   }
   post({ type: 'done' });
 }
@@ -104,7 +130,7 @@ async function solve(request: SolveRequest): Promise<void> {
 // One solve at a time: the next request waits until this one has ended.
 let queue = Promise.resolve();
 self.onmessage = (event: MessageEvent<SolveRequest>) => {
-  queue = queue.then(() => solve(event.data)).catch((error: unknown) => {
+  queue = queue.then(() => handle(event.data)).catch((error: unknown) => {
     post({ type: 'error', reason: String(error) });
     post({ type: 'done' });
   });

@@ -56,35 +56,19 @@ const english: Record<string, string> = {
     'Error! The cryptogram is shorter than the key (%1 of %2).\rEnter the whole cryptogram',
   'Ошибка! Файл «%1» — не текст в кодировке UTF-8.\rНеверный байт на смещении %2':
     'Error! The file “%1” is not UTF-8 text.\rInvalid byte at offset %2',
-  'Ошибка! Криптограмма неверной длины (%1).\rВзломать можно целые блоки решётки со стороной от 2 до 30: по 4N² знаков при чётной стороне 2N (16, 36, 64, …), по S² или S² − 1 при нечётной S':
-    'Error! The cryptogram has a wrong length (%1).\rOnly whole blocks of a grille of side 2 to 30 can be broken: 4N² characters for an even side 2N (16, 36, 64, …), S² or S² − 1 for an odd side S',
   'Ошибка! Языковая модель «%1» не найдена или повреждена.\rПроверьте связь с сервером страницы и попробуйте снова':
     'Error! The language model “%1” is missing or damaged.\rCheck the connection to the page’s server and try again',
   'Ошибка! Взлом в этом браузере недоступен.\rСтранице нужны общая память и Web Worker: откройте её через scripts/web.sh или с сервера, который шлёт заголовки COOP и COEP':
     'Error! Breaking is not available in this browser.\rThe page needs shared memory and Web Workers: open it through scripts/web.sh or from a server that sends the COOP and COEP headers',
-  'Поиск окончен за %1 с: перебраны все трафареты.':
-    'The search ended after %1 s: every stencil was tried.',
-  'Поиск окончен за %1 с: перезапуски сошлись на одном трафарете (%2 из %3).':
-    'The search ended after %1 s: restarts agreed on one stencil (%2 of %3).',
-  'Поиск окончен за %1 с: лучший трафарет больше не улучшался (перезапусков: %2).':
-    'The search ended after %1 s: the best stencil no longer improved (%2 restarts).',
-  'Поиск окончен за %1 с: исчерпан предел перезапусков (%2).':
-    'The search ended after %1 s: the limit of restarts was reached (%2).',
-  'Внимание: поиск остановлен по времени (%1 с). Ключ — лучший из найденных и может быть неверным.':
-    'Note: the search stopped at its time limit (%1 s). The key is the best one found and may be wrong.',
-  'Поиск прерван через %1 с.': 'The search was cancelled after %1 s.',
-  'Уверенность %1: текст, вероятно, прочитан верно.':
-    'Confidence %1: the text probably reads right.',
-  'Уверенность низкая (%1): текст, вероятно, прочитан неверно. Вставляйте его в поля, только если он читается.':
-    'Low confidence (%1): the text probably reads wrong. Put it into the fields only if it makes sense.',
-  'Сообщение — весь текст: признаков дополнения не найдено.':
-    'The message is the whole text: no sign of fill was found.',
-  'Сообщение — первые %1 из %2 знаков, дальше дополнение.':
-    'The message is the first %1 of %2 characters, then fill.',
-  'Сообщение — весь текст, дополнения нет.': 'The message is the whole text, with no fill.',
-  'Сообщение слишком короткое, чтобы ответ был единственным (нужно знаков: %1): так же могут читаться и другие трафареты.':
-    'The message is too short for its answer to be the only one (it takes %1 characters): other stencils may read as well.',
-  'Решётка не та, что в окне: сторона %1.': 'Not the grille of the window: side %1.',
+  'Начать': 'Start',
+  'Искать дольше': 'Search Longer',
+  'Известные слова (необязательно):': 'Known words (optional):',
+  'Начало сообщения (необязательно):': 'Start of the message (optional):',
+  'Вернуть прежние поля': 'Put the Fields Back',
+  'Найденный текст (серым — дополнение):': 'Text found (fill in grey):',
+  'Найденный ключ': 'Key found',
+  'Поля окна принимают один блок решётки со стороной 2N от 4, повёрнутой по часовой стрелке, с текстом, вписанным с начала, поэтому ключ и текст в поля не вставляются: ключ нарисован ниже («#» — отверстие), их можно скопировать.':
+    'The fields take one block of a grille of even side 2N from 4, turned clockwise, with its text written from the start, so the key and the text do not go into the fields: the key is drawn below (“#” is a hole), and both can be copied.',
   'English': 'English',
   'Русский': 'Русский',
 };
