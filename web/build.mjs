@@ -2,68 +2,95 @@
 //   node build.mjs --wasm DIR --models DIR --out DIR
 // DIR of --wasm: the emscripten modules (web/CMakeLists.txt); of --models: the
 // language models that the native build made (analysis/models).
+// Imported, it gives finishSite, the last step, for a folder changed since.
 import * as esbuild from 'esbuild';
 import { createHash } from 'node:crypto';
 import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import { dirname, extname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const options = Object.fromEntries(
-  process.argv.slice(2).reduce((pairs, word, index, words) => {
-    if (word.startsWith('--')) pairs.push([word.slice(2), words[index + 1]]);
-    return pairs;
-  }, []),
-);
-for (const name of ['wasm', 'models', 'out']) {
-  if (!options[name]) {
-    console.error(`build.mjs: --${name} DIR is needed`);
-    process.exit(64);
-  }
-}
-const out = options.out;
-mkdirSync(join(out, 'models'), { recursive: true });
-
-const newer = (source, target) => !existsSync(target) || statSync(source).mtimeMs > statSync(target).mtimeMs;
-
-for (const name of readdirSync(join(here, 'static'))) {
-  copyFileSync(join(here, 'static', name), join(out, name));
-}
-const modules = ['zilmarin_run.js', 'zilmarin_run.wasm', 'zilmarin_solve.js', 'zilmarin_solve.wasm', 'zilmarin_solve.worker.js'];
-for (const name of modules) {
-  copyFileSync(join(options.wasm, name), join(out, name));
-}
-// Compressed once here, unpacked by the solver's worker: any static server can
-// serve them, and the browser keeps the small form.
-for (const name of readdirSync(options.models).filter((name) => name.endsWith('.ngrams'))) {
-  const source = join(options.models, name);
-  const target = join(out, 'models', `${name}.gz`);
-  if (newer(source, target)) {
-    writeFileSync(target, gzipSync(readFileSync(source), { level: 9 }));
-  }
-}
-
 const common = { bundle: true, minify: true, target: 'es2022', format: 'iife', logLevel: 'warning' };
-// The version written once, in the top CMakeLists.txt, as the window shows it.
-const version = /project\(zilmarin VERSION (\S+)/.exec(readFileSync(join(here, '../CMakeLists.txt'), 'utf8'))[1];
-await esbuild.build({
-  ...common,
-  entryPoints: [join(here, 'src/main.ts')],
-  outfile: join(out, 'page.js'),
-  define: { PROGRAM_VERSION: JSON.stringify(version) },
-});
-await esbuild.build({ ...common, entryPoints: [join(here, 'src/solve_worker.ts')], outfile: join(out, 'solve_worker.js') });
+const modules = ['zilmarin_run.js', 'zilmarin_run.wasm', 'zilmarin_solve.js', 'zilmarin_solve.wasm', 'zilmarin_solve.worker.js'];
+const compressible = new Set(['.html', '.js', '.css', '.wasm', '.webmanifest', '.svg']);
 
-// The service worker keeps what the page needs before the solver; its version
-// changes with any of them, so that a new build replaces the old one.
-const shell = ['./', 'index.html', 'style.css', 'manifest.webmanifest', 'page.js', 'solve_worker.js', ...modules];
-const hash = createHash('sha256');
-for (const name of shell.slice(1)) hash.update(readFileSync(join(out, name)));
-await esbuild.build({
-  ...common,
-  entryPoints: [join(here, 'src/sw.ts')],
-  outfile: join(out, 'sw.js'),
-  define: { BUILD_VERSION: JSON.stringify(hash.digest('hex').slice(0, 12)), SHELL_FILES: JSON.stringify(shell) },
-});
-console.log(`build.mjs: the page is in ${out}`);
+// The service worker keeps what the page needs before the solver, and the
+// models once the solver has fetched them. Its version is made of every file
+// of the site, models included, so that a changed model, as much as a changed
+// page, brings a new worker, which drops the old caches. Then each file that
+// compresses is stored beside itself as .gz, once here rather than for every
+// request (serve.mjs sends these).
+export async function finishSite(out) {
+  const files = readdirSync(out, { recursive: true })
+    .filter((name) => statSync(join(out, name)).isFile())
+    .sort();
+  // sw.js is what is being made; a stored .gz says nothing its file does not.
+  const made = (name) => name === 'sw.js' || (name.endsWith('.gz') && files.includes(name.slice(0, -3)));
+  const hash = createHash('sha256');
+  for (const name of files.filter((name) => !made(name))) {
+    hash.update(`${name}\0`).update(createHash('sha256').update(readFileSync(join(out, name))).digest());
+  }
+  const shell = ['./', 'index.html', 'style.css', 'manifest.webmanifest', 'page.js', 'solve_worker.js', ...modules];
+  await esbuild.build({
+    ...common,
+    entryPoints: [join(here, 'src/sw.ts')],
+    outfile: join(out, 'sw.js'),
+    define: { BUILD_VERSION: JSON.stringify(hash.digest('hex').slice(0, 12)), SHELL_FILES: JSON.stringify(shell) },
+  });
+  for (const name of readdirSync(out).filter((name) => compressible.has(extname(name)))) {
+    writeFileSync(join(out, `${name}.gz`), gzipSync(readFileSync(join(out, name)), { level: 9 }));
+  }
+}
+
+async function build(options) {
+  const out = options.out;
+  mkdirSync(join(out, 'models'), { recursive: true });
+
+  const newer = (source, target) => !existsSync(target) || statSync(source).mtimeMs > statSync(target).mtimeMs;
+
+  for (const name of readdirSync(join(here, 'static'))) {
+    copyFileSync(join(here, 'static', name), join(out, name));
+  }
+  for (const name of modules) {
+    copyFileSync(join(options.wasm, name), join(out, name));
+  }
+  // Compressed once here, unpacked by the solver's worker: any static server can
+  // serve them, and the browser keeps the small form.
+  for (const name of readdirSync(options.models).filter((name) => name.endsWith('.ngrams'))) {
+    const source = join(options.models, name);
+    const target = join(out, 'models', `${name}.gz`);
+    if (newer(source, target)) {
+      writeFileSync(target, gzipSync(readFileSync(source), { level: 9 }));
+    }
+  }
+
+  // The version written once, in the top CMakeLists.txt, as the window shows it.
+  const version = /project\(zilmarin VERSION (\S+)/.exec(readFileSync(join(here, '../CMakeLists.txt'), 'utf8'))[1];
+  await esbuild.build({
+    ...common,
+    entryPoints: [join(here, 'src/main.ts')],
+    outfile: join(out, 'page.js'),
+    define: { PROGRAM_VERSION: JSON.stringify(version) },
+  });
+  await esbuild.build({ ...common, entryPoints: [join(here, 'src/solve_worker.ts')], outfile: join(out, 'solve_worker.js') });
+  await finishSite(out);
+  console.log(`build.mjs: the page is in ${out}`);
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const options = Object.fromEntries(
+    process.argv.slice(2).reduce((pairs, word, index, words) => {
+      if (word.startsWith('--')) pairs.push([word.slice(2), words[index + 1]]);
+      return pairs;
+    }, []),
+  );
+  for (const name of ['wasm', 'models', 'out']) {
+    if (!options[name]) {
+      console.error(`build.mjs: --${name} DIR is needed`);
+      process.exit(64);
+    }
+  }
+  await build(options);
+}
+

@@ -11,9 +11,10 @@ import { startServer } from '../../web/serve.mjs';
 export const site = process.env.ZILMARIN_SITE ?? new URL('../../build/web/site', import.meta.url).pathname;
 export const cli = process.env.ZILMARIN_CLI ?? new URL('../../build/default/cli/zilmarin-cli', import.meta.url).pathname;
 
-// One browser and one server for a test file; a fresh profile each time.
-export async function openBrowser() {
-  const server = await startServer(site);
+// One browser and one server for a test file; a fresh profile each time. The
+// server serves the built page, or another folder that holds one.
+export async function openBrowser(folder = site) {
+  const server = await startServer(folder);
   const profile = mkdtempSync(join(tmpdir(), 'zilmarin-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: '/usr/bin/chromium',

@@ -6,6 +6,8 @@ declare const BUILD_VERSION: string;
 declare const SHELL_FILES: string[];
 
 const worker = self as unknown as ServiceWorkerGlobalScope;
+// BUILD_VERSION is made of every file of the site, models included: a changed
+// model brings a new worker as a changed page does, and it drops the old cache.
 const CACHE = `zilmarin-${BUILD_VERSION}`;
 
 worker.addEventListener('install', (event: ExtendableEvent) => {
