@@ -67,8 +67,8 @@
         <translation>cryptogram.txt</translation>
     </message>
     <message>
-        <source>Ошибка! Ключ в файле «%1» — решётка со стороной %2.<byte value="xd"/>Окно работает с решётками чётной стороны 2N; такую расшифрует zilmarin-cli decrypt --side %2 --key-file</source>
-        <translation>Error! The key in the file “%1” is a grille of side %2.<byte value="xd"/>The window works with grilles of an even side 2N; zilmarin-cli decrypt --side %2 --key-file reads this one</translation>
+        <source>Ошибка! Ключ в файле «%1» — решётка со стороной %2.<byte value="xd"/>Окно работает с решётками чётной стороны 2N; такую расшифрует zilmarin-cli decrypt --side %2 --key-file %3</source>
+        <translation>Error! The key in the file “%1” is a grille of side %2.<byte value="xd"/>The window works with grilles of an even side 2N; zilmarin-cli decrypt --side %2 --key-file %3 reads this one</translation>
     </message>
 </context>
 <context>
@@ -427,8 +427,8 @@
         <translation>Зильмарин, version %1</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Зильмарин&lt;/h3&gt;&lt;p&gt;Версия %2&lt;/p&gt;&lt;p&gt;Учебный шифратор: шифр поворотной решётки шаг за шагом, на доске из клеток.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Зильмарин&lt;/h3&gt;&lt;p&gt;Version %2&lt;/p&gt;&lt;p&gt;A teaching cipher machine: the turning grille cipher step by step, on a board of cells.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Зильмарин&lt;/h3&gt;&lt;p&gt;Версия %1&lt;/p&gt;&lt;p&gt;Учебный шифратор: шифр поворотной решётки шаг за шагом, на доске из клеток.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Зильмарин&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;A teaching cipher machine: the turning grille cipher step by step, on a board of cells.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -639,6 +639,10 @@
     <message>
         <source>%1 — пауза, шаг %2</source>
         <translation>%1 — paused, step %2</translation>
+    </message>
+    <message>
+        <source>Справка — F1</source>
+        <translation>Help — F1</translation>
     </message>
 </context>
 </TS>

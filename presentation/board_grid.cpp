@@ -95,6 +95,23 @@ void BoardGrid::paintEvent(QPaintEvent* event) {
     for (const QRect& area : event->region()) {
         PaintCells(painter, area);
     }
+    // Drawn last, over what it encloses: a repaint of cells at the edge keeps it.
+    if (hasFocus() && focus_colour_.isValid()) {
+        painter.setClipRegion(event->region());
+        painter.setPen(QPen(focus_colour_, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
+    }
+}
+
+void BoardGrid::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void BoardGrid::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }
 
 void BoardGrid::PaintCells(QPainter& painter, const QRect& area) {

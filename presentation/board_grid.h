@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QColor>
 #include <QRect>
 #include <QStaticText>
 #include <QString>
@@ -58,8 +59,14 @@ public:
 
     QSize viewportSizeHint() const override;
 
+    // The colour of the ring drawn round the board while it has the keyboard
+    // (none until one is set).
+    void SetFocusColour(const QColor& colour) { focus_colour_ = colour; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void changeEvent(QEvent* event) override;
@@ -69,6 +76,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QColor focus_colour_;  // none set: no ring
     // A text as laid out once for every cell that shows it: a board holds few
     // distinct texts, so even a quarter turn lays out almost nothing.
     struct CellText {

@@ -312,7 +312,7 @@ void FileCommandsTest::filesThatCannotBeReadChangeNoField() {
         expected = QStringLiteral(
             u"Ошибка! Ключ в файле «%1» — решётка со стороной 5.\n"
             u"Окно работает с решётками чётной стороны 2N; такую расшифрует "
-            u"zilmarin-cli decrypt --side 5 --key-file");
+            u"zilmarin-cli decrypt --side 5 --key-file '%1'");
     } else {
         WriteBytes(path, "text\n");
         QFile::setPermissions(path, QFileDevice::Permissions());

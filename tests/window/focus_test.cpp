@@ -1,14 +1,19 @@
 // Where the keyboard goes while a run goes on and after it: keys typed after
 // pressing a command must not land in a field the user did not choose.
 #include <QApplication>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
 
+#include "presentation/board_grid.h"
 #include "tests/window/named_controls.h"
 #include "tests/window/suites.h"
 #include "tests/window/user_input.h"
+#include "window/controls/graphite_style.h"
 
 using namespace zilmarin;
 using zilmarin::testing::FindNamedControls;
@@ -144,4 +149,43 @@ void FocusTest::focusMovedOnPurposeDuringARunStaysThere() {
     } else {
         QCOMPARE(c.edit_kriptogramma_text->Text().size(), 16);
     }
+}
+
+namespace {
+// Pixels of exactly the focus colour in a widget as it is drawn now.
+int FocusPixels(QWidget& widget) {
+    const QImage image = widget.grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += image.pixelColor(x, y) == kFocusColour ? 1 : 0;
+        }
+    }
+    return count;
+}
+}  // namespace
+
+// Tabbed to, a slider and the board show a ring of the focus colour all round,
+// and lose it with the focus: the style's own marks were faint or missing.
+void FocusTest::focusShowsOnTheSlidersAndTheBoard() {
+    QApplication::setStyle(MakeGraphiteStyle().release());
+    const auto form = MakeActiveForm();
+    const NamedControls c = FindNamedControls(*form);
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             c.settings_table_width, c.settings_animation_speed, c.table_block}) {
+        QTRY_VERIFY(FocusPixels(*widget) == 0);
+        // From the control before it in the Tab order, as a person moves.
+        QWidget* before = widget->previousInFocusChain();
+        while (before->focusPolicy() == Qt::NoFocus || !before->isVisible()) {
+            before = before->previousInFocusChain();
+        }
+        before->setFocus(Qt::OtherFocusReason);
+        PressKey(*form, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), widget);
+        // Two pixels deep along the whole edge, less the corners' overlap.
+        const int perimeter = 2 * (widget->width() + widget->height()) - 8;
+        QTRY_VERIFY2(FocusPixels(*widget) >= perimeter,
+                     qPrintable(QString::number(FocusPixels(*widget))));
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }

@@ -71,6 +71,24 @@ void HelpTest::aboutBoxFromTheMenu() {
     QVERIFY2(shown.contains(u"Зильмарин") && shown.contains(u"Версия 3"), qPrintable(shown));
 }
 
+// Until the project has an address of its own, the maker's notice leads to the
+// program's help, and no made-up address reaches a user.
+void HelpTest::theMakersNoticeOpensTheHelp() {
+    const auto form = MakeActiveForm();
+    auto* const notice = form->findChild<QWidget*>(QStringLiteral("Image_author_copyright"));
+    QTest::mouseClick(notice, Qt::LeftButton, {}, notice->rect().center());
+    auto* help = form->findChild<QWidget*>(QStringLiteral("help_window"));
+    QVERIFY(help != nullptr && help->isVisible());
+    QString shown;
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+        shown = box->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    zilmarin::testing::Activate(*form);
+    ClickMenuCommand(*form->menuBar(), *form->Menus().help, *form->Menus().about);
+    QVERIFY2(!shown.contains(u"example") && !shown.contains(u"href"), qPrintable(shown));
+}
+
 void HelpTest::escapeClosesThePage() {
     const auto form = MakeActiveForm();
     PressKey(*form, Qt::Key_F1);

@@ -182,8 +182,9 @@ void LayoutTest::titleTakesThePaletteTextColour() {
 void LayoutTest::picturesAreDrawnAtEightPoints() {
     const auto form = MakeForm();
     const NamedControls c = FindNamedControls(*form);
+    // No address of the project's own yet: the notice leads to the help.
     QCOMPARE(c.Image_author_copyright->DrawnText(),
-             QStringLiteral(u"Учебный шифратор\r") + QStringLiteral(ZILMARIN_MAKER_ADDRESS));
+             QStringLiteral(u"Учебный шифратор\rСправка — F1"));
     QCOMPARE(c.Image_author_copyright->DrawnPointSize(), 8.0);
     QCOMPARE(c.Image_program_version->DrawnText(), QStringLiteral(u"Версия 3"));
     QCOMPARE(c.Image_program_version->DrawnPointSize(), 8.0);

@@ -41,6 +41,7 @@ private slots:
     void keysTypedDuringAndAfterARunReachNoField();
     void focusMovedOnPurposeDuringARunStaysThere_data();
     void focusMovedOnPurposeDuringARunStaysThere();
+    void focusShowsOnTheSlidersAndTheBoard();
 };
 
 class LayoutTest : public QObject {
@@ -126,6 +127,7 @@ class HelpTest : public QObject {
 private slots:
     void f1OpensTheIllustratedPage();
     void aboutBoxFromTheMenu();
+    void theMakersNoticeOpensTheHelp();
     void escapeClosesThePage();
     void everyFrontEndTellsTheSameVersion();
 };

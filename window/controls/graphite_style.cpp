@@ -1,8 +1,12 @@
 #include "window/controls/graphite_style.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 namespace zilmarin {
 
@@ -40,12 +44,50 @@ QPalette GraphitePalette() {
     palette.setColor(QPalette::Disabled, QPalette::Highlight, window.lighter(130));
     return palette;
 }
+// Fusion with a focus that can be seen on the graphite: its own marks of focus
+// are a shade of the highlight, faint on a dark window, and it shows none on
+// a read-only text. A ring of the focus colour goes round a slider and a text
+// area that has the keyboard.
+class GraphiteStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_Slider && (option->state & State_HasFocus)) {
+            DrawFocusRing(painter, option->rect);
+        }
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element == PE_Frame && (option->state & State_HasFocus) &&
+            qobject_cast<const QAbstractScrollArea*>(widget) != nullptr) {
+            DrawFocusRing(painter, option->rect);
+        }
+    }
+};
+
 }  // namespace
 
+void DrawFocusRing(QPainter* painter, const QRect& area) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(kFocusColour, 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(area.adjusted(1, 1, -1, -1));
+    painter->restore();
+}
+
+std::unique_ptr<QStyle> MakeGraphiteStyle() {
+    return std::make_unique<GraphiteStyle>(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
 void ApplyGraphiteStyle(QApplication& application) {
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
-        QApplication::setStyle(fusion);
-    }
+    // The application takes the style and deletes it at its end.
+    QApplication::setStyle(MakeGraphiteStyle().release());
     application.setPalette(GraphitePalette());
 }
 

@@ -1,10 +1,27 @@
 #pragma once
 
+#include <QColor>
+#include <memory>
+
 class QApplication;
+class QPainter;
+class QRect;
+class QStyle;
 
 namespace zilmarin {
 
-// The program's look: the Fusion style with a dark graphite palette.
+// The mark of the keyboard's focus: light enough to stand out on the graphite
+// window and on the board (a contrast of more than 4 to 1 on both).
+inline const QColor kFocusColour(0xF0, 0xB4, 0x3C);
+
+// The program's look: the Fusion style with a dark graphite palette, and a
+// focus that shows.
 void ApplyGraphiteStyle(QApplication& application);
+
+// The program's style alone, for a widget to be drawn with it.
+std::unique_ptr<QStyle> MakeGraphiteStyle();
+
+// The focus ring, two pixels wide, just inside `area`.
+void DrawFocusRing(QPainter* painter, const QRect& area);
 
 }  // namespace zilmarin

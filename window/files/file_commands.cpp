@@ -34,11 +34,21 @@ QString SystemReason(int error_number) {
 }
 }  // namespace
 
+namespace {
+// A path as a shell reads it whole: in single quotes, each of its own quotes
+// closed, escaped and opened again.
+QString ShellQuoted(const QString& path) {
+    QString quoted = path;
+    quoted.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + quoted + u'\'';
+}
+}  // namespace
+
 QString FileMessages::OddSideKey(const QString& path, int side) {
     return tr("Ошибка! Ключ в файле «%1» — решётка со стороной %2.\r"
               "Окно работает с решётками чётной стороны 2N; такую расшифрует "
-              "zilmarin-cli decrypt --side %2 --key-file")
-        .arg(Shown(path), QString::number(side));
+              "zilmarin-cli decrypt --side %2 --key-file %3")
+        .arg(Shown(path), QString::number(side), ShellQuoted(Shown(path)));
 }
 
 QString FileMessages::CannotRead(const QString& path, const FileProblem& problem) {

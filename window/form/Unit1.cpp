@@ -11,6 +11,7 @@
 #include "window/form/messages.h"
 #include "window/form/text_convert.h"
 #include "window/form/warning_box.h"
+#include "window/help/help_window.h"
 
 namespace zilmarin {
 
@@ -18,9 +19,11 @@ TForm1* Form1 = nullptr;
 
 namespace {
 const QColor kImageFill(0x25, 0x25, 0x25);
-const QColor kNoticeText(0x63, 0x63, 0x63);
-const QColor kVersionText(0x42, 0x42, 0x42);
+// Light enough on the dark fill to be read (a contrast of 5 to 1 and more).
+const QColor kNoticeText(0x9A, 0x9A, 0x9A);
+const QColor kVersionText(0x9A, 0x9A, 0x9A);
 
+// Empty until the project has an address of its own.
 QString MakerAddress() {
     return QStringLiteral(ZILMARIN_MAKER_ADDRESS);
 }
@@ -75,8 +78,9 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
+    const QString second_line = MakerAddress().isEmpty() ? tr("Справка — F1") : MakerAddress();
     Image_author_copyright->Draw(kImageFill, kNoticeText,
-                                 tr("Учебный шифратор") + u'\r' + MakerAddress());
+                                 tr("Учебный шифратор") + u'\r' + second_line);
     // The version is the build's, as the about box and --version give it.
     Image_program_version->Draw(kImageFill, kVersionText,
                                 tr("Версия %1").arg(QStringLiteral(ZILMARIN_VERSION)));
@@ -183,6 +187,10 @@ void TForm1::edit_source_textChange() {
 }
 
 void TForm1::Image_author_copyrightClick() {
+    if (MakerAddress().isEmpty()) {
+        ShowHowItWorks(*this);
+        return;
+    }
     const QUrl address(MakerAddress());
     if (address.isValid() && address.scheme() == QStringLiteral("https")) {
         QDesktopServices::openUrl(address);

@@ -2,6 +2,7 @@
 #include <QFont>
 #include <utility>
 
+#include "window/controls/graphite_style.h"
 #include "window/form/Unit1.h"
 
 namespace zilmarin {
@@ -44,6 +45,7 @@ void TForm1::CreateControls() {
     board_font.setPixelSize(13);
     table_block->setFont(board_font);
     table_block->SetBoard(&table_model_);
+    table_block->SetFocusColour(kFocusColour);
     table_block->setAccessibleName(tr("Доска шифрования"));
     table_block->setAccessibleDescription(tr("Клетки, в которые решётка вписывает буквы текста"));
     layout.Place(table_block, {24, 174, 662, 275},

@@ -237,11 +237,15 @@ void ShowHowItWorks(TForm1& form) {
 }
 
 void ShowAbout(TForm1& form) {
-    QMessageBox::about(
-        &form, HelpWindow::tr("О программе"),
-        HelpWindow::tr("<h3>Зильмарин</h3><p>Версия %2</p><p>Учебный шифратор: шифр поворотной "
-                       "решётки шаг за шагом, на доске из клеток.</p><p><a href=\"%1\">%1</a></p>")
-            .arg(QStringLiteral(ZILMARIN_MAKER_ADDRESS), QStringLiteral(ZILMARIN_VERSION)));
+    const QString address = QStringLiteral(ZILMARIN_MAKER_ADDRESS);
+    // No link until the project has an address of its own.
+    const QString link =
+        address.isEmpty() ? QString() : QStringLiteral("<p><a href=\"%1\">%1</a></p>").arg(address);
+    QMessageBox::about(&form, HelpWindow::tr("О программе"),
+                       HelpWindow::tr("<h3>Зильмарин</h3><p>Версия %1</p><p>Учебный шифратор: шифр "
+                                      "поворотной решётки шаг за шагом, на доске из клеток.</p>")
+                               .arg(QStringLiteral(ZILMARIN_VERSION)) +
+                           link);
 }
 
 }  // namespace zilmarin

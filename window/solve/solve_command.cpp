@@ -74,6 +74,8 @@ void SolveCommand::Start() {
     connect(&form_.Busy(), &BusyState::Changed, dialog_, [dialog = dialog_.data()](Activity now) {
         dialog->AllowChanges(now == Activity::kIdle);
     });
+    // It leaves the cryptogram it reads in sight.
+    dialog_->KeepInSight(form_.edit_kriptogramma_text);
     dialog_->show();
 }
 

@@ -9,10 +9,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "window/solve/dialog_placement.h"
 #include "window/solve/solve_text.h"
 
 namespace zilmarin {
@@ -209,6 +212,13 @@ void SolveDialog::ShowVerdict(const SolveVerdict& verdict) {
     if (!fits_the_window_) {
         board_note_->show();
         key_drawing_->setPlainText(verdict.key_drawing);
+        // Every row of the key in sight, at the drawing's fixed pitch.
+        const QFontMetrics metrics(key_drawing_->font());
+        const int rows = static_cast<int>(verdict.key_drawing.count(u'\n'));
+        const int margin = 2 * (key_drawing_->frameWidth() +
+                                static_cast<int>(key_drawing_->document()->documentMargin())) +
+                           metrics.lineSpacing() / 2;
+        key_drawing_->setMinimumHeight(rows * metrics.lineSpacing() + margin);
         key_drawing_->show();
     }
     cancel_->hide();
@@ -216,8 +226,40 @@ void SolveDialog::ShowVerdict(const SolveVerdict& verdict) {
         button->show();
     }
     search_longer_->setVisible(verdict.reads_as_nothing);
-    resize(size().expandedTo(QSize(520, 360)));
+    FitContents();
+    Place();
     UpdateButtons();
+}
+
+void SolveDialog::KeepInSight(QWidget* field) {
+    keep_in_sight_ = field;
+}
+
+void SolveDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Place();
+}
+
+void SolveDialog::FitContents() {
+    const int width = std::max(this->width(), 520);
+    layout()->activate();
+    const int height = std::max(
+        {layout()->totalHeightForWidth(width), layout()->totalMinimumSize().height(), 360});
+    resize(width, height);
+}
+
+void SolveDialog::Place() {
+    const QWidget* const window = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    if (window == nullptr || keep_in_sight_ == nullptr || screen() == nullptr) {
+        return;
+    }
+    const QRect field(keep_in_sight_->mapToGlobal(QPoint(0, 0)), keep_in_sight_->size());
+    // The frame's decorations, as the window manager has them, ride along.
+    const QSize frame = frameGeometry().size().expandedTo(size());
+    if (const auto place =
+            PlaceApart(frame, window->frameGeometry(), field, screen()->availableGeometry())) {
+        move(*place + (pos() - frameGeometry().topLeft()));
+    }
 }
 
 void SolveDialog::ShowInserted(bool inserted) {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 
 #include "window/solve/solve_verdict.h"
@@ -30,6 +31,9 @@ class SolveDialog : public QDialog {
 
 public:
     explicit SolveDialog(QWidget* parent = nullptr);
+    // The field the dialog must leave in sight: it stands beside the window,
+    // or above or below the field, wherever the screen has room.
+    void KeepInSight(QWidget* field);
     // Said before the search: the message looks too short to be unique.
     void ShowNotice(const QString& notice);
     // The words typed as known, each a word, and the known start, as typed.
@@ -54,6 +58,9 @@ public:
 
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 signals:
     void StartRequested();
     void CancelRequested();
@@ -65,6 +72,9 @@ private:
     void ShowElapsed();
     void ShowText(const SolveVerdict& verdict);
     void UpdateButtons();
+    void Place();
+    // Tall enough for every line at its width, the whole key drawing included.
+    void FitContents();
 
     QLabel* notice_ = nullptr;
     QWidget* questions_ = nullptr;
@@ -83,6 +93,7 @@ private:
     QPushButton* restore_ = nullptr;
     QPushButton* close_ = nullptr;
     QPushButton* search_longer_ = nullptr;
+    QPointer<QWidget> keep_in_sight_;
     QElapsedTimer clock_;
     QTimer ticks_;
     double limit_ = 0;
