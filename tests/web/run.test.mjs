@@ -88,6 +88,10 @@ describe('typing during a run', () => {
     await typeInto(page, 'Криптограмма', 'AMNEIFJBKCODPGHL');
     await button(page, 'Расшифровать').click();
     await page.waitForFunction(() => document.getElementById('edit_source_text').value.length >= 4);
+    // As in the window, what would save or export a half-made result waits for the run's end.
+    for (const name of ['Сохранить ключ и криптограмму…', 'Экспорт трафарета…']) {
+      assert.equal(await button(page, name).isDisabled(), true, name);
+    }
     await field(page, 'Исходный текст').click();
     await page.keyboard.press('End');
     await page.keyboard.type('z');
@@ -96,6 +100,9 @@ describe('typing during a run', () => {
     assert.equal(text.length, 17, text);
     assert.equal(text.replace('z', ''), 'ABCDEFGHIJKLMNOP');
     assert.ok(text.indexOf('z') >= 4 && text.indexOf('z') < 16, text);
+    for (const name of ['Сохранить ключ и криптограмму…', 'Экспорт трафарета…']) {
+      assert.equal(await button(page, name).isEnabled(), true, name);
+    }
     await page.close();
   });
 });

@@ -113,6 +113,46 @@ test('grilles the board cannot play are read, named and drawn, and stay out of t
   }
 });
 
+test('100 letters in no language: said soon, in the words of zilmarin-cli, and searched longer on request', async () => {
+  // Letters and word spaces drawn at random (a fixed draw, so the test reads the same each time).
+  const alphabet = 'абвгдеёжзийклмнопрстуфхцчшщъыьэюя_';
+  let state = 7;
+  let noise = '';
+  for (let i = 0; i < 100; ++i) {
+    state = (state * 1103515245 + 12345) % 2147483648;
+    noise += alphabet[state % alphabet.length];
+  }
+  const page = await openPage(browser);
+  const started = Date.now();
+  const lines = await solveInPage(page, noise);
+  // Far from the two minutes of the search's limit, however loaded the machine.
+  assert.ok(Date.now() - started < 60000, String(Date.now() - started));
+  assert.deepEqual(withoutSeconds(lines), withoutSeconds(cliVerdict(noise)));
+  assert.match(lines.at(-1), /^Текст не читается ни на одном языке: за \d+,\d с/);
+  // Enter closes: a doubtful text never goes in by it.
+  assert.equal(await button(page, 'Искать дольше').isVisible(), true);
+  await button(page, 'Искать дольше').click();
+  await page.locator('#elapsed').filter({ hasText: 'Прошло' }).waitFor({ timeout: 60000 });
+  assert.equal(await button(page, 'Искать дольше').isVisible(), false);
+  await page.keyboard.press('Escape');
+  await page.locator('#solve_panel').waitFor({ state: 'hidden' });
+  assert.equal(await field(page, 'Исходный текст').inputValue(), '');
+  assert.equal(await field(page, 'Ключ криптограммы').inputValue(), '');
+  await page.close();
+});
+
+test('Enter after a doubtful verdict closes it and changes nothing', async () => {
+  // 16 letters of no language: one block of N = 2, every stencil tried, none reads.
+  const page = await openPage(browser);
+  const lines = await solveInPage(page, 'ъщжьыэюфцшхйзгкб');
+  assert.match(lines[0], /^Уверенность низкая \(0,\d\d\)/);
+  await page.keyboard.press('Enter');
+  assert.equal(await page.locator('#solve_panel').isHidden(), true);
+  assert.equal(await field(page, 'Исходный текст').inputValue(), '');
+  assert.equal(await field(page, 'Ключ криптограммы').inputValue(), '');
+  await page.close();
+});
+
 test('a known word the cryptogram cannot hold is said, and the question asked again', async () => {
   const [, cryptogram] = runCli(['encrypt', '--size', '4', '--seed', '5', '-'], 'Завтра контрольная по алгебре').split('\n');
   const page = await openPage(browser);

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "tests/window/solve_test_support.h"
 #include "tests/window/window_test_support.h"
 #include "window/form/Unit1.h"
+#include "window/solve/dialog_placement.h"
 #include "window/solve/solve_command.h"
 
 namespace zilmarin::testing {
@@ -81,6 +83,11 @@ void SolveTest::verdictIsWordedAsOnTheCommandLine_data() {
         << QStringList{QStringLiteral("--size"), QStringLiteral("6"),      QStringLiteral("--turn"),
                        QStringLiteral("ccw"),    QStringLiteral("--seed"), QStringLiteral("3")}
         << message << QStringLiteral(u"Решётка: сторона 12, поворот против часовой стрелки.");
+    QTest::newRow("5 × 5, its centre empty")
+        << QStringList{QStringLiteral("--side"), QStringLiteral("5"), QStringLiteral("--seed"),
+                       QStringLiteral("8")}
+        << message.left(24)
+        << QStringLiteral(u"Решётка: сторона 5, поворот по часовой стрелке, центр пуст.");
     QTest::newRow("hopeless") << QStringList{} << LettersInNoLanguage(100)
                               << QStringLiteral(u"Текст не читается ни на одном языке");
 }
@@ -116,6 +123,45 @@ void SolveTest::verdictIsWordedAsOnTheCommandLine() {
     QVERIFY2(std::any_of(window_lines.begin(), window_lines.end(),
                          [&](const QString& line) { return line.startsWith(expected_line); }),
              qPrintable(window_lines.join(u'\n')));
+    // At the size it opens with, the dialog shows every line of the verdict and
+    // every row of a drawn key.
+    const auto* const label = dialog->findChild<QLabel*>(QStringLiteral("solve_verdict"));
+    QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    const auto* const key = dialog->findChild<QPlainTextEdit*>(QStringLiteral("solve_key_drawing"));
+    if (key->isVisible()) {
+        const int rows = static_cast<int>(key->toPlainText().count(u'\n'));
+        QVERIFY2(key->viewport()->height() >= rows * key->fontMetrics().lineSpacing(),
+                 qPrintable(QString::number(key->viewport()->height())));
+    }
+}
+
+void SolveTest::dialogStandsClearOfTheField_data() {
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QRect>("field");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("expected");  // (-1, -1): no room
+    const QRect field(400, 500, 340, 90);
+    // A dialog of 500 × 400, a gap of 8 pixels.
+    QTest::newRow("room on the right")
+        << QRect(0, 0, 720, 660) << field << QRect(0, 0, 1920, 1080) << QPoint(728, 0);
+    QTest::newRow("room on the left only")
+        << QRect(1100, 100, 720, 660) << QRect(1500, 600, 340, 90) << QRect(0, 0, 1920, 1080)
+        << QPoint(592, 100);
+    QTest::newRow("above the field")
+        << QRect(0, 0, 800, 600) << field << QRect(0, 0, 800, 600) << QPoint(0, 92);
+    QTest::newRow("below the field") << QRect(0, 0, 800, 700) << QRect(0, 100, 340, 90)
+                                     << QRect(0, 0, 800, 700) << QPoint(0, 198);
+    QTest::newRow("no room") << QRect(0, 0, 800, 600) << QRect(0, 150, 340, 300)
+                             << QRect(0, 0, 800, 600) << QPoint(-1, -1);
+}
+
+void SolveTest::dialogStandsClearOfTheField() {
+    QFETCH(QRect, window);
+    QFETCH(QRect, field);
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, expected);
+    const std::optional<QPoint> place = PlaceApart(QSize(500, 400), window, field, screen);
+    QCOMPARE(place.value_or(QPoint(-1, -1)), expected);
 }
 
 }  // namespace zilmarin::testing

@@ -28,6 +28,8 @@ private slots:
     void verdictIsWordedAsOnTheCommandLine_data();
     void verdictIsWordedAsOnTheCommandLine();
     void hopelessCryptogramIsSaidSoonAndCanBeSearchedLonger();
+    void dialogStandsClearOfTheField_data();
+    void dialogStandsClearOfTheField();
 };
 
 }  // namespace zilmarin::testing

@@ -135,6 +135,8 @@ export class Form {
       this.decryptButton,
       this.widthSlider,
       this.openButton,
+      this.saveButton,
+      this.exportButton,
       this.crackButton,
     ]) {
       control.disabled = locked;
