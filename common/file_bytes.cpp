@@ -1,13 +1,13 @@
 #include "common/file_bytes.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <utility>
 
 namespace zilmarin {
@@ -67,52 +67,7 @@ bool ReadAll(int descriptor, std::string& bytes) {
     }
 }
 
-// A regular file of some size, mapped read-only; nothing for anything else.
-std::optional<InputBytes> MapFile(int descriptor) {
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0) {
-        return std::nullopt;
-    }
-    const auto size = static_cast<std::size_t>(status.st_size);
-    void* mapping = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
-    if (mapping == MAP_FAILED) {
-        return std::nullopt;
-    }
-    return InputBytes(mapping, size);
-}
 }  // namespace
-
-InputBytes::InputBytes(const void* mapping, std::size_t size)
-    : mapping_(mapping), mapped_size_(size) {}
-
-InputBytes::InputBytes(InputBytes&& other) noexcept
-    : mapping_(std::exchange(other.mapping_, nullptr)),
-      mapped_size_(std::exchange(other.mapped_size_, 0)),
-      read_(std::move(other.read_)) {}
-
-InputBytes& InputBytes::operator=(InputBytes&& other) noexcept {
-    if (this != &other) {
-        Release();
-        mapping_ = std::exchange(other.mapping_, nullptr);
-        mapped_size_ = std::exchange(other.mapped_size_, 0);
-        read_ = std::move(other.read_);
-    }
-    return *this;
-}
-
-std::string_view InputBytes::View() const {
-    return mapping_ != nullptr ? std::string_view(static_cast<const char*>(mapping_), mapped_size_)
-                               : std::string_view(read_);
-}
-
-void InputBytes::Release() {
-    if (mapping_ != nullptr) {
-        munmap(const_cast<void*>(mapping_), mapped_size_);
-        mapping_ = nullptr;
-        mapped_size_ = 0;
-    }
-    std::string().swap(read_);
-}
 
 FileReading ReadFileBytes(const std::string& path, bool standard_input_for_dash) {
     FileReading result;
@@ -135,15 +90,19 @@ FileReading ReadFileBytes(const std::string& path, bool standard_input_for_dash)
         result.problem = SystemProblem(EISDIR, FileProblem::Stage::kOpening);
         return result;
     }
-    if (auto mapped = MapFile(descriptor)) {
-        result.bytes = std::move(*mapped);
+    // Read, not mapped: a mapped file that another program shortens meanwhile
+    // would kill the process at the first page past its new end.
+    std::string bytes;
+    if (!ReadAll(descriptor, bytes)) {
+        result.problem = SystemProblem(errno, FileProblem::Stage::kReading);
+    } else if (const bool regular = S_ISREG(status.st_mode);
+               regular && (fstat(descriptor, &status) != 0 ||
+                           static_cast<std::size_t>(status.st_size) != bytes.size())) {
+        // Another program changed it while it was read: neither its old
+        // content nor its new one was read whole.
+        result.problem = SystemProblem(EIO, FileProblem::Stage::kReading);
     } else {
-        std::string bytes;
-        if (ReadAll(descriptor, bytes)) {
-            result.bytes = InputBytes(std::move(bytes));
-        } else {
-            result.problem = SystemProblem(errno, FileProblem::Stage::kReading);
-        }
+        result.bytes = InputBytes(std::move(bytes));
     }
     close(descriptor);
     return result;
@@ -163,20 +122,55 @@ std::optional<FileProblem> WriteAllTo(int descriptor, std::string_view bytes) {
     return std::nullopt;
 }
 
-WholeFileWriter::WholeFileWriter(std::string path) : path_(std::move(path)) {
-    // A link is followed, so that the file it names is replaced, not the link.
+namespace {
+
+// Where a chain of symbolic links ends, a dangling one's target included: the
+// file a shell's redirection would write.
+std::filesystem::path LinkTarget(std::filesystem::path path) {
     std::error_code error;
-    if (std::filesystem::is_symlink(path_, error)) {
-        const std::filesystem::path resolved = std::filesystem::canonical(path_, error);
-        if (!error) {
-            path_ = resolved.string();
+    // As many links as the kernel follows before it gives up (ELOOP).
+    for (int hop = 0; hop < 40 && std::filesystem::is_symlink(path, error); ++hop) {
+        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (error) {
+            break;
+        }
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return path.lexically_normal();
+}
+
+// A new file of a name no other has, created with `mode` (less the umask, as
+// the kernel takes it off), so that it never exists with wider permissions.
+int CreateUnique(std::string& name_template, mode_t mode) {
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device device;
+    const std::size_t random_from = name_template.size() - 6;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        for (std::size_t i = random_from; i < name_template.size(); ++i) {
+            name_template[i] = kLetters[device() % (sizeof kLetters - 1)];
+        }
+        const int descriptor =
+            open(name_template.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (descriptor >= 0 || errno != EEXIST) {
+            return descriptor;
         }
     }
+    errno = EEXIST;
+    return -1;
+}
+
+}  // namespace
+
+WholeFileWriter::WholeFileWriter(std::string path) : path_(std::move(path)) {
+    // A link is written through, dangling or not, as a shell's redirection
+    // writes it: the file it names is replaced or made, the link stays.
+    path_ = LinkTarget(path_).string();
     // A device or a pipe (/dev/null, /dev/stdout) cannot be replaced: it is
     // written as it is.
     struct stat existing {};
-    if (stat(path_.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) &&
-        !S_ISDIR(existing.st_mode)) {
+    const bool exists = stat(path_.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode) && !S_ISDIR(existing.st_mode)) {
         descriptor_ = open(path_.c_str(), O_WRONLY | O_CLOEXEC);
         if (descriptor_ < 0) {
             problem_ = SystemProblem(errno, FileProblem::Stage::kOpening);
@@ -187,22 +181,17 @@ WholeFileWriter::WholeFileWriter(std::string path) : path_(std::move(path)) {
     const std::filesystem::path folder =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     temporary_ = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    descriptor_ = mkostemp(temporary_.data(), O_CLOEXEC);
+    // An existing file keeps its own mode, a new one gets the usual permissions
+    // (0666 less the umask), and the process's umask is never touched: another
+    // thread may be creating a file meanwhile.
+    const bool replaces = exists && S_ISREG(existing.st_mode);
+    descriptor_ = CreateUnique(temporary_, replaces ? 0600 : 0666);
     if (descriptor_ < 0) {
         problem_ = SystemProblem(errno, FileProblem::Stage::kOpening);
+        temporary_.clear();
         return;
     }
-    // mkstemp makes the file private: an existing file keeps its own mode, a new
-    // one takes the usual permissions.
-    mode_t mode = 0666;
-    if (stat(path_.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
-        mode = existing.st_mode & 07777;
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode &= ~mask;
-    }
-    if (fchmod(descriptor_, mode) != 0) {
+    if (replaces && fchmod(descriptor_, existing.st_mode & 07777) != 0) {
         problem_ = SystemProblem(errno, FileProblem::Stage::kOpening);
     }
 }

@@ -9,26 +9,21 @@
 
 namespace zilmarin {
 
-// The bytes of an input: a regular file mapped into memory as it is (no copy,
-// no zeroed buffer to fill), or what a pipe or terminal gave, read into a string.
+// The bytes of an input, a file's or what a pipe or terminal gave, read whole.
 class InputBytes {
 public:
     InputBytes() = default;
     explicit InputBytes(std::string read) : read_(std::move(read)) {}
-    InputBytes(const void* mapping, std::size_t size);
-    InputBytes(InputBytes&& other) noexcept;
-    InputBytes& operator=(InputBytes&& other) noexcept;
+    InputBytes(InputBytes&& other) noexcept = default;
+    InputBytes& operator=(InputBytes&& other) noexcept = default;
     InputBytes(const InputBytes&) = delete;
     InputBytes& operator=(const InputBytes&) = delete;
-    ~InputBytes() { Release(); }
 
-    std::string_view View() const;
+    std::string_view View() const { return read_; }
     // Gives the memory back at once.
-    void Release();
+    void Release() { std::string().swap(read_); }
 
 private:
-    const void* mapping_ = nullptr;
-    std::size_t mapped_size_ = 0;
     std::string read_;
 };
 
@@ -45,7 +40,9 @@ FileReading ReadFileBytes(const std::string& path, bool standard_input_for_dash 
 // target, which Commit syncs to the disk and renames over the target, so that a
 // failure or a crash leaves the target either as it was or wholly replaced. An
 // existing file keeps its permissions; a new one gets the usual ones (0666 less
-// the umask). Uncommitted, the new file is removed.
+// the umask). A symbolic link is written through to the file it names, made if
+// it is missing, as a shell's redirection does. Uncommitted, the new file is
+// removed.
 class WholeFileWriter {
 public:
     explicit WholeFileWriter(std::string path);

@@ -95,9 +95,10 @@ std::vector<SolveLine> VerdictLines(const SolveResult& result) {
     std::vector<SolveLine> lines;
     const Decimal confidence{result.confidence, 2};
     if (result.stop_reason == StopReason::kUnreadable) {
-        // Where a message of nonsense ends, or what reads about as badly, would
-        // only mislead: the text does not read, and that is the verdict.
-        return {{Phrase::kNotConfident, {confidence}}, StopLine(result)};
+        // Where a message of nonsense ends, what reads about as badly, or how
+        // little it is trusted would only mislead: the text does not read, and
+        // that is the whole verdict.
+        return {StopLine(result)};
     }
     lines.push_back(
         {analysis::Convincing(result) ? Phrase::kConfident : Phrase::kNotConfident, {confidence}});

@@ -79,7 +79,8 @@ struct SolveLine {
 // The verdict on a result: how sure the solver is, what it lacks of the known
 // text, the grille when it is not the window's, where the message ends, whether
 // the answer is unique, why the search stopped, and whether the chunks' order
-// was a close call, in this order.
+// was a close call, in this order; or, when nothing read as any language, that
+// alone.
 std::vector<SolveLine> VerdictLines(const analysis::SolveResult& result);
 
 SolveLine ShortMessageLine(const analysis::ShortMessageWarning& warning);

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -229,6 +230,14 @@ bool LanguageModel::Read(const std::filesystem::path& path, LanguageModel* model
                          std::bit_cast<double>(LittleEndian(calibration_bits[1])),
                          std::bit_cast<double>(LittleEndian(calibration_bits[2])),
                          std::bit_cast<double>(LittleEndian(calibration_bits[3]))};
+    // Every confidence is reckoned from these: a NaN or an infinity is damage.
+    const ModelCalibration& calibration = read.calibration_;
+    for (const double value : {calibration.language_mean, calibration.language_spread,
+                               calibration.shuffled_mean, calibration.shuffled_spread}) {
+        if (!std::isfinite(value)) {
+            return fail("calibration is no number");
+        }
+    }
     TableReader reader(*file);
     if (!reader.GetTable(c * c * c * c, &read.table_) ||
         !reader.GetTable(c + c * c + c * c * c, &read.shorter_)) {

@@ -2,7 +2,10 @@
 
 #include <stdlib.h>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <iterator>
+#include <limits>
 #include <fstream>
 
 #include "analysis/language/model_builder.h"
@@ -164,6 +167,25 @@ TEST(ModelFile, ReadsBackWhatWasWrittenAndRefusesDamagedFiles) {
                            model.table().end()));
     EXPECT_EQ(read.calibration().language_mean, model.calibration().language_mean);
     EXPECT_EQ(read.corpus_characters(), model.corpus_characters());
+
+    // A calibration number that is no number is damage too: it would make every
+    // confidence NaN. It lies at byte 40 on, four doubles.
+    const std::string good = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    for (const double bad : {std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()}) {
+        for (std::size_t which = 0; which < 4; ++which) {
+            std::string damaged = good;
+            std::memcpy(damaged.data() + 40 + 8 * which, &bad, sizeof bad);
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
+            EXPECT_FALSE(LanguageModel::Read(path, &read, &error)) << which;
+            EXPECT_NE(error.find("calibration"), std::string::npos) << error;
+        }
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << good;
 
     const auto size = std::filesystem::file_size(path);
     std::filesystem::resize_file(path, size - 1);

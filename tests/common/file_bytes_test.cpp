@@ -2,7 +2,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
+#include <vector>
 #include <fstream>
 #include <sstream>
 
@@ -69,6 +76,70 @@ TEST_F(WholeFile, ALinkKeepsPointingAtTheRewrittenFile) {
     ASSERT_FALSE(WriteFileWhole(link, "new"));
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(Read(target), "new");
+}
+
+// A dangling link is written through, as a shell's redirection writes it: the
+// file it names is made, and the link stays a link.
+TEST_F(WholeFile, ADanglingLinkIsWrittenThroughToTheFileItNames) {
+    const std::string link = Path("link.txt");
+    ASSERT_EQ(symlink("made.txt", link.c_str()), 0);
+    ASSERT_FALSE(WriteFileWhole(link, "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(Read(Path("made.txt")), "new");
+    EXPECT_EQ(Entries(), 2u);
+}
+
+// The umask belongs to the whole process: a file another thread creates while
+// one is written gets it too, never the permissions of a cleared mask.
+TEST_F(WholeFile, WritingLeavesTheProcesssUmaskAlone) {
+    const mode_t old_mask = umask(077);
+    std::atomic<bool> writing = true;
+    std::vector<mode_t> modes;
+    std::thread other([&] {
+        for (int i = 0; writing; ++i) {
+            const std::string path = Path("other") + std::to_string(i % 50);
+            unlink(path.c_str());
+            const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+            struct stat status {};
+            if (descriptor >= 0 && fstat(descriptor, &status) == 0) {
+                modes.push_back(status.st_mode & 07777);
+            }
+            close(descriptor);
+        }
+    });
+    for (int i = 0; i < 2000; ++i) {
+        ASSERT_FALSE(WriteFileWhole(Path("saved") + std::to_string(i % 5), "x"));
+    }
+    writing = false;
+    other.join();
+    umask(old_mask);
+    ASSERT_FALSE(modes.empty());
+    EXPECT_EQ(std::count(modes.begin(), modes.end(), 0600u), static_cast<long>(modes.size()));
+}
+
+// A file that another program shortens while it is read gives either its whole
+// content or a problem: never a crash, never a piece passed off as the file.
+TEST_F(WholeFile, AFileShortenedWhileItIsReadIsReadWholeOrRefused) {
+    const std::string path = Path("big.txt");
+    const std::string content(64 << 20, 'a');
+    std::ofstream(path, std::ios::binary) << content;
+    for (int delay_us : {0, 200, 2000}) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+        std::thread shortener([&] {
+            std::this_thread::sleep_for(std::chrono::microseconds(delay_us));
+            ASSERT_EQ(truncate(path.c_str(), 4096), 0);
+        });
+        const FileReading reading = ReadFileBytes(path);
+        shortener.join();
+        if (!reading.problem) {
+            // Every byte looked at, as a reader does.
+            const std::string_view bytes = reading.bytes.View();
+            EXPECT_TRUE(bytes == content || bytes == std::string_view(content).substr(0, 4096))
+                << delay_us << ": " << bytes.size();
+        } else {
+            EXPECT_EQ(reading.problem->stage, FileProblem::Stage::kReading) << delay_us;
+        }
+    }
 }
 
 TEST_F(WholeFile, ProblemsSayWhatWentWrong) {

@@ -127,6 +127,18 @@ TEST(SolveWords, OtherGrilleAndAlternativesInBothLanguages) {
               "The search was cancelled after 2.5 s.\n");
 }
 
+// A search that gave up on a text of no language says that, and nothing of a
+// message, its fill or its readings that could mislead.
+TEST(SolveWords, ATextOfNoLanguageIsSaidPlainly) {
+    SolveResult result = Result(0.15, 20, PaddingKind::kOwnLetters, StopReason::kUnreadable);
+    result.seconds = 10.04;
+    result.order_close = true;
+    EXPECT_EQ(Joined(result, kRu),
+              "Текст не читается ни на одном языке: за 10,0 с ни один трафарет не дал ничего "
+              "похожего на речь. Возможно, это не решётка или криптограмма искажена; можно искать "
+              "дольше.\n");
+}
+
 // Side 2 is no grille of the window's, though its side is even.
 TEST(SolveWords, SideTwoIsNamedAsAnotherGrille) {
     SolveResult result = Result(0.9, 64, PaddingKind::kOwnLetters, StopReason::kExhausted);
