@@ -214,7 +214,10 @@ SolveOutcome SolveInLanguages(std::u16string_view cryptogram,
         !stop.stop_requested()) {
         const double first_look_end = FirstLookSeconds(SizeOf(*best.result));
         // A time limit within the first look is the user's: it is searched whole.
+        // And when every stencil was tried, more time could find nothing more:
+        // the verdict says so itself.
         const bool may_give_up = options.give_up_when_nothing_reads &&
+                                 best.result->stop_reason != StopReason::kExhausted &&
                                  (options.seconds <= 0 || options.seconds > first_look_end);
         if (may_give_up && reads_as_nothing() && spent() < first_look_end) {
             search_on(first_look_end - spent());
