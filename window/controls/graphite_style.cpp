@@ -44,6 +44,17 @@ QPalette GraphitePalette() {
     palette.setColor(QPalette::Disabled, QPalette::Highlight, window.lighter(130));
     return palette;
 }
+
+// The focus ring, two pixels wide, just inside `area`.
+void DrawFocusRing(QPainter* painter, const QRect& area) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(kFocusColour, 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(area.adjusted(1, 1, -1, -1));
+    painter->restore();
+}
+
 // Fusion with a focus that can be seen on the graphite: its own marks of focus
 // are a shade of the highlight, faint on a dark window, and it shows none on
 // a read-only text. A ring of the focus colour goes round a slider and a text
@@ -71,15 +82,6 @@ public:
 };
 
 }  // namespace
-
-void DrawFocusRing(QPainter* painter, const QRect& area) {
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(QPen(kFocusColour, 2));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(area.adjusted(1, 1, -1, -1));
-    painter->restore();
-}
 
 std::unique_ptr<QStyle> MakeGraphiteStyle() {
     return std::make_unique<GraphiteStyle>(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -4,8 +4,6 @@
 #include <memory>
 
 class QApplication;
-class QPainter;
-class QRect;
 class QStyle;
 
 namespace zilmarin {
@@ -20,8 +18,5 @@ void ApplyGraphiteStyle(QApplication& application);
 
 // The program's style alone, for a widget to be drawn with it.
 std::unique_ptr<QStyle> MakeGraphiteStyle();
-
-// The focus ring, two pixels wide, just inside `area`.
-void DrawFocusRing(QPainter* painter, const QRect& area);
 
 }  // namespace zilmarin
