@@ -4,6 +4,7 @@
 #include <sysexits.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -97,9 +98,7 @@ std::string RefusalWords(const analysis::SolveRefusal& refusal) {
         return KnownCellsMismatch(refusal);
     }
     std::string words = Words(*RefusalLine(refusal), ChosenLanguage());
-    for (std::size_t at = words.find('\r'); at != std::string::npos; at = words.find('\r', at)) {
-        words.replace(at, 1, " ");
-    }
+    std::replace(words.begin(), words.end(), '\r', ' ');
     return words;
 }
 

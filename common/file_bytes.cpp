@@ -180,7 +180,10 @@ WholeFileWriter::WholeFileWriter(std::string path) : path_(std::move(path)) {
     const std::filesystem::path target(path_);
     const std::filesystem::path folder =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    temporary_ = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string temporary_name = ".";
+    temporary_name += target.filename().string();
+    temporary_name += ".XXXXXX";
+    temporary_ = (folder / temporary_name).string();
     // An existing file keeps its own mode, a new one gets the usual permissions
     // (0666 less the umask), and the process's umask is never touched: another
     // thread may be creating a file meanwhile.

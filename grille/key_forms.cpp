@@ -351,14 +351,19 @@ std::u16string KeyFormText(const SquareStencil& stencil, KeyLayout layout) {
             case KeyLayout::kPositions:
                 if (hole) {
                     const std::string pair = std::to_string(row) + "," + std::to_string(column);
-                    text += (text.empty() ? u"" : u" ") + std::u16string(pair.begin(), pair.end());
+                    if (!text.empty()) {
+                        text += u' ';
+                    }
+                    text.append(pair.begin(), pair.end());
                 }
                 break;
             case KeyLayout::kNumbers:
                 if (hole) {
                     const std::string number = std::to_string(cell + 1);
-                    text +=
-                        (text.empty() ? u"" : u" ") + std::u16string(number.begin(), number.end());
+                    if (!text.empty()) {
+                        text += u' ';
+                    }
+                    text.append(number.begin(), number.end());
                 }
                 break;
         }

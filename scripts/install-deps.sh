@@ -36,7 +36,7 @@ for purpose in "${purposes[@]}"; do
     # benchmark's held-out prose is taken from (bench/heldout/extract.py).
     bench) packages+=("${base[@]}" "${window[@]}" "${testing[@]}" xvfb xauth bible-kjv debian-faq-ru developers-reference-ru debian-faq-de developers-reference-de aptitude-doc-fr) ;;
     fuzz) packages+=("${base[@]}" clang libclang-rt-14-dev) ;;
-    deb) packages+=("${base[@]}" "${window[@]}" dpkg-dev file lintian) ;;
+    deb) packages+=("${base[@]}" "${window[@]}" dpkg-dev file lintian devscripts diffoscope-minimal) ;;
     web)
       packages+=("${base[@]}" "${web[@]}")
       # npm comes with some builds of Node.js; Debian's own is asked for only without one.

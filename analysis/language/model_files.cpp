@@ -22,7 +22,9 @@ std::vector<std::filesystem::path> ModelSearchFolders() {
     if (!error) {
         folders.push_back(program.parent_path().parent_path() / kRelativeModelFolder);
     }
-    folders.emplace_back(kBuildModelFolder);
+    if (*kBuildModelFolder != '\0') {
+        folders.emplace_back(kBuildModelFolder);
+    }
     folders.emplace_back(kInstalledModelFolder);
     return folders;
 }
