@@ -97,8 +97,8 @@ SolvePreparation PrepareSolve(SolveRequest request) {
     LanguagePlan plan = PlanLanguages(request.cryptogram, request.language);
     if (plan.missing_model) {
         SolveRefusal refusal = Refusal(SolveRefusal::Kind::kModelMissing, length);
-        refusal.model_file = *plan.missing_model;
-        refusal.reason = std::move(plan.error);
+        refusal.model_file = plan.missing_model->file;
+        refusal.model_problem = plan.missing_model->problem;
         return {std::nullopt, std::move(refusal)};
     }
     prepared.models = std::move(plan.models);

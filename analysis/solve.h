@@ -56,7 +56,7 @@ struct SolveRefusal {
     enum class Kind {
         kEmpty,              // no cryptogram
         kNoGrilleFits,       // no block of any allowed grille divides `length`
-        kModelMissing,       // `model_file` is missing or damaged: `reason`
+        kModelMissing,       // `model_file` is missing or cannot be used: `model_problem`
         kWordCannotFit,      // the cryptogram lacks some character of `word`
         kKnownCells,         // the known cells cannot be read: `known`
         kKnownCellsMismatch  // the known cells' block (N = `known_size`) does not divide `length`
@@ -64,8 +64,8 @@ struct SolveRefusal {
     Kind kind = Kind::kEmpty;
     GrilleChoice grilles = GrilleChoice::kEveryFitting;  // what was asked for
     std::size_t length = 0;
-    std::string model_file;
-    std::string reason;
+    std::string model_file;  // the file read, or the model's file name where none was found
+    ModelProblem model_problem = ModelProblem::kNotFound;
     std::u16string word;
     KnownCellsProblem known;
     int known_size = 0;

@@ -244,14 +244,14 @@ int main(int argc, char** argv) {
     std::printf("|---|---|---|---|---|---|\n");
     std::fflush(stdout);
     for (const Language language : settings.languages) {
-        std::string error;
+        ModelError error;
         const auto load_start = std::chrono::steady_clock::now();
         const std::optional<LanguageModel> model = LoadModel(
             language, settings.letters_only ? Writing::kLettersOnly : Writing::kProse, &error);
         const double load_seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - load_start).count();
         if (!model) {
-            std::cerr << error << '\n';
+            std::cerr << error.Text() << '\n';
             return 66;
         }
         std::fprintf(stderr, "Model %s loaded in %.1f ms\n",
@@ -311,7 +311,7 @@ int main(int argc, char** argv) {
                 if (settings.detect) {
                     const LanguagePlan plan = PlanLanguages(cryptogram, std::nullopt);
                     if (plan.missing_model) {
-                        std::cerr << plan.error << '\n';
+                        std::cerr << plan.missing_model->Text() << '\n';
                         return 66;
                     }
                     outcome = SolveInLanguages(cryptogram, plan.models, options);

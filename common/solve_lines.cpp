@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "common/solve_words.h"
+#include "common/utf8.h"
 
 namespace zilmarin {
 
@@ -139,6 +140,43 @@ SolveLine ProgressLine(double seconds, double limit) {
             {Decimal{seconds, 1}, Decimal{std::max(0.0, limit - seconds), 0}}};
 }
 
+namespace {
+
+// A file's path as the system gave it: UTF-8 where it is, its bytes one by one
+// where it is not, so that any name can be shown.
+std::u16string PathText(const std::string& path) {
+    Utf8Decoding decoded = DecodeUtf8(path);
+    if (!decoded.bad_byte_offset) {
+        return std::move(decoded.text);
+    }
+    std::u16string bytes;
+    for (const unsigned char byte : path) {
+        bytes += static_cast<char16_t>(byte);
+    }
+    return bytes;
+}
+
+Phrase ModelPhrase(analysis::ModelProblem problem) {
+    using Problem = analysis::ModelProblem;
+    switch (problem) {
+        case Problem::kNotFound:
+            return Phrase::kRefuseModelNotFound;
+        case Problem::kCannotOpen:
+            return Phrase::kRefuseModelCannotOpen;
+        case Problem::kNotAModel:
+            return Phrase::kRefuseModelNotAModel;
+        case Problem::kOtherVersion:
+            return Phrase::kRefuseModelOtherVersion;
+        case Problem::kDamaged:
+            return Phrase::kRefuseModelDamaged;
+        case Problem::kOtherLanguage:
+            return Phrase::kRefuseModelOtherLanguage;
+    }
+    return Phrase::kRefuseModelDamaged;
+}
+
+}  // namespace
+
 std::optional<SolveLine> RefusalLine(const analysis::SolveRefusal& refusal) {
     using Kind = analysis::SolveRefusal::Kind;
     switch (refusal.kind) {
@@ -150,9 +188,8 @@ std::optional<SolveLine> RefusalLine(const analysis::SolveRefusal& refusal) {
                                  : Phrase::kRefuseLength,
                              {Count(refusal.length)}};
         case Kind::kModelMissing:
-            return SolveLine{
-                Phrase::kRefuseModel,
-                {Quote{std::u16string(refusal.model_file.begin(), refusal.model_file.end())}}};
+            return SolveLine{ModelPhrase(refusal.model_problem),
+                             {Quote{PathText(refusal.model_file)}}};
         case Kind::kWordCannotFit:
             return SolveLine{Phrase::kRefuseWord, {Quote{refusal.word}}};
         case Kind::kKnownCells:

@@ -122,11 +122,36 @@ constexpr std::array kCatalogue{
           "стороной 2N: по 4N² знаков при N от 2 до 15 (16, 36, 64, …, 900)",
           "Error! The cryptogram has a wrong length (%1).\rOnly whole blocks of a grille of side "
           "2N can be broken: 4N² characters with N from 2 to 15 (16, 36, 64, …, 900)"},
-    Entry{Phrase::kRefuseModel,
-          "Ошибка! Языковая модель «%1» не найдена или повреждена.\rУстановите программу заново "
+    Entry{Phrase::kRefuseModelNotFound,
+          "Ошибка! Языковая модель «%1» не найдена.\rУстановите программу заново или укажите "
+          "папку моделей в ZILMARIN_MODEL_DIR",
+          "Error! The language model “%1” was not found.\rReinstall the program or name the "
+          "models folder in ZILMARIN_MODEL_DIR"},
+    Entry{Phrase::kRefuseModelCannotOpen,
+          "Ошибка! Файл языковой модели «%1» не открывается.\rПроверьте права на чтение или "
+          "укажите другую папку моделей в ZILMARIN_MODEL_DIR",
+          "Error! The language model file “%1” cannot be opened.\rCheck that it may be read, or "
+          "name another models folder in ZILMARIN_MODEL_DIR"},
+    Entry{Phrase::kRefuseModelNotAModel,
+          "Ошибка! Файл «%1» — не языковая модель.\rУстановите программу заново или укажите "
+          "папку моделей в ZILMARIN_MODEL_DIR",
+          "Error! The file “%1” is not a language model.\rReinstall the program or name the "
+          "models folder in ZILMARIN_MODEL_DIR"},
+    Entry{Phrase::kRefuseModelOtherVersion,
+          "Ошибка! Языковая модель «%1» сделана для другой версии программы.\rУстановите "
+          "программу заново или укажите папку моделей в ZILMARIN_MODEL_DIR",
+          "Error! The language model “%1” was made for another version of the program.\r"
+          "Reinstall the program or name the models folder in ZILMARIN_MODEL_DIR"},
+    Entry{Phrase::kRefuseModelDamaged,
+          "Ошибка! Языковая модель «%1» повреждена.\rУстановите программу заново или укажите "
+          "папку моделей в ZILMARIN_MODEL_DIR",
+          "Error! The language model “%1” is damaged.\rReinstall the program or name the "
+          "models folder in ZILMARIN_MODEL_DIR"},
+    Entry{Phrase::kRefuseModelOtherLanguage,
+          "Ошибка! В файле «%1» модель другого языка или письма.\rУстановите программу заново "
           "или укажите папку моделей в ZILMARIN_MODEL_DIR",
-          "Error! The language model “%1” is missing or damaged.\rReinstall the program or name "
-          "the models folder in ZILMARIN_MODEL_DIR"},
+          "Error! The file “%1” holds the model of another language or writing.\rReinstall the "
+          "program or name the models folder in ZILMARIN_MODEL_DIR"},
     Entry{Phrase::kRefuseWord,
           "«%1»: ни один трафарет не прочтёт это слово — в криптограмме нет всех его знаков.",
           "“%1”: no stencil can read this word — the cryptogram lacks some of its characters."},

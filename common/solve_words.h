@@ -50,7 +50,12 @@ enum class Phrase {
     kRefuseEmpty,
     kRefuseLength,
     kRefuseLengthWindow,
-    kRefuseModel,
+    kRefuseModelNotFound,
+    kRefuseModelCannotOpen,
+    kRefuseModelNotAModel,
+    kRefuseModelOtherVersion,
+    kRefuseModelDamaged,
+    kRefuseModelOtherLanguage,
     kRefuseWord,
     kCount
 };

@@ -21,6 +21,8 @@ namespace {
 
 using zilmarin::analysis::Language;
 using zilmarin::analysis::LanguageModel;
+using zilmarin::analysis::ModelError;
+using zilmarin::analysis::ModelProblem;
 
 void Require(bool condition) {
     if (!condition) {
@@ -88,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = "/proc/self/fd/" + std::to_string(descriptor);
 
     LanguageModel model;
-    std::string error;
+    ModelError error;
     if (LanguageModel::Read(path, &model, &error)) {
         // Every table is read: the sanitizers see any reach past them.
         const auto classes = zilmarin::analysis::ClassesOf(
@@ -96,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(std::isfinite(model.ScorePerCharacter(classes)));
         (void)model.LongTextUnits(classes);
     } else {
-        Require(!error.empty());
+        Require(error.problem != ModelProblem::kNotFound && !error.detail.empty());
     }
     close(descriptor);
     return 0;

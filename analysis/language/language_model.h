@@ -10,6 +10,7 @@
 
 #include "analysis/language/alphabet.h"
 #include "analysis/language/long_contexts.h"
+#include "analysis/language/model_problem.h"
 
 namespace zilmarin::analysis {
 
@@ -73,7 +74,7 @@ public:
 
     // The binary file: written by the build's model tool, read at run time.
     bool Write(const std::filesystem::path& path, std::string* error) const;
-    static bool Read(const std::filesystem::path& path, LanguageModel* model, std::string* error);
+    static bool Read(const std::filesystem::path& path, LanguageModel* model, ModelError* error);
 
 private:
     struct LongOrderView {

@@ -29,11 +29,11 @@ std::vector<std::filesystem::path> ModelSearchFolders() {
     return folders;
 }
 
-std::optional<LanguageModel> LoadModel(Language language, std::string* error) {
+std::optional<LanguageModel> LoadModel(Language language, ModelError* error) {
     return LoadModel(language, Writing::kProse, error);
 }
 
-std::optional<LanguageModel> LoadModel(Language language, Writing writing, std::string* error) {
+std::optional<LanguageModel> LoadModel(Language language, Writing writing, ModelError* error) {
     const std::string name = ModelFileName(language, writing);
     for (const std::filesystem::path& folder : ModelSearchFolders()) {
         const std::filesystem::path path = folder / name;
@@ -46,12 +46,13 @@ std::optional<LanguageModel> LoadModel(Language language, Writing writing, std::
             return std::nullopt;
         }
         if (model.language() != language || model.writing() != writing) {
-            *error = path.string() + ": a model of another language or writing";
+            *error = {ModelProblem::kOtherLanguage, path.string(),
+                      "a model of another language or writing"};
             return std::nullopt;
         }
         return model;
     }
-    *error = "no language model " + name + " found (set ZILMARIN_MODEL_DIR to its folder)";
+    *error = {ModelProblem::kNotFound, name, "not found"};
     return std::nullopt;
 }
 

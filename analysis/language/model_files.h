@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/language/language_model.h"
+#include "analysis/language/model_problem.h"
 
 namespace zilmarin::analysis {
 
@@ -20,7 +21,7 @@ std::string ModelFileName(Language language, Writing writing = Writing::kProse);
 std::vector<std::filesystem::path> ModelSearchFolders();
 
 // Reads the first model file of the language found in the search folders.
-std::optional<LanguageModel> LoadModel(Language language, std::string* error);
-std::optional<LanguageModel> LoadModel(Language language, Writing writing, std::string* error);
+std::optional<LanguageModel> LoadModel(Language language, ModelError* error);
+std::optional<LanguageModel> LoadModel(Language language, Writing writing, ModelError* error);
 
 }  // namespace zilmarin::analysis

@@ -176,14 +176,14 @@ bool LanguageModel::Write(const std::filesystem::path& path, std::string* error)
 }
 
 bool LanguageModel::Read(const std::filesystem::path& path, LanguageModel* model,
-                         std::string* error) {
-    const auto fail = [&](const char* what) {
-        *error = path.string() + ": " + what;
+                         ModelError* error) {
+    const auto fail = [&](ModelProblem problem, const char* detail) {
+        *error = {problem, path.string(), detail};
         return false;
     };
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
-        return fail("cannot open");
+        return fail(ModelProblem::kCannotOpen, "cannot open");
     }
     struct stat status {};
     void* data = MAP_FAILED;
@@ -193,11 +193,11 @@ bool LanguageModel::Read(const std::filesystem::path& path, LanguageModel* model
     }
     close(descriptor);
     if (data == MAP_FAILED) {
-        return fail("not a language model file");
+        return fail(ModelProblem::kNotAModel, "not a language model file");
     }
     auto file = std::make_shared<MappedFile>(data, static_cast<std::size_t>(status.st_size));
     if (std::memcmp(file->bytes(), kMagic.data(), kMagic.size()) != 0) {
-        return fail("not a language model file");
+        return fail(ModelProblem::kNotAModel, "not a language model file");
     }
     std::uint32_t header[6] = {};
     std::uint64_t corpus = 0;
@@ -213,12 +213,12 @@ bool LanguageModel::Read(const std::filesystem::path& path, LanguageModel* model
     if (version != kFormatVersion || order != kOrder || units != kUnitsPerNat ||
         language_number >= std::size(kLanguageIds) ||
         long_orders > kLongOrder - kFirstLongOrder + 1) {
-        return fail("unknown model format");
+        return fail(ModelProblem::kOtherVersion, "unknown model format");
     }
     const Language language = kLanguageIds[language_number];
     const auto c = static_cast<std::uint64_t>(ClassCount(language));
     if (classes != c) {
-        return fail("symbol classes do not match this program");
+        return fail(ModelProblem::kOtherVersion, "symbol classes do not match this program");
     }
 
     LanguageModel read;
@@ -235,13 +235,13 @@ bool LanguageModel::Read(const std::filesystem::path& path, LanguageModel* model
     for (const double value : {calibration.language_mean, calibration.language_spread,
                                calibration.shuffled_mean, calibration.shuffled_spread}) {
         if (!std::isfinite(value)) {
-            return fail("calibration is no number");
+            return fail(ModelProblem::kDamaged, "calibration is no number");
         }
     }
     TableReader reader(*file);
     if (!reader.GetTable(c * c * c * c, &read.table_) ||
         !reader.GetTable(c + c * c + c * c * c, &read.shorter_)) {
-        return fail("table of the wrong size");
+        return fail(ModelProblem::kDamaged, "table of the wrong size");
     }
     for (std::uint32_t i = 0; i < long_orders; ++i) {
         std::uint64_t keys = 0;
@@ -250,16 +250,23 @@ bool LanguageModel::Read(const std::filesystem::path& path, LanguageModel* model
         if (!reader.Get(&keys) || !reader.Get(&contexts) || !reader.GetTable(keys, &view.keys) ||
             !reader.GetTable(keys, &view.units) || !reader.GetTable(contexts, &view.context_keys) ||
             !reader.GetTable(contexts, &view.backoff_units)) {
-            return fail("table of the wrong size");
+            return fail(ModelProblem::kDamaged, "table of the wrong size");
         }
         read.long_orders_.push_back(view);
     }
     if (!reader.AtEnd()) {
-        return fail("table of the wrong size");
+        return fail(ModelProblem::kDamaged, "table of the wrong size");
     }
     read.storage_ = std::move(file);
     *model = std::move(read);
     return true;
+}
+
+std::string ModelError::Text() const {
+    if (problem == ModelProblem::kNotFound) {
+        return "no language model " + file + " found (set ZILMARIN_MODEL_DIR to its folder)";
+    }
+    return file + ": " + detail;
 }
 
 }  // namespace zilmarin::analysis

@@ -14,10 +14,10 @@ namespace {
 
 // The model of the cryptogram's writing, or, lacking a letters-only model, the
 // language's prose model (it reads letters-only texts, if less well).
-std::optional<LanguageModel> LoadFor(Language language, Writing writing, std::string* error) {
+std::optional<LanguageModel> LoadFor(Language language, Writing writing, ModelError* error) {
     std::optional<LanguageModel> model = LoadModel(language, writing, error);
     if (!model && writing == Writing::kLettersOnly) {
-        std::string prose_error;
+        ModelError prose_error;
         model = LoadModel(language, Writing::kProse, &prose_error);
     }
     return model;
@@ -91,13 +91,12 @@ LanguagePlan PlanLanguages(std::u16string_view cryptogram, std::optional<Languag
     const std::vector<Language> languages =
         asked ? std::vector<Language>{*asked} : CandidateLanguages(cryptogram);
     for (const Language language : languages) {
-        std::string error;
+        ModelError error;
         std::optional<LanguageModel> model = LoadFor(language, plan.writing, &error);
         if (model) {
             plan.models.push_back(std::move(*model));
         } else if (plan.models.empty()) {
-            plan.missing_model = ModelFileName(language, plan.writing);
-            plan.error = std::move(error);
+            plan.missing_model = std::move(error);
             return plan;
         } else {
             plan.skipped.push_back(language);

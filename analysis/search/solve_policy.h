@@ -27,9 +27,8 @@ inline constexpr std::uint64_t kDefaultSolveSeed = 1;
 struct LanguagePlan {
     std::vector<LanguageModel> models;
     // Set when the solve cannot start: the model of the asked or the likeliest
-    // language is missing or damaged. Its file name, and the loader's reason.
-    std::optional<std::string> missing_model;
-    std::string error;
+    // language is missing or damaged, and why.
+    std::optional<ModelError> missing_model;
     // Later guesses left out because their models are missing.
     std::vector<Language> skipped;
     // How the cryptogram's characters show its text was written: the models

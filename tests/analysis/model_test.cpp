@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <limits>
-#include <fstream>
 
 #include "analysis/language/model_builder.h"
 #include "analysis/language/model_files.h"
@@ -161,7 +161,8 @@ TEST(ModelFile, ReadsBackWhatWasWrittenAndRefusesDamagedFiles) {
     ASSERT_TRUE(model.Write(path, &error)) << error;
 
     LanguageModel read;
-    ASSERT_TRUE(LanguageModel::Read(path, &read, &error)) << error;
+    ModelError read_error;
+    ASSERT_TRUE(LanguageModel::Read(path, &read, &read_error)) << read_error.Text();
     EXPECT_EQ(read.language(), Language::kEnglish);
     EXPECT_TRUE(std::equal(read.table().begin(), read.table().end(), model.table().begin(),
                            model.table().end()));
@@ -174,26 +175,38 @@ TEST(ModelFile, ReadsBackWhatWasWrittenAndRefusesDamagedFiles) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }();
-    for (const double bad : {std::numeric_limits<double>::quiet_NaN(),
-                             std::numeric_limits<double>::infinity(),
-                             -std::numeric_limits<double>::infinity()}) {
+    for (const double bad :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+          -std::numeric_limits<double>::infinity()}) {
         for (std::size_t which = 0; which < 4; ++which) {
             std::string damaged = good;
             std::memcpy(damaged.data() + 40 + 8 * which, &bad, sizeof bad);
             std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
-            EXPECT_FALSE(LanguageModel::Read(path, &read, &error)) << which;
-            EXPECT_NE(error.find("calibration"), std::string::npos) << error;
+            EXPECT_FALSE(LanguageModel::Read(path, &read, &read_error)) << which;
+            EXPECT_EQ(read_error.problem, ModelProblem::kDamaged) << read_error.Text();
+            EXPECT_NE(read_error.detail.find("calibration"), std::string::npos)
+                << read_error.Text();
         }
     }
     std::ofstream(path, std::ios::binary | std::ios::trunc) << good;
 
     const auto size = std::filesystem::file_size(path);
     std::filesystem::resize_file(path, size - 1);
-    EXPECT_FALSE(LanguageModel::Read(path, &read, &error));
-    EXPECT_NE(error.find("wrong size"), std::string::npos) << error;
+    EXPECT_FALSE(LanguageModel::Read(path, &read, &read_error));
+    EXPECT_EQ(read_error.problem, ModelProblem::kDamaged) << read_error.Text();
+    EXPECT_NE(read_error.detail.find("wrong size"), std::string::npos) << read_error.Text();
+    // The format's version is the word after the magic, at byte 8.
+    std::string other_version = good;
+    other_version[8] = static_cast<char>(other_version[8] + 1);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << other_version;
+    EXPECT_FALSE(LanguageModel::Read(path, &read, &read_error));
+    EXPECT_EQ(read_error.problem, ModelProblem::kOtherVersion) << read_error.Text();
     std::ofstream(path, std::ios::trunc) << "not a model at all";
-    EXPECT_FALSE(LanguageModel::Read(path, &read, &error));
-    EXPECT_FALSE(LanguageModel::Read(folder / "missing.ngrams", &read, &error));
+    EXPECT_FALSE(LanguageModel::Read(path, &read, &read_error));
+    EXPECT_EQ(read_error.problem, ModelProblem::kNotAModel) << read_error.Text();
+    EXPECT_EQ(read_error.file, path.string());
+    EXPECT_FALSE(LanguageModel::Read(folder / "missing.ngrams", &read, &read_error));
+    EXPECT_EQ(read_error.problem, ModelProblem::kCannotOpen) << read_error.Text();
     std::filesystem::remove_all(folder);
 }
 
@@ -263,7 +276,8 @@ TEST(ModelFile, KeepsTheLanguageAndTheWritingAndLoadsOnlyItsOwn) {
         const std::filesystem::path path = folder / ModelFileName(language, Writing::kLettersOnly);
         ASSERT_TRUE(model.Write(path, &error)) << error;
         LanguageModel read;
-        ASSERT_TRUE(LanguageModel::Read(path, &read, &error)) << error;
+        ModelError read_error;
+        ASSERT_TRUE(LanguageModel::Read(path, &read, &read_error)) << read_error.Text();
         EXPECT_EQ(read.language(), language);
         EXPECT_EQ(read.writing(), Writing::kLettersOnly);
         EXPECT_EQ(read.class_count(), ClassCount(language));
@@ -274,9 +288,11 @@ TEST(ModelFile, KeepsTheLanguageAndTheWritingAndLoadsOnlyItsOwn) {
     // A file under another model's name is refused, not read as that model.
     std::filesystem::rename(folder / "fr-letters.ngrams", folder / "fr.ngrams");
     setenv("ZILMARIN_MODEL_DIR", folder.c_str(), 1);
-    EXPECT_FALSE(LoadModel(Language::kFrench, &error));
-    EXPECT_NE(error.find("another language or writing"), std::string::npos) << error;
-    EXPECT_TRUE(LoadModel(Language::kGerman, Writing::kLettersOnly, &error)) << error;
+    ModelError load_error;
+    EXPECT_FALSE(LoadModel(Language::kFrench, &load_error));
+    EXPECT_EQ(load_error.problem, ModelProblem::kOtherLanguage) << load_error.Text();
+    EXPECT_TRUE(LoadModel(Language::kGerman, Writing::kLettersOnly, &load_error))
+        << load_error.Text();
     unsetenv("ZILMARIN_MODEL_DIR");
     std::filesystem::remove_all(folder);
 }

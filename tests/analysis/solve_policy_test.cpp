@@ -37,6 +37,16 @@ private:
     std::filesystem::path folder_;
 };
 
+// The model file a plan could not use, by name, and why.
+using Unusable = std::pair<std::string, ModelProblem>;
+std::optional<Unusable> UnusableModel(const LanguagePlan& plan) {
+    if (!plan.missing_model) {
+        return std::nullopt;
+    }
+    return Unusable{std::filesystem::path(plan.missing_model->file).filename().string(),
+                    plan.missing_model->problem};
+}
+
 // Cyrillic letters in the majority, and more than a few Latin ones: Russian
 // first, English worth a second try.
 constexpr std::u16string_view kMixed =
@@ -61,12 +71,14 @@ TEST(SolvePolicy, OnlyTheFirstLanguagesModelIsRequired) {
     }
     {
         const DamagedModels damaged{"ru.ngrams"};
-        EXPECT_EQ(PlanLanguages(kMixed, std::nullopt).missing_model, "ru.ngrams");
+        EXPECT_EQ(UnusableModel(PlanLanguages(kMixed, std::nullopt)),
+                  (Unusable{"ru.ngrams", ModelProblem::kNotAModel}));
         EXPECT_EQ(PlanLanguages(kMixed, Language::kEnglish).models.size(), 1U);
     }
     {
         const DamagedModels damaged{"en.ngrams"};
-        EXPECT_EQ(PlanLanguages(u"hello world", Language::kEnglish).missing_model, "en.ngrams");
+        EXPECT_EQ(UnusableModel(PlanLanguages(u"hello world", Language::kEnglish)),
+                  (Unusable{"en.ngrams", ModelProblem::kNotAModel}));
     }
     const LanguagePlan all = PlanLanguages(kMixed, std::nullopt);
     ASSERT_EQ(all.models.size(), 4U);
@@ -128,8 +140,8 @@ TEST(SolvePolicy, LettersOnlyFallsBackOnTheProseModel) {
         EXPECT_EQ(plan.models[0].writing(), Writing::kProse);
     }
     const DamagedModels damaged{"de-letters.ngrams", "de.ngrams"};
-    EXPECT_EQ(PlanLanguages(u"GRUESSEAUSMUENCHEN", Language::kGerman).missing_model,
-              "de-letters.ngrams");
+    EXPECT_EQ(UnusableModel(PlanLanguages(u"GRUESSEAUSMUENCHEN", Language::kGerman)),
+              (Unusable{"de-letters.ngrams", ModelProblem::kNotAModel}));
 }
 
 // An English message filled up with Cyrillic characters looks Russian by its

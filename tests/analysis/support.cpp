@@ -20,10 +20,10 @@ const LanguageModel& Model(Language language, Writing writing) {
     if (found != loaded.end()) {
         return found->second;
     }
-    std::string error;
+    ModelError error;
     std::optional<LanguageModel> model = LoadModel(language, writing, &error);
     if (!model) {
-        ADD_FAILURE() << error;
+        ADD_FAILURE() << error.Text();
     }
     return loaded.emplace(std::pair{language, writing}, model.value_or(LanguageModel()))
         .first->second;

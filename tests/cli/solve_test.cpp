@@ -219,6 +219,28 @@ TEST(Solve, RefusesWhatItCannotSolve) {
     }
 }
 
+// A model file that is no model: the refusal names it and says why, in the
+// user's language, and nothing is written.
+TEST(Solve, SaysInTheUsersLanguageWhyAModelCannotBeUsed) {
+    TempFolder folder;
+    folder.Write("ru.ngrams", "not a model");
+    folder.Write("c.txt", "привет, как дела");  // prose: the model of prose is read
+    setenv("ZILMARIN_MODEL_DIR", folder.File("").c_str(), 1);
+    const CliRun english = RunCli(folder, "solve '" + folder.File("c.txt") + "'", "en_US.UTF-8");
+    const CliRun russian = RunCli(folder, "solve '" + folder.File("c.txt") + "'");
+    unsetenv("ZILMARIN_MODEL_DIR");
+    EXPECT_EQ(english.exit_code, 72);  // EX_OSFILE
+    EXPECT_NE(english.err.find("Error! The file “" + folder.File("ru.ngrams") +
+                               "” is not a language model."),
+              std::string::npos)
+        << english.err;
+    EXPECT_NE(
+        russian.err.find("Ошибка! Файл «" + folder.File("ru.ngrams") + "» — не языковая модель."),
+        std::string::npos)
+        << russian.err;
+    EXPECT_EQ(english.out + russian.out, "");
+}
+
 // A full block of a 16 × 16 grille, turned counter-clockwise: the solver, not
 // told how it was written, names the convention.
 TEST(Solve, NamesTheConventionOfACounterClockwiseGrille) {

@@ -190,6 +190,51 @@ TEST(SolveWords, RefusalsBeforeAndWarningsOfASearch) {
               "Найденный текст может оказаться не тем; известное слово поможет.");
 }
 
+// Why a model cannot be used, in the user's language: each reason its own
+// sentence, naming the file read (or the model looked for).
+TEST(SolveWords, AModelThatCannotBeUsedIsRefusedForItsOwnReason) {
+    using analysis::ModelProblem;
+    struct Case {
+        ModelProblem problem;
+        const char* file;
+        const char* russian_first_line;
+        const char* english_first_line;
+    };
+    const Case cases[] = {
+        {ModelProblem::kNotFound, "ru.ngrams", "Ошибка! Языковая модель «ru.ngrams» не найдена.",
+         "Error! The language model “ru.ngrams” was not found."},
+        {ModelProblem::kCannotOpen, "/m/ru.ngrams",
+         "Ошибка! Файл языковой модели «/m/ru.ngrams» не открывается.",
+         "Error! The language model file “/m/ru.ngrams” cannot be opened."},
+        {ModelProblem::kNotAModel, "/m/ru.ngrams",
+         "Ошибка! Файл «/m/ru.ngrams» — не языковая модель.",
+         "Error! The file “/m/ru.ngrams” is not a language model."},
+        {ModelProblem::kOtherVersion, "/m/ru.ngrams",
+         "Ошибка! Языковая модель «/m/ru.ngrams» сделана для другой версии программы.",
+         "Error! The language model “/m/ru.ngrams” was made for another version of the program."},
+        {ModelProblem::kDamaged, "/m/ru.ngrams",
+         "Ошибка! Языковая модель «/m/ru.ngrams» повреждена.",
+         "Error! The language model “/m/ru.ngrams” is damaged."},
+        {ModelProblem::kOtherLanguage, "/m/en.ngrams",
+         "Ошибка! В файле «/m/en.ngrams» модель другого языка или письма.",
+         "Error! The file “/m/en.ngrams” holds the model of another language or writing."},
+        // A name that is no UTF-8 is shown byte by byte, never dropped.
+        {ModelProblem::kNotAModel, "/m/\xffru.ngrams",
+         "Ошибка! Файл «/m/ÿru.ngrams» — не языковая модель.",
+         "Error! The file “/m/ÿru.ngrams” is not a language model."},
+    };
+    for (const Case& c : cases) {
+        analysis::SolveRefusal refusal;
+        refusal.kind = analysis::SolveRefusal::Kind::kModelMissing;
+        refusal.model_problem = c.problem;
+        refusal.model_file = c.file;
+        const std::string russian = Words(*RefusalLine(refusal), kRu);
+        const std::string english = Words(*RefusalLine(refusal), kEn);
+        EXPECT_EQ(russian.substr(0, russian.find('\r')), c.russian_first_line);
+        EXPECT_EQ(english.substr(0, english.find('\r')), c.english_first_line);
+    }
+}
+
 // A translation that lost or added a placeholder would drop a value or show "%3".
 TEST(SolveWords, BothLanguagesUseTheSamePlaceholders) {
     const std::regex placeholder("%[1-9]");

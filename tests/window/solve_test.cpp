@@ -174,7 +174,7 @@ void SolveTest::badInputGetsAWarningAndChangesNothing_data() {
     QTest::newRow("model unusable")
         << QStringLiteral(u"ПРИВЕТ,_КАК_ДЕЛА") << true
         << QStringLiteral(
-               u"Ошибка! Языковая модель «ru.ngrams» не найдена или повреждена.\n"
+               u"Ошибка! Файл «%1» — не языковая модель.\n"
                u"Установите программу заново или укажите папку моделей в "
                u"ZILMARIN_MODEL_DIR");
 }
@@ -185,7 +185,9 @@ void SolveTest::badInputGetsAWarningAndChangesNothing() {
     QFETCH(QString, message);
     QTemporaryDir models;
     if (broken_model) {
-        // The first folder searched holds a model file that is no model.
+        // The first folder searched holds a model file that is no model; the
+        // warning names it.
+        message = message.arg(models.filePath(QStringLiteral("ru.ngrams")));
         QFile file(models.filePath(QStringLiteral("ru.ngrams")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a model");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -128,7 +129,8 @@ EMSCRIPTEN_KEEPALIVE int zl_models_for(const std::uint16_t* units, int length, i
 // «Взломать криптограмму…». Returns 0 when it can be searched (result: the
 // warning of a message too short to be unique, or nothing), 1 when its first
 // model is missing or damaged (result: its file name, for the page to say how
-// it is fetched), 2 when it is refused otherwise (result: why).
+// it is fetched: a damaged one came damaged over the connection), 2 when it is refused otherwise
+// (result: why).
 EMSCRIPTEN_KEEPALIVE int zl_prepare(const std::uint16_t* units, int length, int language) {
     analysis::SolveRequest request;
     request.cryptogram = zilmarin::web::FromPage(units, length);
@@ -137,8 +139,8 @@ EMSCRIPTEN_KEEPALIVE int zl_prepare(const std::uint16_t* units, int length, int 
     if (!prepared) {
         const analysis::SolveRefusal& refusal = *preparation.refusal;
         if (refusal.kind == analysis::SolveRefusal::Kind::kModelMissing) {
-            zilmarin::web::SetResult(
-                std::u16string(refusal.model_file.begin(), refusal.model_file.end()));
+            const std::string name = std::filesystem::path(refusal.model_file).filename();
+            zilmarin::web::SetResult(std::u16string(name.begin(), name.end()));
             return 1;
         }
         zilmarin::web::SetResult(Text(*zilmarin::RefusalLine(refusal), LanguageOf(language)));
