@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>FileListWords</name>
+    <message>
+        <source>Папка</source>
+        <translation>Folder</translation>
+    </message>
+</context>
+<context>
     <name>FileMessages</name>
     <message>
         <source>Тексты (*.txt);;Все файлы (*)</source>

@@ -2,14 +2,18 @@
 // and the texts the window then shows.
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <array>
 #include <map>
 #include <optional>
@@ -204,6 +208,69 @@ void WindowLanguageTest::qtDialogsSpeakTheChosenLanguage() {
     PressKey(*form, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(input_dialog, (QStringList{cell, cancel}));
     QCOMPARE(file_dialog, (QStringList{cancel, look_in, file_name}));
+}
+
+void WindowLanguageTest::fileListSpeaksTheChosenLanguage_data() {
+    QTest::addColumn<InterfaceLanguage>("language");
+    QTest::addColumn<QString>("file");  // name and size
+    QTest::addColumn<QString>("date");  // 5 March 2026, 14:07
+    QTest::addColumn<QString>("folder_type");
+    QTest::newRow("Russian") << InterfaceLanguage::kRussian
+                             << QStringLiteral(u"двенадцать.txt|12 байты")
+                             << QStringLiteral("05.03.2026 14:07") << QStringLiteral(u"Папка");
+    QTest::newRow("English") << InterfaceLanguage::kEnglish
+                             << QStringLiteral(u"двенадцать.txt|12 bytes")
+                             << QStringLiteral("3/5/26 2:07 PM") << QStringLiteral("Folder");
+}
+
+// The list of files in the open dialog, read as a person reads its detailed
+// view: sizes, dates and folders in the window's language, where Qt would take
+// them from the system's locale whatever the window speaks.
+void WindowLanguageTest::fileListSpeaksTheChosenLanguage() {
+    QFETCH(InterfaceLanguage, language);
+    QFETCH(QString, file);
+    QFETCH(QString, date);
+    QFETCH(QString, folder_type);
+    const StartedIn started(language);
+    QTemporaryDir folder;
+    const QString file_path = folder.filePath(QStringLiteral(u"двенадцать.txt"));
+    {
+        QFile written(file_path);
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write("twelve bytes");
+        QVERIFY(written.flush());  // written before it is dated, not after
+        QVERIFY(written.setFileTime(QDateTime(QDate(2026, 3, 5), QTime(14, 7)),
+                                    QFileDevice::FileModificationTime));
+    }
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral(u"папка")));
+    const auto form = MakeActiveForm();
+
+    QStringList rows;  // name|size|type|date
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->setText(folder.path());
+        QTest::keyClick(name, Qt::Key_Return);  // into the folder
+        auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        const QAbstractItemModel* model = details->model();
+        // Whatever the wait gives, the rows are read: their count is checked below.
+        (void)QTest::qWaitFor([&] { return model->rowCount(details->rootIndex()) == 2; }, 5000);
+        for (int row = 0; row < model->rowCount(details->rootIndex()); ++row) {
+            QStringList cells;
+            for (int column = 0; column < 4; ++column) {
+                cells << model->index(row, column, details->rootIndex()).data().toString();
+            }
+            rows.append(cells.join(u'|'));
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    PressKey(*form, Qt::Key_O, Qt::ControlModifier);
+
+    QCOMPARE(rows.size(), 2);
+    rows.sort();
+    QCOMPARE(rows.at(0).section(u'|', 0, 1), file);
+    QCOMPARE(rows.at(0).section(u'|', 3), date);
+    QCOMPARE(rows.at(1).section(u'|', 0, 0), QStringLiteral(u"папка"));
+    QCOMPARE(rows.at(1).section(u'|', 2, 2), folder_type);
 }
 
 void WindowLanguageTest::solveDialogWritesNumbersAsTheLanguageDoes_data() {

@@ -24,6 +24,8 @@ private slots:
     void commandLineIsAnsweredWithoutAWindow();
     void qtDialogsSpeakTheChosenLanguage_data();
     void qtDialogsSpeakTheChosenLanguage();
+    void fileListSpeaksTheChosenLanguage_data();
+    void fileListSpeaksTheChosenLanguage();
     void solveDialogWritesNumbersAsTheLanguageDoes_data();
     void solveDialogWritesNumbersAsTheLanguageDoes();
 };

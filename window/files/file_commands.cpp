@@ -1,10 +1,10 @@
 #include "window/files/file_commands.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <cstring>
 
 #include "grille/key_format.h"
+#include "window/files/file_dialog.h"
 #include "window/files/text_files.h"
 #include "window/form/Unit1.h"
 #include "window/form/key_messages.h"
@@ -90,8 +90,8 @@ QString FileMessages::CannotWrite(const QString& path, const FileProblem& proble
 }
 
 void OpenText(TForm1& form) {
-    const QString path = QFileDialog::getOpenFileName(&form, FileMessages::tr("Открыть текст"),
-                                                      LastFolder(), TextFilter());
+    const QString path =
+        AskPathToOpen(&form, FileMessages::tr("Открыть текст"), LastFolder(), TextFilter());
     if (path.isEmpty()) {
         return;
     }
@@ -132,9 +132,9 @@ void SaveKeyAndCryptogram(TForm1& form) {
         ShowWarning(&form, KeyMessages::Describe(reading.problem));
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(
-        &form, FileMessages::tr("Сохранить ключ и криптограмму"),
-        LastFolder() + u'/' + FileMessages::tr("криптограмма.txt"), TextFilter());
+    const QString path =
+        AskPathToSave(&form, FileMessages::tr("Сохранить ключ и криптограмму"),
+                      LastFolder() + u'/' + FileMessages::tr("криптограмма.txt"), TextFilter());
     if (path.isEmpty()) {
         return;
     }

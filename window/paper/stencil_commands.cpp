@@ -1,7 +1,6 @@
 #include "window/paper/stencil_commands.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <optional>
 
 #include "window/files/file_commands.h"
+#include "window/files/file_dialog.h"
 #include "window/form/Unit1.h"
 #include "window/form/key_messages.h"
 #include "window/form/messages.h"
@@ -115,10 +115,9 @@ void ExportStencil(TForm1& form) {
     const QString pdf_filter = StencilCommandTexts::tr("PDF (*.pdf)");
     const QString svg_filter = StencilCommandTexts::tr("SVG (*.svg)");
     QString chosen_filter = pdf_filter;
-    QString path = QFileDialog::getSaveFileName(
-        &form, StencilCommandTexts::tr("Экспорт трафарета"),
-        LastFolder() + u'/' + StencilCommandTexts::tr("трафарет.pdf"),
-        pdf_filter + QStringLiteral(";;") + svg_filter, &chosen_filter);
+    QString path = AskPathToSave(&form, StencilCommandTexts::tr("Экспорт трафарета"),
+                                 LastFolder() + u'/' + StencilCommandTexts::tr("трафарет.pdf"),
+                                 pdf_filter + QStringLiteral(";;") + svg_filter, &chosen_filter);
     if (path.isEmpty()) {
         return;
     }
