@@ -161,7 +161,7 @@ Outcome SolveCryptogram(const SolveCommandOptions& options) {
     }
     const analysis::SolveResult& result = *report.result;
     Outcome outcome;
-    outcome.messages = Words(VerdictLines(result), ChosenLanguage());
+    outcome.messages = Words(VerdictLines(result, prepared.short_message), ChosenLanguage());
     if (options.json) {
         outcome.output = SolveResultJson(result);
     } else {

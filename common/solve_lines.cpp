@@ -92,7 +92,8 @@ SolveLine StopLine(const SolveResult& result) {
 
 }  // namespace
 
-std::vector<SolveLine> VerdictLines(const SolveResult& result) {
+std::vector<SolveLine> VerdictLines(
+    const SolveResult& result, const std::optional<analysis::ShortMessageWarning>& warned_before) {
     std::vector<SolveLine> lines;
     const Decimal confidence{result.confidence, 2};
     if (result.stop_reason == StopReason::kUnreadable) {
@@ -112,6 +113,11 @@ std::vector<SolveLine> VerdictLines(const SolveResult& result) {
     lines.push_back(MessageLine(result));
     if (result.message_length < result.shortest_unique_message) {
         lines.push_back({Phrase::kTooShort, {Count(result.shortest_unique_message)}});
+    } else if (warned_before && analysis::Convincing(result)) {
+        // The warning guessed the message from the fill's marks alone; the text
+        // found says otherwise, and the user has read both.
+        lines.push_back({Phrase::kWarningLifted,
+                         {Count(result.message_length), Count(result.shortest_unique_message)}});
     }
     if (!result.alternatives.empty()) {
         const analysis::Alternative& closest = result.alternatives.front();

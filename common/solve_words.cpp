@@ -67,6 +67,11 @@ constexpr std::array kCatalogue{
           "могут читаться и другие трафареты.",
           "The message is too short for its answer to be the only one (it takes %1 characters): "
           "other stencils may read as well."},
+    Entry{Phrase::kWarningLifted,
+          "Предупреждение перед поиском не подтвердилось: знаков в сообщении — %1, а для "
+          "единственного трафарета хватает %2.",
+          "The warning before the search does not hold: the message has %1 characters, and %2 "
+          "are enough for the stencil to be the only one."},
     Entry{Phrase::kAlternatives,
           "Ответ не единственный: другие трафареты (%1) читаются почти так же; ближайший отстаёт "
           "на %2 нат: «%3».",

@@ -36,6 +36,7 @@ enum class Phrase {
     kFillProgram,
     kFillOwnLetters,
     kTooShort,
+    kWarningLifted,
     kAlternatives,
     kStopExhausted,
     kStopConfirmed,
@@ -85,8 +86,11 @@ struct SolveLine {
 // text, the grille when it is not the window's, where the message ends, whether
 // the answer is unique, why the search stopped, and whether the chunks' order
 // was a close call, in this order; or, when nothing read as any language, that
-// alone.
-std::vector<SolveLine> VerdictLines(const analysis::SolveResult& result);
+// alone. `warned_before`: the short-message warning given before the search,
+// taken back here when a convincing message long enough for one answer was found.
+std::vector<SolveLine> VerdictLines(
+    const analysis::SolveResult& result,
+    const std::optional<analysis::ShortMessageWarning>& warned_before = std::nullopt);
 
 SolveLine ShortMessageLine(const analysis::ShortMessageWarning& warning);
 // How long the search has run, and at most how long it has left (a limit of 0:

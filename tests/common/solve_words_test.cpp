@@ -98,6 +98,35 @@ TEST(SolveWords, VerdictLinesInRussian) {
     }
 }
 
+// A warning given before the search from the fill's marks alone is taken back
+// when a convincing message long enough for one answer is found; a short or
+// doubtful one leaves it standing.
+TEST(SolveWords, TheVerdictTakesBackAShortMessageWarningTheTextDisproves) {
+    const analysis::ShortMessageWarning warned{4, 40, 24, 30};
+    const SolveResult found = Result(0.9375, 40, PaddingKind::kProgramFill, StopReason::kHeld);
+    EXPECT_EQ(Words(VerdictLines(found, warned), kRu).at(2),
+              "Предупреждение перед поиском не подтвердилось: знаков в сообщении — 40, а для "
+              "единственного трафарета хватает 20.");
+    EXPECT_EQ(Words(VerdictLines(found, warned), kEn).at(2),
+              "The warning before the search does not hold: the message has 40 characters, and 20 "
+              "are enough for the stencil to be the only one.");
+    const std::string lifted = "Предупреждение перед поиском";
+    const auto says_lifted = [&](const SolveResult& result,
+                                 const std::optional<analysis::ShortMessageWarning>& before) {
+        for (const std::string& line : Words(VerdictLines(result, before), kRu)) {
+            if (line.starts_with(lifted)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(says_lifted(found, std::nullopt));
+    EXPECT_FALSE(
+        says_lifted(Result(0.9375, 10, PaddingKind::kProgramFill, StopReason::kHeld), warned));
+    EXPECT_FALSE(
+        says_lifted(Result(0.2, 40, PaddingKind::kProgramFill, StopReason::kHeld), warned));
+}
+
 // A grille the window cannot play is named, and an answer that is not unique
 // quotes the closest other reading, cut at 40 characters.
 TEST(SolveWords, OtherGrilleAndAlternativesInBothLanguages) {

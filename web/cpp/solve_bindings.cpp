@@ -67,8 +67,10 @@ std::u16string Lines(const std::vector<zilmarin::SolveLine>& lines, InterfaceLan
     return text;
 }
 
-void SendVerdict(const analysis::SolveResult& result, InterfaceLanguage language) {
-    const std::u16string lines = Lines(zilmarin::VerdictLines(result), language);
+void SendVerdict(const analysis::SolveResult& result,
+                 const std::optional<analysis::ShortMessageWarning>& warned_before,
+                 InterfaceLanguage language) {
+    const std::u16string lines = Lines(zilmarin::VerdictLines(result, warned_before), language);
     zilmarin::SquareStencil drawn{result.convention.side, {}};
     for (const char16_t digit : result.key) {
         drawn.holes.push_back(digit == u'1' ? 1 : 0);
@@ -196,7 +198,7 @@ EMSCRIPTEN_KEEPALIVE int zl_solve(const std::uint16_t* words, int words_length,
         zilmarin::web::SetResult(Text(*zilmarin::RefusalLine(*report.refusal), speaks));
         return 1;
     }
-    SendVerdict(*report.result, speaks);
+    SendVerdict(*report.result, prepared->short_message, speaks);
     return 0;
 }
 

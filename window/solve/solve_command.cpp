@@ -60,6 +60,7 @@ void SolveCommand::Start() {
     }
     Lock();
     dialog_ = new SolveDialog(&form_);
+    warned_before_ = preparation.ready->short_message;
     if (preparation.ready->short_message) {
         dialog_->ShowNotice(SolveText(ShortMessageLine(*preparation.ready->short_message)));
     }
@@ -178,7 +179,7 @@ void SolveCommand::Finish(const std::optional<analysis::SolveResult>& result) {
         CloseDialog();
         return;
     }
-    verdict_ = MakeVerdict(*result);
+    verdict_ = MakeVerdict(*result, warned_before_);
     dialog_->ShowVerdict(*verdict_);
     dialog_->AllowChanges(form_.Busy().IsIdle());
 }

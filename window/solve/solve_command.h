@@ -81,6 +81,8 @@ private:
     Board board_before_;
     // The result shown in the dialog, until the dialog closes.
     std::optional<SolveVerdict> verdict_;
+    // The warning shown before the search, which its verdict may take back.
+    std::optional<analysis::ShortMessageWarning> warned_before_;
     std::optional<FieldsBefore> fields_before_;
     // The search asked for, while the dialog asks what is known of the message.
     std::optional<analysis::PreparedSolve> pending_;

@@ -36,7 +36,9 @@ struct SolveVerdict {
     std::vector<SolveLine> lines;
 };
 
-inline SolveVerdict MakeVerdict(const analysis::SolveResult& result) {
+// `warned_before`: the short-message warning shown before the search.
+inline SolveVerdict MakeVerdict(const analysis::SolveResult& result,
+                                const std::optional<analysis::ShortMessageWarning>& warned_before) {
     SolveVerdict verdict;
     verdict.convention = result.convention;
     verdict.size = result.size;
@@ -53,7 +55,7 @@ inline SolveVerdict MakeVerdict(const analysis::SolveResult& result) {
     verdict.convincing = analysis::Convincing(result);
     verdict.fits_the_window = analysis::FitsTheWindow(result);
     verdict.reads_as_nothing = analysis::ReadsAsNothing(result);
-    verdict.lines = VerdictLines(result);
+    verdict.lines = VerdictLines(result, warned_before);
     return verdict;
 }
 
