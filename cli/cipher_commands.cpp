@@ -94,6 +94,9 @@ Outcome Encrypt(const EncryptOptions& options) {
     std::optional<SquareStencil> given;
     if (!options.key.empty() || !options.key_file.empty()) {
         KeyInput key = ReadKey(options.key, options.key_file, asked_side);
+        if (!key.failure) {
+            key.failure = TurnDiffers(key, options.convention.turn);
+        }
         if (key.failure) {
             return Refusal(key.failure->exit_code, key.failure->message);
         }
@@ -154,6 +157,9 @@ Outcome Encrypt(const EncryptOptions& options) {
 
 Outcome Decrypt(const DecryptOptions& options) {
     KeyInput key = ReadKey(options.key, options.key_file, options.convention.side);
+    if (!key.failure) {
+        key.failure = TurnDiffers(key, options.convention.turn);
+    }
     if (key.failure) {
         return Refusal(key.failure->exit_code, key.failure->message);
     }

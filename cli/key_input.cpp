@@ -10,8 +10,10 @@
 namespace zilmarin::cli {
 
 namespace {
-KeyInput Read(std::optional<SquareStencil> grille, std::optional<std::u16string> cryptogram) {
+KeyInput Read(std::optional<SquareStencil> grille, std::optional<std::u16string> cryptogram,
+              std::optional<TurnDirection> turn) {
     KeyInput input;
+    input.turn = turn;
     input.stencil = EvenStencilOf(*grille);
     input.grille = std::move(grille);
     input.cryptogram = std::move(cryptogram);
@@ -20,7 +22,8 @@ KeyInput Read(std::optional<SquareStencil> grille, std::optional<std::u16string>
 
 KeyInput Refused(const KeyFormProblem& problem) {
     const int code = problem.fault == KeyFormProblem::Fault::kSideDiffers ? EX_USAGE : EX_DATAERR;
-    return {std::nullopt, std::nullopt, std::nullopt, Failure{code, messages::KeyRefused(problem)}};
+    return {std::nullopt, std::nullopt, std::nullopt, Failure{code, messages::KeyRefused(problem)},
+            std::nullopt};
 }
 }  // namespace
 
@@ -29,14 +32,15 @@ KeyInput ParseKeyText(std::u16string_view text, int side) {
     if (!reading.stencil) {
         return Refused(reading.problem);
     }
-    return Read(std::move(reading.stencil), std::nullopt);
+    return Read(std::move(reading.stencil), std::nullopt, reading.turn);
 }
 
 KeyInput ReadKeyArgument(const std::string& key_text, int side) {
     const Utf8Decoding decoded = DecodeUtf8(key_text);
     if (decoded.bad_byte_offset) {
         return {std::nullopt, std::nullopt, std::nullopt,
-                Failure{EX_DATAERR, messages::NotUtf8("--key", *decoded.bad_byte_offset)}};
+                Failure{EX_DATAERR, messages::NotUtf8("--key", *decoded.bad_byte_offset)},
+                std::nullopt};
     }
     return ParseKeyText(decoded.text, side);
 }
@@ -44,13 +48,14 @@ KeyInput ReadKeyArgument(const std::string& key_text, int side) {
 KeyInput ReadKeyFile(const std::string& path, int side) {
     ReadResult file = ReadInput(path);
     if (file.failure) {
-        return {std::nullopt, std::nullopt, std::nullopt, file.failure};
+        return {std::nullopt, std::nullopt, std::nullopt, file.failure, std::nullopt};
     }
     Utf8Decoding decoded = DecodeUtf8(WithoutByteOrderMark(file.bytes.View()));
     file.bytes.Release();
     if (decoded.bad_byte_offset) {
         return {std::nullopt, std::nullopt, std::nullopt,
-                Failure{EX_DATAERR, messages::NotUtf8(path, *decoded.bad_byte_offset)}};
+                Failure{EX_DATAERR, messages::NotUtf8(path, *decoded.bad_byte_offset)},
+                std::nullopt};
     }
     return SplitKeyFile(std::move(decoded.text), path, side);
 }
@@ -59,12 +64,19 @@ KeyInput SplitKeyFile(std::u16string text, const std::string& path, int side) {
     KeyFileReading reading = ReadKeyFileText(std::move(text), side);
     if (reading.no_key) {
         return {std::nullopt, std::nullopt, std::nullopt,
-                Failure{EX_DATAERR, messages::KeyFileWithoutKey(path)}};
+                Failure{EX_DATAERR, messages::KeyFileWithoutKey(path)}, std::nullopt};
     }
     if (!reading.grille) {
         return Refused(reading.form_problem);
     }
-    return Read(std::move(reading.grille), std::move(reading.cryptogram));
+    return Read(std::move(reading.grille), std::move(reading.cryptogram), reading.turn);
+}
+
+std::optional<Failure> TurnDiffers(const KeyInput& key, TurnDirection asked) {
+    if (!key.turn || *key.turn == asked) {
+        return std::nullopt;
+    }
+    return Failure{EX_USAGE, messages::KeyTurnDiffers(*key.turn)};
 }
 
 }  // namespace zilmarin::cli

@@ -23,7 +23,12 @@ struct KeyInput {
     std::optional<Stencil> stencil;  // the same, when its side is even
     std::optional<std::u16string> cryptogram;
     std::optional<Failure> failure;
+    // The way the stencil turns, where the key's form tells it (turns).
+    std::optional<TurnDirection> turn;
 };
+
+// A refusal when the key's form tells another turn than the one asked for.
+std::optional<Failure> TurnDiffers(const KeyInput& key, TurnDirection asked);
 
 KeyInput ReadKeyArgument(const std::string& key_text, int side = 0);
 KeyInput ReadKeyFile(const std::string& path, int side = 0);

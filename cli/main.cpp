@@ -70,11 +70,11 @@ std::optional<std::string> ApplyChoices(const ChoiceWords& words, ConventionOpti
 std::optional<std::string> ApplyLayout(const std::string& word,
                                        std::optional<zilmarin::KeyLayout>& layout) {
     using zilmarin::KeyLayout;
-    const std::pair<const char*, KeyLayout> names[] = {{"digits", KeyLayout::kDigits},
-                                                       {"grid", KeyLayout::kGrid},
-                                                       {"drawing", KeyLayout::kDrawing},
-                                                       {"positions", KeyLayout::kPositions},
-                                                       {"numbers", KeyLayout::kNumbers}};
+    const std::pair<const char*, KeyLayout> names[] = {
+        {"digits", KeyLayout::kDigits},    {"grid", KeyLayout::kGrid},
+        {"drawing", KeyLayout::kDrawing},  {"positions", KeyLayout::kPositions},
+        {"numbers", KeyLayout::kNumbers},  {"turns", KeyLayout::kTurns},
+        {"quarters", KeyLayout::kQuarters}};
     if (word.empty()) {
         return std::nullopt;
     }
@@ -84,7 +84,8 @@ std::optional<std::string> ApplyLayout(const std::string& word,
             return std::nullopt;
         }
     }
-    return messages::BadChoice("--as", word, "digits, grid, drawing, positions, numbers");
+    return messages::BadChoice("--as", word,
+                               "digits, grid, drawing, positions, numbers, turns, quarters");
 }
 
 // A refusal of the command line itself, after parsing.
@@ -212,8 +213,9 @@ int main(int argc, char** argv) {
         ->add_option("--as", keygen_layout,
                      Tr("как записать ключ: digits — цифры одной строкой, grid — цифры по строкам, "
                         "drawing — рисунок из # и ., positions — пары «строка,столбец», numbers — "
-                        "номера клеток"))
-        ->type_name("digits|grid|drawing|positions|numbers");
+                        "номера клеток, turns — в каждой клетке положение, в котором она открыта, "
+                        "quarters — в каждой клетке четверти четверть её отверстия"))
+        ->type_name("digits|grid|drawing|positions|numbers|turns|quarters");
     keygen_command->add_flag("--json", keygen.json, Tr("вывести один объект JSON"));
     add_output(keygen_command);
 
@@ -227,8 +229,8 @@ int main(int argc, char** argv) {
     show_command
         ->add_option("--as", show_words.layout,
                      Tr("записать ключ в этой форме вместо картинки: digits, grid, drawing, "
-                        "positions, numbers"))
-        ->type_name("digits|grid|drawing|positions|numbers");
+                        "positions, numbers, turns, quarters"))
+        ->type_name("digits|grid|drawing|positions|numbers|turns|quarters");
     add_output(show_command);
 
     SolveCommandOptions solve;

@@ -108,6 +108,10 @@ std::string FormName(KeyForm form) {
             return Tr("список отверстий (строка,столбец)");
         case KeyForm::kNumbers:
             return Tr("список номеров отверстий");
+        case KeyForm::kTurns:
+            return Tr("ключ по поворотам (в каждой клетке — положение, в котором она открыта)");
+        case KeyForm::kQuarters:
+            return Tr("ключ по четвертям (для каждой клетки четверти — четверть её отверстия)");
         case KeyForm::kDigits:
             break;
     }
@@ -150,6 +154,16 @@ std::string KeyRefused(const KeyFormProblem& problem) {
                           {form, entry, Number(problem.position)});
         case Fault::kSideDiffers:
             return SideDiffersFromKey(problem.side, static_cast<int>(problem.count));
+        case Fault::kTurnsDisagree:
+            return Format(Tr("%1: цифра в клетке %2 доски %3 × %3 — не то положение трафарета, в "
+                             "котором эта клетка открыта"),
+                          {form, Number(problem.position), side});
+        case Fault::kAmbiguous:
+            return Format(Tr("цифры ключа — не ключ по поворотам доски %1 × %1 (в нём каждая "
+                             "клетка открыта ровно в одном положении), но может быть ключом по "
+                             "четвертям доски %2 × %2 или ключом по поворотам с опиской; укажите "
+                             "сторону: --side %2 или --side %1"),
+                          {Number(problem.count), side});
     }
     return form;
 }
@@ -158,6 +172,14 @@ std::string SideDiffersFromKey(int side, int key_side) {
     return Format(
         Tr("--side %1 не совпадает со стороной ключа (%2)"),
         {Number(static_cast<std::size_t>(side)), Number(static_cast<std::size_t>(key_side))});
+}
+
+std::string KeyTurnDiffers(TurnDirection key_turn) {
+    return key_turn == TurnDirection::kCounterClockwise
+               ? Tr("ключ записан для трафарета, который поворачивают против часовой стрелки: "
+                    "укажите --turn ccw")
+               : Tr("ключ записан для трафарета, который поворачивают по часовой стрелке: "
+                    "укажите --turn cw");
 }
 
 std::string SizeAndSideDiffer(int size, int side) {

@@ -29,6 +29,8 @@ std::string KeyFileWithoutKey(const std::string& path);
 // A key text refused: the form it has and what is wrong with it.
 std::string KeyRefused(const KeyFormProblem& problem);
 std::string SideDiffersFromKey(int side, int key_side);
+// A key written by its turns for a stencil turned the other way than asked.
+std::string KeyTurnDiffers(TurnDirection key_turn);
 std::string SizeAndSideDiffer(int size, int side);
 std::string CryptogramNotWholeBlocksOfSide(std::size_t length, std::size_t block, int side);
 std::string NoLetters();

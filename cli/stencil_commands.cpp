@@ -60,7 +60,9 @@ Outcome Keygen(const KeygenOptions& options) {
     const int side = options.side != 0 ? options.side : 2 * options.size;
     const KeyLayout layout =
         options.layout.value_or(options.grid ? KeyLayout::kGrid : KeyLayout::kDigits);
-    const bool multiline = layout == KeyLayout::kGrid || layout == KeyLayout::kDrawing;
+    // Turns are written for a stencil turned clockwise, keygen's stencils' way.
+    const bool multiline =
+        layout == KeyLayout::kGrid || layout == KeyLayout::kDrawing || layout == KeyLayout::kTurns;
     std::vector<std::u16string> keys;
     std::string output;
     for (int i = 0; i < options.count; ++i) {
@@ -83,14 +85,18 @@ Outcome Keygen(const KeygenOptions& options) {
 
 Outcome Show(const ShowOptions& options) {
     KeyInput key = ReadKeyArgument(options.key, options.convention.side);
+    if (!key.failure) {
+        key.failure = TurnDiffers(key, options.convention.turn);
+    }
     if (key.failure) {
         return Refusal(key.failure->exit_code, key.failure->message);
     }
     const SquareStencil& stencil = *key.grille;
     if (options.layout) {
         const KeyLayout layout = *options.layout;
-        const std::string text = EncodeUtf8(KeyFormText(stencil, layout));
-        const bool multiline = layout == KeyLayout::kGrid || layout == KeyLayout::kDrawing;
+        const std::string text = EncodeUtf8(KeyFormText(stencil, layout, options.convention.turn));
+        const bool multiline = layout == KeyLayout::kGrid || layout == KeyLayout::kDrawing ||
+                               layout == KeyLayout::kTurns;
         return {0, multiline ? text : text + "\n", {}};
     }
     const TurnDirection turn = options.convention.turn;

@@ -66,6 +66,7 @@ KeyFileReading ReadKeyFileText(std::u16string text, int side) {
     reading.key_offset = start;
     const auto accept = [&](KeyFormReading& key, std::size_t after) {
         reading.grille = std::move(key.stencil);
+        reading.turn = key.turn;
         if (const auto even = EvenStencilOf(*reading.grille);
             even && even->size >= kMinGrilleSize && even->size <= kMaxGrilleSize) {
             reading.stencil = even;

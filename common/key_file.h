@@ -30,6 +30,7 @@ struct KeyFileReading {
     bool no_key = false;                       // nothing but blank lines
     std::size_t key_offset = 0;                // where the key text starts, in code units
     std::optional<std::u16string> cryptogram;  // nothing when none follows the key
+    std::optional<TurnDirection> turn;         // where the key's form tells it
 };
 // The text is taken over, so that a long cryptogram is not copied.
 KeyFileReading ReadKeyFileText(std::u16string text, int side = 0);

@@ -1,6 +1,7 @@
 #include "grille/key_forms.h"
 
 #include "grille/key_format.h"
+#include "grille/key_turn_forms.h"
 
 #include <algorithm>
 #include <set>
@@ -23,7 +24,7 @@ bool IsCoverMark(char16_t ch) {
 
 KeyFormReading Refused(KeyForm form, KeyFormProblem problem) {
     problem.form = form;
-    return {std::nullopt, form, std::move(problem)};
+    return {std::nullopt, form, std::move(problem), std::nullopt};
 }
 
 KeyFormReading BadCharacter(KeyForm form, std::u16string_view text, std::size_t index) {
@@ -105,7 +106,7 @@ KeyFormReading ReadDigits(std::u16string_view text, int side) {
     if (side != 0 && side != key_side) {
         return SideDiffers(KeyForm::kDigits, key_side, side);
     }
-    return {SquareStencil{key_side, std::move(holes)}, KeyForm::kDigits, {}};
+    return {SquareStencil{key_side, std::move(holes)}, KeyForm::kDigits, {}, std::nullopt};
 }
 
 KeyFormReading ReadDrawing(std::u16string_view text, int side) {
@@ -156,7 +157,7 @@ KeyFormReading ReadDrawing(std::u16string_view text, int side) {
             hole = hole != 0 ? 0 : 1;
         }
     }
-    return {std::move(stencil), KeyForm::kDrawing, {}};
+    return {std::move(stencil), KeyForm::kDrawing, {}, std::nullopt};
 }
 
 // One entry of a list: its numbers (one or a row,column pair) and where it is.
@@ -279,7 +280,7 @@ KeyFormReading ReadList(std::u16string_view text, KeyForm form, int side) {
         }
         stencil.holes[cell] = 1;
     }
-    return {std::move(stencil), form, {}};
+    return {std::move(stencil), form, {}, std::nullopt};
 }
 }  // namespace
 
@@ -287,7 +288,8 @@ std::optional<std::size_t> RowCells(std::u16string_view line) {
     std::size_t digits = 0;
     std::size_t marks = 0;
     for (const char16_t ch : line) {
-        if (ch == u'0' || ch == u'1') {
+        // 0 to 4: the digits of a key, and of its turns.
+        if (ch >= u'0' && ch <= u'4') {
             ++digits;
         } else if (IsHoleMark(ch) || IsCoverMark(ch)) {
             ++marks;
@@ -325,6 +327,9 @@ KeyFormReading ReadKeyForms(std::u16string_view text, int side) {
         const bool only_digits = std::all_of(text.begin(), text.end(), [](char16_t ch) {
             return IsDigit(ch) || IsKeyWhiteSpace(ch) || ch == u';';
         });
+        if (only_digits && LooksLikeTurnDigits(text)) {
+            return ReadTurnDigits(text, side);
+        }
         if (only_digits && !LooksLikeDigits(text, side)) {
             return ReadList(text, KeyForm::kNumbers, side);
         }
@@ -333,7 +338,13 @@ KeyFormReading ReadKeyForms(std::u16string_view text, int side) {
     return ReadDigits(text, side);
 }
 
-std::u16string KeyFormText(const SquareStencil& stencil, KeyLayout layout) {
+std::u16string KeyFormText(const SquareStencil& stencil, KeyLayout layout, TurnDirection turn) {
+    if (layout == KeyLayout::kTurns) {
+        return TurnsText(stencil, turn);
+    }
+    if (layout == KeyLayout::kQuarters) {
+        return QuartersText(stencil);
+    }
     std::u16string text;
     const auto side = static_cast<std::size_t>(stencil.side);
     for (std::size_t cell = 0; cell < stencil.holes.size(); ++cell) {
@@ -365,6 +376,9 @@ std::u16string KeyFormText(const SquareStencil& stencil, KeyLayout layout) {
                     }
                     text.append(number.begin(), number.end());
                 }
+                break;
+            case KeyLayout::kTurns:
+            case KeyLayout::kQuarters:
                 break;
         }
         const bool row_ends = column == side;

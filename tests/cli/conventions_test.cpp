@@ -46,6 +46,13 @@ TEST(Conventions, EachOptionOnTheCommandLine) {
         {"show --as positions 1000000101010000", "", "1,1 2,4 3,2 3,4\n"},
         {"show --as numbers --side 5 '1,3 1,5 2,1 3,4 4,1 4,4'", "", "3 5 6 14 16 19\n"},
         {"show --as drawing '1 8 10 12'", "", "#...\n...#\n.#.#\n....\n"},
+        // Other tools' forms, worked on paper for the worked example's stencil.
+        {"show --as turns 1000000101010000", "", "1442\n3231\n3141\n4223\n"},
+        {"show --as turns --turn ccw 1000000101010000", "", "1224\n3431\n3121\n2443\n"},
+        {"show --as quarters 1000000101010000", "", "1234\n"},
+        {"decrypt --key 1442323131414223 -", "AMNEIFJBKCODPGHL", "ABCDEFGHIJKLMNOP\n"},
+        {"decrypt --key 1234 -", "AMNEIFJBKCODPGHL", "ABCDEFGHIJKLMNOP\n"},
+        {"show --as digits --turn ccw 1224343131212443", "", "1000000101010000\n"},
         {"encrypt --json --turn ccw --key 1000000101010000 -", "ABCDEFGHIJKLMNOP",
          "{\"side\":4,\"turn\":\"ccw\",\"backwards\":false,\"blocks\":1,"
          "\"key\":\"1000000101010000\",\"cryptogram\":\"AEFMINJBKCGDHOPL\"}\n"},
@@ -78,6 +85,9 @@ TEST(Conventions, RefusalsWriteNothing) {
         {"encrypt --key 010010001", "abc", 65, "центральная клетка (строка 2 столбец 2)"},
         {"decrypt --side 3 --key 010000001", "ABCDEFGHI", 65, "(8 при стороне 3)"},
         {"encrypt --letters-only", "12, 34!", 65, "нет букв"},
+        {"decrypt --key 1224343131212443", "AMNEIFJBKCODPGHL", 64, "укажите --turn ccw"},
+        {"decrypt --key 1442323131414224", "AMNEIFJBKCODPGHL", 65,
+         "укажите сторону: --side 8 или --side 4"},
     };
     for (const Case& c : cases) {
         const ProgramRun run =

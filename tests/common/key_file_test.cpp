@@ -68,6 +68,10 @@ TEST(KeyFileText, ReadsEveryKeyForm) {
          "0010110000000101001000000", false, u"GSATB"},
         {"numbers of side 5", u"3 5 6 14 16 19\nGSATB", "0010110000000101001000000", false,
          u"GSATB"},
+        // Its first row alone would read as quarters of another stencil.
+        {"turns as a grid", u"1442\n3231\n3141\n4223\nAMNEIFJBKCODPGHL\n", "1000000101010000", true,
+         u"AMNEIFJBKCODPGHL"},
+        {"quarters", u"1234\nAMNEIFJBKCODPGHL", "1000000101010000", true, u"AMNEIFJBKCODPGHL"},
     };
     for (const Case& c : cases) {
         const KeyFileReading reading = ReadKeyFileText(c.text);

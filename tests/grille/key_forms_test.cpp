@@ -138,8 +138,13 @@ TEST(KeyForms, EveryLayoutOfEverySideReadsBack) {
     for (int side = kMinGrilleSide; side <= kMaxGrilleSide; ++side) {
         const auto source = MakeRandomSource(static_cast<std::uint64_t>(side) * 31);
         const SquareStencil stencil = RandomSquareStencil(side, *source);
-        for (const KeyLayout layout : {KeyLayout::kDigits, KeyLayout::kGrid, KeyLayout::kDrawing,
-                                       KeyLayout::kPositions, KeyLayout::kNumbers}) {
+        for (const KeyLayout layout :
+             {KeyLayout::kDigits, KeyLayout::kGrid, KeyLayout::kDrawing, KeyLayout::kPositions,
+              KeyLayout::kNumbers, KeyLayout::kTurns, KeyLayout::kQuarters}) {
+            if ((layout == KeyLayout::kQuarters && side < 4) ||
+                (layout == KeyLayout::kTurns && side < 3)) {
+                continue;  // too few digits to tell: read only with the side asked
+            }
             const KeyFormReading reading = ReadKeyForms(KeyFormText(stencil, layout));
             ASSERT_TRUE(reading.stencil) << side << " " << static_cast<int>(layout);
             EXPECT_EQ(*reading.stencil, stencil) << side << " " << static_cast<int>(layout);
@@ -157,12 +162,75 @@ TEST(KeyForms, DigitsOfTheWindowsSizesReadAsParseKeyReadsThem) {
     }
 }
 
+// The worked example's stencil (holes at row,column 1,1 2,4 3,2 3,4), its four
+// positions worked out on paper: the letters A–D, E–H, I–L, M–P of
+// ABCDEFGHIJKLMNOP land where the cryptogram AMNE IFJB KCOD PGHL has them.
+// Clockwise, each cell holds the position that opens it; turned the other way,
+// 2 and 4 change places. Its quarters: the orbits of 1,1 1,2 2,1 2,2 have their
+// holes in the top left, top right, bottom right and bottom left quarters.
+// A 3 × 3 stencil with holes at 1,1 and 2,3: centre 0, and quarters 1 and 2.
+TEST(KeyForms, TurnsAndQuartersAreWrittenAndReadAsOtherToolsWriteThem) {
+    const SquareStencil four{4, Holes(kFour)};
+    EXPECT_EQ(KeyFormText(four, KeyLayout::kTurns), u"1442\n3231\n3141\n4223\n");
+    EXPECT_EQ(KeyFormText(four, KeyLayout::kTurns, TurnDirection::kCounterClockwise),
+              u"1224\n3431\n3121\n2443\n");
+    EXPECT_EQ(KeyFormText(four, KeyLayout::kQuarters), u"1234");
+    const SquareStencil three{3, {1, 0, 0, 0, 0, 1, 0, 0, 0}};
+    EXPECT_EQ(KeyFormText(three, KeyLayout::kTurns), u"142\n301\n423\n");
+    EXPECT_EQ(KeyFormText(three, KeyLayout::kQuarters), u"12");
+
+    struct Case {
+        const char* what;
+        std::u16string text;
+        int side;
+        SquareStencil stencil;
+        KeyForm form;
+        std::optional<TurnDirection> turn;
+    };
+    const Case cases[] = {
+        {"turns on one line", u"1442323131414223", 0, four, KeyForm::kTurns,
+         TurnDirection::kClockwise},
+        {"turns as a grid", u"1442\n3231\n3141\n4223\n", 0, four, KeyForm::kTurns,
+         TurnDirection::kClockwise},
+        {"turns of a counter-clockwise stencil", u"1224343131212443", 0, four, KeyForm::kTurns,
+         TurnDirection::kCounterClockwise},
+        {"turns of an odd side", u"142 301 423", 0, three, KeyForm::kTurns,
+         TurnDirection::kClockwise},
+        {"quarters", u"1234", 0, four, KeyForm::kQuarters, std::nullopt},
+        {"quarters of a side asked", u"12", 3, three, KeyForm::kQuarters, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const KeyFormReading reading = ReadKeyForms(c.text, c.side);
+        ASSERT_TRUE(reading.stencil) << c.what;
+        EXPECT_EQ(*reading.stencil, c.stencil) << c.what;
+        EXPECT_EQ(reading.form, c.form) << c.what;
+        EXPECT_EQ(reading.turn, c.turn) << c.what;
+    }
+
+    // One slip (the last 3 a 4): no turns of a turning grille, and sixteen
+    // digits are a quarter of a board of 8 as well; told the side, either.
+    const KeyFormReading slip = ReadKeyForms(u"1442323131414224");
+    EXPECT_FALSE(slip.stencil);
+    EXPECT_EQ(slip.problem.fault, KeyFormProblem::Fault::kAmbiguous);
+    EXPECT_EQ(slip.problem.count, 4U);
+    EXPECT_EQ(slip.problem.side, 8);
+    EXPECT_EQ(ReadKeyForms(u"1442323131414224", 8).form, KeyForm::kQuarters);
+    const KeyFormReading as_turns = ReadKeyForms(u"1442323131414224", 4);
+    EXPECT_EQ(as_turns.problem.fault, KeyFormProblem::Fault::kTurnsDisagree);
+    EXPECT_EQ(as_turns.problem.position, 16U);
+    // A key of 0s and 1s with a slip, and spaced digits, are what they were.
+    EXPECT_NE(ReadKeyForms(u"1000000101010002").form, KeyForm::kTurns);
+    EXPECT_EQ(ReadKeyForms(u"1 2 3 4").form, KeyForm::kNumbers);
+}
+
 TEST(KeyForms, RowCellsTellAGridRow) {
     EXPECT_EQ(RowCells(u"1 0 0 1\r"), 4u);
     EXPECT_EQ(RowCells(u"#..X"), 4u);
     EXPECT_EQ(RowCells(u"#0.1"), std::nullopt);
     EXPECT_EQ(RowCells(u"AMNE"), std::nullopt);
     EXPECT_EQ(RowCells(u"1,1"), std::nullopt);
+    EXPECT_EQ(RowCells(u"1442"), 4u);  // turns
+    EXPECT_EQ(RowCells(u"1452"), std::nullopt);
 }
 
 }  // namespace

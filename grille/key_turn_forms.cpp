@@ -1,0 +1,227 @@
+#include "grille/key_turn_forms.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "grille/key_format.h"
+
+namespace zilmarin {
+
+namespace {
+using Fault = KeyFormProblem::Fault;
+
+std::size_t IndexOf(CellPosition cell, int side) {
+    return static_cast<std::size_t>(cell.row) * static_cast<std::size_t>(side) +
+           static_cast<std::size_t>(cell.column);
+}
+
+bool IsCentre(CellPosition cell, int side) {
+    return side % 2 == 1 && cell.row == side / 2 && cell.column == side / 2;
+}
+
+// The position (1 to 4) in which the stencil, turned in `turn`, opens the
+// cell, or 0 for none: the stencil turned p times covers a cell exactly when
+// the stencil as laid covers the cell turned back p times.
+int OpenedIn(const SquareStencil& stencil, CellPosition cell, TurnDirection turn) {
+    if (IsCentre(cell, stencil.side)) {
+        return 0;
+    }
+    const TurnDirection back = turn == TurnDirection::kClockwise ? TurnDirection::kCounterClockwise
+                                                                 : TurnDirection::kClockwise;
+    CellPosition laid = cell;
+    for (int position = 1; position <= 4; ++position) {
+        if (stencil.IsHole(laid)) {
+            return position;
+        }
+        laid = TurnedCell(laid, stencil.side, back);
+    }
+    return 0;
+}
+
+KeyFormReading Refused(KeyForm form, KeyFormProblem problem) {
+    problem.form = form;
+    return {std::nullopt, form, std::move(problem), std::nullopt};
+}
+
+// Turns: the 1s are the holes; every other digit must be where the stencil
+// opens that cell, turned one way or the other. Refused with the first wrong
+// cell, and in `cells` how many are wrong the way fewer are.
+KeyFormReading ReadTurns(const std::vector<int>& digits, int side) {
+    SquareStencil stencil{side, {}};
+    for (const int digit : digits) {
+        stencil.holes.push_back(digit == 1 ? 1 : 0);
+    }
+    std::size_t fewest_wrong = digits.size() + 1;
+    std::size_t first_wrong = 0;
+    for (const TurnDirection turn : {TurnDirection::kClockwise, TurnDirection::kCounterClockwise}) {
+        std::size_t wrong = 0;
+        std::size_t first = 0;
+        for (int row = 0; row < side; ++row) {
+            for (int column = 0; column < side; ++column) {
+                const std::size_t index = IndexOf({column, row}, side);
+                if (OpenedIn(stencil, {column, row}, turn) != digits[index]) {
+                    first = wrong == 0 ? index : first;
+                    ++wrong;
+                }
+            }
+        }
+        if (wrong == 0) {
+            KeyFormReading reading{std::move(stencil), KeyForm::kTurns, {}, turn};
+            return reading;
+        }
+        if (wrong < fewest_wrong) {
+            fewest_wrong = wrong;
+            first_wrong = first;
+        }
+    }
+    KeyFormProblem problem;
+    problem.fault = Fault::kTurnsDisagree;
+    problem.position = first_wrong + 1;
+    problem.cells = fewest_wrong;
+    problem.side = side;
+    return Refused(KeyForm::kTurns, problem);
+}
+
+KeyFormReading ReadQuarters(const std::vector<int>& digits, int side) {
+    SquareStencil stencil{side,
+                          std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side, 0)};
+    for (std::size_t orbit = 0; orbit < digits.size(); ++orbit) {
+        if (digits[orbit] < 1 || digits[orbit] > 4) {
+            KeyFormProblem problem;
+            problem.fault = Fault::kBadCharacter;
+            problem.character = static_cast<char32_t>(U'0' + digits[orbit]);
+            problem.position = orbit + 1;
+            return Refused(KeyForm::kQuarters, problem);
+        }
+        const CellPosition hole = Orbit(side, static_cast<int>(orbit))[digits[orbit] - 1];
+        stencil.holes[IndexOf(hole, side)] = 1;
+    }
+    return {std::move(stencil), KeyForm::kQuarters, {}, std::nullopt};
+}
+
+// A digit typed wrong in turns puts at most this many cells out of place: a 1
+// typed for another digit adds a hole, which opens the cells of its orbit again.
+constexpr std::size_t kCellsASlipMakesWrong = 4;
+
+// The side whose board has `count` cells, or whose quarter has; 0 for none.
+int SideOfTurns(std::size_t count, int side) {
+    // Sides from 3 when the side is not asked: four digits are a quarter.
+    for (int candidate = side == 0 ? 3 : kMinGrilleSide; candidate <= kMaxGrilleSide; ++candidate) {
+        if ((side == 0 || side == candidate) &&
+            count == static_cast<std::size_t>(candidate) * static_cast<std::size_t>(candidate)) {
+            return candidate;
+        }
+    }
+    return 0;
+}
+int SideOfQuarters(std::size_t count, int side) {
+    // Sides from 4 when the side is not asked: a digit or two is a list.
+    for (int candidate = side == 0 ? 4 : kMinGrilleSide; candidate <= kMaxGrilleSide; ++candidate) {
+        if ((side == 0 || side == candidate) &&
+            count == static_cast<std::size_t>(OrbitCount(candidate))) {
+            return candidate;
+        }
+    }
+    return 0;
+}
+}  // namespace
+
+bool LooksLikeTurnDigits(std::u16string_view text) {
+    bool beyond_one = false;
+    std::size_t zeros = 0;
+    std::set<std::size_t> token_lengths;
+    std::size_t token = 0;
+    for (const char16_t ch : text) {
+        if (ch >= u'0' && ch <= u'4') {
+            beyond_one = beyond_one || ch >= u'2';
+            zeros += ch == u'0' ? 1 : 0;
+            ++token;
+        } else if (IsKeyWhiteSpace(ch)) {
+            if (token != 0) {
+                token_lengths.insert(token);
+            }
+            token = 0;
+        } else {
+            return false;
+        }
+    }
+    if (token != 0) {
+        token_lengths.insert(token);
+    }
+    // Spaced single digits are a list of hole numbers; zeros beyond an odd
+    // side's centre, a key of 0s and 1s with a slip.
+    return beyond_one && zeros <= 1 && token_lengths.size() == 1 && *token_lengths.begin() >= 2;
+}
+
+KeyFormReading ReadTurnDigits(std::u16string_view text, int side) {
+    std::vector<int> digits;
+    for (const char16_t ch : text) {
+        if (ch >= u'0' && ch <= u'9') {
+            digits.push_back(ch - u'0');
+        }
+    }
+    const int turns_side = SideOfTurns(digits.size(), side);
+    const int quarters_side = SideOfQuarters(digits.size(), side);
+    std::optional<KeyFormReading> turns;
+    std::optional<KeyFormReading> quarters;
+    if (turns_side != 0) {
+        turns = ReadTurns(digits, turns_side);
+    }
+    if (quarters_side != 0) {
+        quarters = ReadQuarters(digits, quarters_side);
+    }
+    // Turns that make a turning grille are turns: by chance, a quarters key
+    // almost never has their shape, and hardly comes near it (about three
+    // cells in four disagree). Near turns, of a count that quarters fit as
+    // well, could be either: turns with a slip, or quarters.
+    if (turns && turns->stencil) {
+        return std::move(*turns);
+    }
+    const bool quarters_read = quarters && quarters->stencil;
+    if (turns && quarters_read && turns->problem.cells > kCellsASlipMakesWrong) {
+        return std::move(*quarters);
+    }
+    if (turns && quarters_read) {
+        KeyFormProblem problem;
+        problem.fault = Fault::kAmbiguous;
+        problem.count = static_cast<std::size_t>(turns_side);
+        problem.side = quarters_side;
+        return Refused(KeyForm::kTurns, problem);
+    }
+    if (turns) {
+        return std::move(*turns);
+    }
+    if (quarters) {
+        return std::move(*quarters);
+    }
+    KeyFormProblem problem;
+    problem.fault = Fault::kWrongCount;
+    problem.count = digits.size();
+    return Refused(KeyForm::kTurns, problem);
+}
+
+std::u16string TurnsText(const SquareStencil& stencil, TurnDirection turn) {
+    std::u16string text;
+    for (int row = 0; row < stencil.side; ++row) {
+        for (int column = 0; column < stencil.side; ++column) {
+            text += static_cast<char16_t>(u'0' + OpenedIn(stencil, {column, row}, turn));
+        }
+        text += u'\n';
+    }
+    return text;
+}
+
+std::u16string QuartersText(const SquareStencil& stencil) {
+    std::u16string text;
+    for (int orbit = 0; orbit < OrbitCount(stencil.side); ++orbit) {
+        const auto cells = Orbit(stencil.side, orbit);
+        const auto hole = std::find_if(cells.begin(), cells.end(),
+                                       [&](CellPosition cell) { return stencil.IsHole(cell); });
+        text += static_cast<char16_t>(hole == cells.end() ? u'0' : u'1' + (hole - cells.begin()));
+    }
+    return text;
+}
+
+}  // namespace zilmarin
