@@ -328,7 +328,11 @@ KeyFormReading ReadKeyForms(std::u16string_view text, int side) {
             return IsDigit(ch) || IsKeyWhiteSpace(ch) || ch == u';';
         });
         if (only_digits && LooksLikeTurnDigits(text)) {
-            return ReadTurnDigits(text, side);
+            // Of no count or shape of those forms: a list of numbers ("104", "10 12 14 23").
+            KeyFormReading turns = ReadTurnDigits(text, side);
+            if (turns.stencil || turns.problem.fault != Fault::kWrongCount) {
+                return turns;
+            }
         }
         if (only_digits && !LooksLikeDigits(text, side)) {
             return ReadList(text, KeyForm::kNumbers, side);

@@ -157,13 +157,43 @@ bool LooksLikeTurnDigits(std::u16string_view text) {
 
 KeyFormReading ReadTurnDigits(std::u16string_view text, int side) {
     std::vector<int> digits;
+    std::vector<std::size_t> rows;  // the digits of each line that has any
+    bool spaced = false;            // a line of more than one run: a list of numbers
+    bool line_has_digits = false;
+    bool in_run = false;
     for (const char16_t ch : text) {
-        if (ch >= u'0' && ch <= u'9') {
+        const bool digit = ch >= u'0' && ch <= u'9';
+        if (digit) {
             digits.push_back(ch - u'0');
+            if (!line_has_digits) {
+                rows.push_back(0);
+            } else if (!in_run) {
+                spaced = true;
+            }
+            ++rows.back();
+            line_has_digits = true;
+        } else if (ch == u'\n') {
+            line_has_digits = false;
         }
+        in_run = digit;
     }
-    const int turns_side = SideOfTurns(digits.size(), side);
-    const int quarters_side = SideOfQuarters(digits.size(), side);
+    // One run on one line, or a run on each line for each row of the board
+    // (turns) or of the quarter (quarters).
+    const auto shaped = [&](int row_count, int row_length) {
+        return !spaced &&
+               (rows.size() == 1 || (rows.size() == static_cast<std::size_t>(row_count) &&
+                                     std::all_of(rows.begin(), rows.end(), [&](std::size_t length) {
+                                         return length == static_cast<std::size_t>(row_length);
+                                     })));
+    };
+    int turns_side = SideOfTurns(digits.size(), side);
+    if (turns_side != 0 && !shaped(turns_side, turns_side)) {
+        turns_side = 0;
+    }
+    int quarters_side = SideOfQuarters(digits.size(), side);
+    if (quarters_side != 0 && !shaped(quarters_side / 2, (quarters_side + 1) / 2)) {
+        quarters_side = 0;
+    }
     std::optional<KeyFormReading> turns;
     std::optional<KeyFormReading> quarters;
     if (turns_side != 0) {

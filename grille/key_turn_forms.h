@@ -23,7 +23,10 @@ bool LooksLikeTurnDigits(std::u16string_view text);
 // count fits both and the digits come near turns without being turns, as one
 // slip would make them (kAmbiguous). Turns tell the way
 // the stencil turns as well. Unless `side` is asked, turns have sides from 3
-// and quarters from 4, so that a digit or two stays a list of holes.
+// and quarters from 4, so that a digit or two stays a list of holes. Digits
+// of neither count or shape (one run, or a line for each row of the board or
+// of the quarter; runs spaced on a line are numbers) are refused as
+// kWrongCount: for the caller, a list of hole numbers.
 KeyFormReading ReadTurnDigits(std::u16string_view text, int side);
 
 // The stencil in those forms: turns as rows of the board, each ending with

@@ -194,7 +194,7 @@ TEST(KeyForms, TurnsAndQuartersAreWrittenAndReadAsOtherToolsWriteThem) {
          TurnDirection::kClockwise},
         {"turns of a counter-clockwise stencil", u"1224343131212443", 0, four, KeyForm::kTurns,
          TurnDirection::kCounterClockwise},
-        {"turns of an odd side", u"142 301 423", 0, three, KeyForm::kTurns,
+        {"turns of an odd side", u"142\n301\n423", 0, three, KeyForm::kTurns,
          TurnDirection::kClockwise},
         {"quarters", u"1234", 0, four, KeyForm::kQuarters, std::nullopt},
         {"quarters of a side asked", u"12", 3, three, KeyForm::kQuarters, std::nullopt},
@@ -221,6 +221,14 @@ TEST(KeyForms, TurnsAndQuartersAreWrittenAndReadAsOtherToolsWriteThem) {
     // A key of 0s and 1s with a slip, and spaced digits, are what they were.
     EXPECT_NE(ReadKeyForms(u"1000000101010002").form, KeyForm::kTurns);
     EXPECT_EQ(ReadKeyForms(u"1 2 3 4").form, KeyForm::kNumbers);
+    // Numbers of the digits 0 to 4 that are no such count or shape stay numbers.
+    for (const auto& [list, side] :
+         {std::pair{u"104", 11}, std::pair{u"10 12 14 23", 0}, std::pair{u"10 12", 4},
+          std::pair{u"12 13", 4}, std::pair{u"12 13 14 21 22 23 24 31", 0}}) {
+        const KeyFormReading numbers = ReadKeyForms(list, side);
+        EXPECT_EQ(numbers.form, KeyForm::kNumbers) << side;
+        EXPECT_TRUE(numbers.stencil) << side;
+    }
 }
 
 TEST(KeyForms, RowCellsTellAGridRow) {
