@@ -204,65 +204,6 @@
     </message>
 </context>
 <context>
-    <name>SheetTexts</name>
-    <message>
-        <source>Трафарет поворотной решётки, N = %1</source>
-        <translation>Turning grille stencil, N = %1</translation>
-    </message>
-    <message>
-        <source>%1 · N = %2</source>
-        <translation>%1 · N = %2</translation>
-    </message>
-    <message>
-        <source>Ключ (N = %1, отверстий: %2):</source>
-        <translation>Key (N = %1, holes: %2):</translation>
-    </message>
-    <message>
-        <source>Вырежьте трафарет по внешней рамке и вырежьте белые клетки — отверстия. Положите трафарет на доску цифрой 1 вверх и впишите в отверстия первые N² знаков текста по строкам; затем поверните его на четверть оборота по часовой стрелке, так что вверху окажется 2, и впишите следующие N² знаков, и так до 4. Доска, прочитанная по строкам, — криптограмма.</source>
-        <translation>Cut the stencil out along its outer frame and cut out the white cells: they are the holes. Lay the stencil on the board with 1 at the top and write the first N² characters of the text into the holes row by row; then turn it a quarter turn clockwise, so that 2 is at the top, and write the next N² characters, and so on up to 4. The board, read row by row, is the cryptogram.</translation>
-    </message>
-    <message>
-        <source>Трафарет поворотной решётки</source>
-        <translation>Turning grille stencil</translation>
-    </message>
-    <message>
-        <source>Доска для криптограммы</source>
-        <translation>Board for the cryptogram</translation>
-    </message>
-    <message>
-        <source>Трафарет поворотной решётки, сторона %1</source>
-        <translation>Turning grille stencil, side %1</translation>
-    </message>
-    <message>
-        <source>%1 · сторона %2</source>
-        <translation>%1 · side %2</translation>
-    </message>
-    <message>
-        <source>Ключ (сторона %1, отверстий: %2):</source>
-        <translation>Key (side %1, holes: %2):</translation>
-    </message>
-    <message>
-        <source>Вырежьте трафарет по внешней рамке и вырежьте белые клетки — отверстия. Положите трафарет на доску цифрой 1 вверх и впишите в отверстия первые %1 знаков текста по строкам; затем поверните его на четверть оборота %2, так что вверху окажется 2, и впишите следующие %1 знаков, и так до 4.</source>
-        <translation>Cut the stencil out along its outer frame and cut out the white cells, the holes. Lay the stencil on the board with 1 at the top and write the first %1 characters of the text into the holes, row by row; then turn it a quarter turn %2, so that 2 comes to the top, write the next %1 characters, and so on to 4.</translation>
-    </message>
-    <message>
-        <source>по часовой стрелке</source>
-        <translation>clockwise</translation>
-    </message>
-    <message>
-        <source>против часовой стрелки</source>
-        <translation>counter-clockwise</translation>
-    </message>
-    <message>
-        <source>Зачёркнутую центральную клетку не открывает ни один поворот: её оставляют пустой или вписывают в неё последний знак блока.</source>
-        <translation>No turn opens the crossed-out centre cell: it is left empty or holds the block&apos;s last character.</translation>
-    </message>
-    <message>
-        <source>Доска, прочитанная по строкам, — криптограмма.</source>
-        <translation>The board read row by row is the cryptogram.</translation>
-    </message>
-</context>
-<context>
     <name>StencilCommandTexts</name>
     <message>
         <source>Сторона клетки, мм:</source>

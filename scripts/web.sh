@@ -57,7 +57,7 @@ case $command in
   build) echo "The page is in $site" ;;
   serve) exec node web/serve.mjs "$site" "${2:-8080}" ;;
   test)
-    export ZILMARIN_SITE=$PWD/$site ZILMARIN_CLI=$native/cli/zilmarin-cli
+    export ZILMARIN_SITE=$PWD/$site ZILMARIN_CLI=$native/cli/zilmarin-cli ZILMARIN_WINDOW=$native/zilmarin
     exec node --test --test-concurrency=1 tests/web/
     ;;
   bench)

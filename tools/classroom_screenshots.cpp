@@ -16,7 +16,8 @@
 #include "window/controls/graphite_style.h"
 #include "window/form/Unit1.h"
 #include "window/help/help_window.h"
-#include "window/paper/stencil_sheet.h"
+#include "window/paper/drawing_painter.h"
+#include "window/paper/stencil_export.h"
 
 namespace {
 bool Save(const QPixmap& picture, const QDir& folder, const char* name) {
@@ -38,16 +39,17 @@ QPixmap WithMenu(QWidget& window, QMenu& menu) {
 // The stencil's page as it comes out of the printer, three pixels to the millimetre.
 QPixmap PrintedStencil(const zilmarin::Stencil& stencil) {
     constexpr double kPixelsPerMm = 3;
-    const zilmarin::StencilSheet sheet(stencil.Side(), zilmarin::StencilSheet::kDefaultCellMm);
+    const zilmarin::paper::StencilSheet sheet =
+        zilmarin::WindowStencilSheet(stencil.Side(), zilmarin::paper::StencilSheet::kDefaultCellMm,
+                                     zilmarin::TurnDirection::kClockwise);
     const QSizeF margin(8, 8);
-    const QSizeF page = sheet.content_mm + 2 * margin;
+    const QSizeF page = QSizeF(sheet.ContentWidthMm(), sheet.ContentHeightMm()) + 2 * margin;
     QPixmap picture((page * kPixelsPerMm).toSize());
     picture.fill(Qt::white);
     QPainter painter(&picture);
     zilmarin::UseHundredthsOfMm(painter, kPixelsPerMm);
-    painter.translate(margin.width() * zilmarin::StencilSheet::kUnitsPerMm,
-                      margin.height() * zilmarin::StencilSheet::kUnitsPerMm);
-    sheet.PaintStencilPage(painter, zilmarin::SquareOf(stencil));
+    zilmarin::PaintDrawing(painter, sheet.StencilPage(zilmarin::SquareOf(stencil)),
+                           QPointF(margin.width(), margin.height()));
     return picture;
 }
 }  // namespace

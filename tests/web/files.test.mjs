@@ -1,9 +1,12 @@
-// Files of the page: the stencil drawing, the key-and-cryptogram file saved and
+// Files of the page: the stencil's sheet, the key-and-cryptogram file saved and
 // opened again, a text opened into the source field.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { button, field, openBrowser, openPage, typeInto, warningText } from './support.mjs';
+import { button, field, openBrowser, openPage, typeInto, warningText, windowProgram } from './support.mjs';
 
 let browser;
 before(async () => {
@@ -20,36 +23,65 @@ async function downloaded(page, command) {
   return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
 }
 
-// The holes of an SVG drawing as (column, row) of its 10 mm cells, 8 mm in.
+// The stencil's cells on the sheet's first page, 10 mm each: the holes white,
+// the covered cells lined grey; the holes as (column, row) from the grid's corner.
 function holes(svg) {
-  return [...svg.matchAll(/<rect class="hole" x="([\d.]+)" y="([\d.]+)" width="8" height="8"/g)].map(
-    ([, x, y]) => [(Number(x) - 9) / 10, (Number(y) - 9) / 10],
-  );
+  const cells = [
+    ...svg.matchAll(/<rect x="([\d.]+)" y="([\d.]+)" width="10" height="10" fill="(#ffffff|none)" stroke="(none|#808080)"/g),
+  ].map(([, x, y, fill]) => ({ x: Number(x), y: Number(y), hole: fill === '#ffffff' }));
+  const left = Math.min(...cells.map((cell) => cell.x));
+  const top = Math.min(...cells.map((cell) => cell.y));
+  return cells.filter((cell) => cell.hole).map((cell) => [(cell.x - left) / 10, (cell.y - top) / 10]);
 }
 
-describe('the stencil drawing', () => {
+describe('the stencil sheet', () => {
   const cases = [
     // N = 2: holes at places 0, 7, 9 and 11.
-    ['1000000101010000', [[0, 0], [3, 1], [1, 2], [3, 2]], 56],
+    ['1000000101010000', [[0, 0], [3, 1], [1, 2], [3, 2]], 'N = 2'],
     // N = 3, nine holes, one in each orbit; written as a grid of six lines.
     [
       '000000\n000010\n011001\n010001\n000000\n110010',
       [[4, 1], [1, 2], [2, 2], [5, 2], [1, 3], [5, 3], [0, 5], [1, 5], [4, 5]],
-      76,
+      'N = 3',
     ],
   ];
-  for (const [key, expected, sizeMm] of cases) {
-    test(`a hole for each 1 of ${JSON.stringify(key)}, at true size`, async () => {
+  for (const [key, expected, size] of cases) {
+    test(`a hole for each 1 of ${JSON.stringify(key)}, at true size on two A4 pages`, async () => {
       const page = await openPage(browser);
       await typeInto(page, 'Ключ криптограммы', key);
       const { name, bytes } = await downloaded(page, 'Экспорт трафарета…');
       const svg = bytes.toString('utf8');
       assert.equal(name, 'трафарет.svg');
       assert.deepEqual(holes(svg), expected);
-      assert.match(svg, new RegExp(`width="${sizeMm}mm" height="${sizeMm}mm"`));
+      assert.match(svg, /width="210mm" height="594mm" viewBox="0 0 210 594"/);
+      assert.match(svg, new RegExp(`<title>Трафарет поворотной решётки, ${size}</title>`));
+      assert.match(svg, new RegExp(`>Ключ \\(${size}, отверстий: ${expected.length}\\):</text>`));
       await page.close();
     });
   }
+
+  test('the same file as the desktop program exports, in either language', async (t) => {
+    if (!existsSync(windowProgram)) {
+      t.skip(`no desktop program at ${windowProgram} (a build without the window)`);
+      return;
+    }
+    const key = '1000000101010000';
+    const folder = mkdtempSync(join(tmpdir(), 'zilmarin-sheet-'));
+    for (const lang of ['ru', 'en']) {
+      const desktop = join(folder, `${lang}.svg`);
+      // Without a display, as the export needs none.
+      const env = { ...process.env };
+      delete env.DISPLAY;
+      delete env.QT_QPA_PLATFORM;
+      execFileSync(windowProgram, ['--lang', lang, '--export-stencil', key, desktop], { env, stdio: 'ignore' });
+      const page = await openPage(browser, `?lang=${lang}`);
+      await typeInto(page, lang === 'en' ? 'Cryptogram key' : 'Ключ криптограммы', key);
+      const { bytes } = await downloaded(page, lang === 'en' ? 'Export Stencil…' : 'Экспорт трафарета…');
+      assert.equal(bytes.toString('utf8'), readFileSync(desktop, 'utf8'), lang);
+      await page.close();
+    }
+    rmSync(folder, { recursive: true, force: true });
+  });
 
   test('a key of a wrong length is refused', async () => {
     const page = await openPage(browser);

@@ -10,6 +10,10 @@ import { startServer } from '../../web/serve.mjs';
 
 export const site = process.env.ZILMARIN_SITE ?? new URL('../../build/web/site', import.meta.url).pathname;
 export const cli = process.env.ZILMARIN_CLI ?? new URL('../../build/default/cli/zilmarin-cli', import.meta.url).pathname;
+// The desktop program, for what the page must write as it does; a build without
+// the window has none.
+export const windowProgram =
+  process.env.ZILMARIN_WINDOW ?? new URL('../../build/default/zilmarin', import.meta.url).pathname;
 
 // One browser and one server for a test file; a fresh profile each time. The
 // server serves the built page, or another folder that holds one.

@@ -77,9 +77,15 @@ std::vector<SvgRect> RectsOfSvg(const QByteArray& svg, double* page_height_mm) {
                 const QRectF units(group.dx + group.scale * number("x"),
                                    group.dy + group.scale * number("y"),
                                    group.scale * number("width"), group.scale * number("height"));
+                // A rectangle's own paint wins over its group's.
+                const auto own = [&](const char* name, const QString& inherited) {
+                    return attributes.hasAttribute(QLatin1String(name))
+                               ? attributes.value(QLatin1String(name)).toString()
+                               : inherited;
+                };
                 rects.push_back(
                     {QRectF(units.topLeft() / units_per_mm, units.size() / units_per_mm),
-                     group.fill, group.stroke});
+                     own("fill", group.fill), own("stroke", group.stroke)});
             }
         } else if (reader.isEndElement() && reader.name() == u"g") {
             groups.pop_back();

@@ -22,6 +22,8 @@
 #include "tests/window/sheet_reading.h"
 #include "tests/window/suites.h"
 #include "tests/window/user_input.h"
+#include "window/paper/drawing_painter.h"
+#include "window/paper/stencil_export.h"
 
 using namespace zilmarin;
 using zilmarin::testing::AcceptInputDialog;
@@ -338,4 +340,45 @@ void StencilSheetTest::cellSizeDialogShowsItsWholeTitle() {
     PressKey(*form, static_cast<Qt::Key>(key), modifiers);
     QCOMPARE(shown_title, title);
     QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+}
+
+// The sheet is laid out without the fonts it is painted in (the page and an SVG
+// file have none to ask): every line it lays out must still fit its column when
+// the window paints it in the real font, at every size, turn and language.
+void StencilSheetTest::sheetTextFitsItsColumnInTheFontItIsPaintedIn() {
+    QString worst;
+    double widest_share = 0;
+    for (const int side : {4, 5, 10, 30}) {
+        SquareStencil stencil;
+        stencil.side = side;
+        stencil.holes.assign(static_cast<std::size_t>(side) * side, 0);
+        for (const double cell_mm : {4.0, 10.0, 30.0}) {
+            for (const TurnDirection turn :
+                 {TurnDirection::kClockwise, TurnDirection::kCounterClockwise}) {
+                for (const InterfaceLanguage language :
+                     {InterfaceLanguage::kRussian, InterfaceLanguage::kEnglish}) {
+                    const paper::StencilSheet sheet(side, cell_mm, turn, language);
+                    for (const paper::Drawing& page :
+                         {sheet.StencilPage(stencil), sheet.BoardPage()}) {
+                        for (const paper::Shape& shape : page.shapes) {
+                            const auto* label = std::get_if<paper::Label>(&shape);
+                            if (label == nullptr || label->degrees != 0) {
+                                continue;
+                            }
+                            const QString text = QString::fromStdString(label->text);
+                            const double width_mm =
+                                QFontMetricsF(FontOf(*label)).horizontalAdvance(text) / kUnitsPerMm;
+                            const double share = (label->at.x + width_mm) / page.width_mm;
+                            if (share > widest_share) {
+                                widest_share = share;
+                                worst = text;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    qInfo("the widest line takes %.3f of its column: %s", widest_share, qPrintable(worst));
+    QVERIFY2(widest_share <= 1.0, qPrintable(worst));
 }

@@ -120,6 +120,7 @@ private slots:
     void cellSizeDialogShowsItsWholeTitle_data();
     void cellSizeDialogShowsItsWholeTitle();
     void oddSideCounterClockwiseSheetFromTheCommandLine();
+    void sheetTextFitsItsColumnInTheFontItIsPaintedIn();
 };
 
 class HelpTest : public QObject {

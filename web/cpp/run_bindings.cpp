@@ -1,5 +1,5 @@
 // What the page calls in the run module: the two runs, the checks before them,
-// text files opened and saved, and the key read for the stencil picture.
+// text files opened and saved, and the stencil's sheet drawn from the key.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
@@ -8,9 +8,11 @@
 
 #include "common/final_line_break.h"
 #include "common/key_file.h"
+#include "common/paper/stencil_sheet.h"
 #include "common/utf8.h"
 #include "engine/grille_engine.h"
 #include "engine/stencil_board.h"
+#include "grille/convention.h"
 #include "grille/input_checks.h"
 #include "grille/key_format.h"
 #include "web/cpp/text_io.h"
@@ -115,9 +117,25 @@ EMSCRIPTEN_KEEPALIVE void zl_put_stencil(const std::uint16_t* key, int length) {
     program->window.SendChanges();
 }
 
-// The key's holes, "1" and "0" row by row, for the stencil picture.
+// The key's holes, "1" and "0" row by row, or nothing when it is no key.
 EMSCRIPTEN_KEEPALIVE void zl_stencil_digits(const std::uint16_t* key, int length) {
     zilmarin::web::SetResult(StencilDigits(zilmarin::web::FromPage(key, length)));
+}
+
+// The key's stencil sheet as the window exports it, one SVG picture of both
+// pages at the default cell, in the page's language (1: English); its UTF-8
+// bytes, nothing when the text is no key.
+EMSCRIPTEN_KEEPALIVE void zl_stencil_sheet_svg(const std::uint16_t* key, int length, int english) {
+    const zilmarin::KeyReading reading = zilmarin::ParseKey(zilmarin::web::FromPage(key, length));
+    if (!reading.stencil) {
+        zilmarin::web::SetBytes({});
+        return;
+    }
+    zilmarin::web::SetBytes(zilmarin::paper::StencilSheetSvg(
+        zilmarin::SquareOf(*reading.stencil), zilmarin::TurnDirection::kClockwise,
+        zilmarin::paper::StencilSheet::kDefaultCellMm,
+        english != 0 ? zilmarin::InterfaceLanguage::kEnglish
+                     : zilmarin::InterfaceLanguage::kRussian));
 }
 
 }  // extern "C"

@@ -3,8 +3,7 @@
 import type { Form } from './form';
 import { messages } from './page_texts';
 import type { RunModule } from './run_module';
-import { stencilSvg } from './stencil_svg';
-import { tr } from './texts';
+import { language, tr } from './texts';
 import { showWarning } from './warning';
 
 function download(bytes: Uint8Array | string, name: string, type: string): void {
@@ -69,6 +68,6 @@ export async function saveKeyAndCryptogram(form: Form, run: RunModule): Promise<
 export async function exportStencil(form: Form, run: RunModule): Promise<void> {
   const digits = await stencilDigits(form, run);
   if (digits !== null) {
-    download(stencilSvg(digits, tr('Трафарет'), tr('верх')), tr('трафарет.svg'), 'image/svg+xml');
+    download(run.stencilSheetSvg(form.key.text, language() === 'en'), tr('трафарет.svg'), 'image/svg+xml');
   }
 }

@@ -25,6 +25,7 @@ interface RunExports extends HeapModule {
   _zl_key_file_bytes(key: number, keyLength: number, cryptogram: number, cryptogramLength: number): void;
   _zl_stencil_digits(key: number, length: number): void;
   _zl_put_stencil(key: number, length: number): void;
+  _zl_stencil_sheet_svg(key: number, length: number, english: number): void;
   _zl_result_units(): number;
   _zl_result_length(): number;
   _zl_bytes_data(): number;
@@ -96,8 +97,7 @@ export class RunModule {
     withTexts(this.module, [key, cryptogram], (k, kn, c, cn) =>
       this.module._zl_key_file_bytes(k, kn, c, cn),
     );
-    const start = this.module._zl_bytes_data();
-    return this.module.HEAPU8.slice(start, start + this.module._zl_bytes_length());
+    return this.bytes();
   }
   putStencil(key: string): void {
     withTexts(this.module, [key], (p, n) => this.module._zl_put_stencil(p, n));
@@ -106,6 +106,18 @@ export class RunModule {
   stencilDigits(key: string): string {
     withTexts(this.module, [key], (p, n) => this.module._zl_stencil_digits(p, n));
     return this.result();
+  }
+
+  // The key's stencil sheet as an SVG file's bytes, as the window exports it;
+  // empty when the text is no key.
+  stencilSheetSvg(key: string, english: boolean): Uint8Array {
+    withTexts(this.module, [key], (p, n) => this.module._zl_stencil_sheet_svg(p, n, english ? 1 : 0));
+    return this.bytes();
+  }
+
+  private bytes(): Uint8Array {
+    const start = this.module._zl_bytes_data();
+    return this.module.HEAPU8.slice(start, start + this.module._zl_bytes_length());
   }
 
   private result(): string {

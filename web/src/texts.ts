@@ -41,8 +41,6 @@ const english: Record<string, string> = {
   '%1 — пауза, шаг %2': '%1 — paused, step %2',
   'криптограмма.txt': 'cryptogram.txt',
   'трафарет.svg': 'stencil.svg',
-  'Трафарет': 'Stencil',
-  'верх': 'top',
   'Загрузка языковых моделей…': 'Loading the language models…',
   'Ошибка! Поле "Исходный текст" пустое.\rВведите исходный текст':
     'Error! The "Source text" field is empty.\rEnter the source text',

@@ -43,7 +43,7 @@ int CommandLineExport::Run(const QString& key, const QString& path, TurnDirectio
         return EX_DATAERR;
     }
     if (const auto problem =
-            ExportStencilSheet(*stencil, turn, StencilSheet::kDefaultCellMm, path)) {
+            ExportStencilSheet(*stencil, turn, paper::StencilSheet::kDefaultCellMm, path)) {
         Tell(FileMessages::CannotWrite(path, *problem));
         return problem->kind == FileProblem::Kind::kOther ? EX_IOERR : EX_CANTCREAT;
     }

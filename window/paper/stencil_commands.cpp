@@ -24,7 +24,7 @@ constexpr int kTitleBarButtonsPixels = 160;
 
 // The last cell size chosen, for the next sheet.
 double& ChosenCellMm() {
-    static double cell_mm = StencilSheet::kDefaultCellMm;
+    static double cell_mm = paper::StencilSheet::kDefaultCellMm;
     return cell_mm;
 }
 
@@ -52,7 +52,7 @@ std::optional<double> AskCellSize(TForm1& form, const QString& title) {
     dialog.setWindowTitle(title);
     dialog.setInputMode(QInputDialog::DoubleInput);
     dialog.setLabelText(StencilCommandTexts::tr("Сторона клетки, мм:"));
-    dialog.setDoubleRange(StencilSheet::kMinCellMm, StencilSheet::kMaxCellMm);
+    dialog.setDoubleRange(paper::StencilSheet::kMinCellMm, paper::StencilSheet::kMaxCellMm);
     dialog.setDoubleDecimals(1);
     dialog.setDoubleValue(ChosenCellMm());
     // The dialog is as narrow as its contents, and the window manager cuts a
@@ -87,15 +87,16 @@ void PrintStencil(TForm1& form) {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    const StencilSheet sheet(stencil->Side(), *cell_mm);
+    const paper::StencilSheet sheet =
+        WindowStencilSheet(stencil->Side(), *cell_mm, TurnDirection::kClockwise);
     if (!SheetFitsPrinter(sheet, printer)) {
         const QSizeF paper = printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
         ShowWarning(
             &form, StencilCommandTexts::tr("Ошибка! Трафарет не помещается на лист.\r"
                                            "Нужно %1 × %2 мм, на листе %3 × %4 мм: выберите клетку "
                                            "меньше или лист больше")
-                       .arg(qRound(sheet.content_mm.width()))
-                       .arg(qRound(sheet.content_mm.height()))
+                       .arg(qRound(sheet.ContentWidthMm()))
+                       .arg(qRound(sheet.ContentHeightMm()))
                        .arg(qRound(paper.width()))
                        .arg(qRound(paper.height())));
         return;

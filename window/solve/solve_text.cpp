@@ -2,14 +2,9 @@
 
 #include <QStringList>
 
-namespace zilmarin {
+#include "window/startup/interface_language.h"
 
-namespace {
-InterfaceLanguage LanguageOf(const QLocale& locale) {
-    return locale.language() == QLocale::English ? InterfaceLanguage::kEnglish
-                                                 : InterfaceLanguage::kRussian;
-}
-}  // namespace
+namespace zilmarin {
 
 QString SolveText(const SolveLine& line, const QLocale& locale) {
     return QString::fromStdString(Words(line, LanguageOf(locale)));

@@ -57,6 +57,11 @@ QLocale LocaleOf(InterfaceLanguage language) {
                : QLocale(QLocale::Russian, QLocale::Russia);
 }
 
+InterfaceLanguage LanguageOf(const QLocale& locale) {
+    return locale.language() == QLocale::English ? InterfaceLanguage::kEnglish
+                                                 : InterfaceLanguage::kRussian;
+}
+
 InstalledLanguage InstallInterfaceLanguage(InterfaceLanguage language, const QStringList& folders) {
     QLocale::setDefault(LocaleOf(language));
     return {InstallInterfaceTranslation(language, folders), InstallQtTranslation(language)};

@@ -32,6 +32,9 @@ std::unique_ptr<QTranslator> InstallQtTranslation(InterfaceLanguage language);
 // The locale that numbers are written in for the language: "0,1" in Russian,
 // "0.1" in English, whatever the environment's locale.
 QLocale LocaleOf(InterfaceLanguage language);
+// The language of a locale: by default the window's, which
+// InstallInterfaceLanguage made the default locale.
+InterfaceLanguage LanguageOf(const QLocale& locale = QLocale());
 
 // The language at work, while this lives: both translations, and the default
 // locale set to the language's.

@@ -1,4 +1,4 @@
-// The one catalogue of a solve's words, Russian and English side by side.
+// The one catalogue, Russian and English side by side.
 //
 // Written here rather than in each front end's translation files: the command
 // line's gettext, the window's Qt Linguist and the page's own table would each
@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdio>
 
-#include "common/solve_words.h"
+#include "common/phrases.h"
 #include "common/utf8.h"
 
 namespace zilmarin {
@@ -160,6 +160,46 @@ constexpr std::array kCatalogue{
     Entry{Phrase::kRefuseWord,
           "«%1»: ни один трафарет не прочтёт это слово — в криптограмме нет всех его знаков.",
           "“%1”: no stencil can read this word — the cryptogram lacks some of its characters."},
+    Entry{Phrase::kSheetStencil, "Трафарет поворотной решётки", "Turning grille stencil"},
+    Entry{Phrase::kSheetBoard, "Доска для криптограммы", "Board for the cryptogram"},
+    Entry{Phrase::kSheetHeadingHalf, "%1 · N = %2", "%1 · N = %2"},
+    Entry{Phrase::kSheetHeadingSide, "%1 · сторона %2", "%1 · side %2"},
+    Entry{Phrase::kSheetTitleHalf, "Трафарет поворотной решётки, N = %1",
+          "Turning grille stencil, N = %1"},
+    Entry{Phrase::kSheetTitleSide, "Трафарет поворотной решётки, сторона %1",
+          "Turning grille stencil, side %1"},
+    Entry{Phrase::kSheetKeyHalf, "Ключ (N = %1, отверстий: %2):", "Key (N = %1, holes: %2):"},
+    Entry{Phrase::kSheetKeySide, "Ключ (сторона %1, отверстий: %2):",
+          "Key (side %1, holes: %2):"},
+    Entry{Phrase::kSheetHowWindow,
+          "Вырежьте трафарет по внешней рамке и вырежьте белые клетки — отверстия. Положите "
+          "трафарет на доску цифрой 1 вверх и впишите в отверстия первые N² знаков текста по "
+          "строкам; затем поверните его на четверть оборота по часовой стрелке, так что вверху "
+          "окажется 2, и впишите следующие N² знаков, и так до 4. Доска, прочитанная по "
+          "строкам, — криптограмма.",
+          "Cut the stencil out along its outer frame and cut out the white cells: they are the "
+          "holes. Lay the stencil on the board with 1 at the top and write the first N² "
+          "characters of the text into the holes row by row; then turn it a quarter turn "
+          "clockwise, so that 2 is at the top, and write the next N² characters, and so on up to "
+          "4. The board, read row by row, is the cryptogram."},
+    Entry{Phrase::kSheetHow,
+          "Вырежьте трафарет по внешней рамке и вырежьте белые клетки — отверстия. Положите "
+          "трафарет на доску цифрой 1 вверх и впишите в отверстия первые %1 знаков текста по "
+          "строкам; затем поверните его на четверть оборота %2, так что вверху окажется 2, и "
+          "впишите следующие %1 знаков, и так до 4.",
+          "Cut the stencil out along its outer frame and cut out the white cells, the holes. Lay "
+          "the stencil on the board with 1 at the top and write the first %1 characters of the "
+          "text into the holes, row by row; then turn it a quarter turn %2, so that 2 comes to "
+          "the top, write the next %1 characters, and so on to 4."},
+    Entry{Phrase::kSheetClockwise, "по часовой стрелке", "clockwise"},
+    Entry{Phrase::kSheetCounterClockwise, "против часовой стрелки", "counter-clockwise"},
+    Entry{Phrase::kSheetCentre,
+          "Зачёркнутую центральную клетку не открывает ни один поворот: её оставляют пустой или "
+          "вписывают в неё последний знак блока.",
+          "No turn opens the crossed-out centre cell: it is left empty or holds the block's last "
+          "character."},
+    Entry{Phrase::kSheetBoardRead, "Доска, прочитанная по строкам, — криптограмма.",
+          "The board read row by row is the cryptogram."},
 };
 // clang-format on
 
@@ -228,6 +268,12 @@ std::string DecimalWords(double value, int places, InterfaceLanguage language) {
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%.*f", places, value);
     std::string text = buffer;
+    // The window's toolkit sets the C library's locale from the environment,
+    // under which printf may write a comma; without grouping, a comma here can
+    // only be the decimal sign.
+    if (const std::size_t comma = text.find(','); comma != std::string::npos) {
+        text[comma] = '.';
+    }
     if (text.starts_with("-") && text.find_first_not_of("-0.") == std::string::npos) {
         text.erase(0, 1);  // no "−0,0"
     }
@@ -242,7 +288,7 @@ std::string DecimalWords(double value, int places, InterfaceLanguage language) {
     return text;
 }
 
-std::string Words(const SolveLine& line, InterfaceLanguage language) {
+std::string Words(const PhraseLine& line, InterfaceLanguage language) {
     const std::string_view pattern = PhrasePattern(line.phrase, language);
     std::string text;
     for (std::size_t at = 0; at < pattern.size(); ++at) {
@@ -260,10 +306,10 @@ std::string Words(const SolveLine& line, InterfaceLanguage language) {
     return text;
 }
 
-std::vector<std::string> Words(const std::vector<SolveLine>& lines, InterfaceLanguage language) {
+std::vector<std::string> Words(const std::vector<PhraseLine>& lines, InterfaceLanguage language) {
     std::vector<std::string> words;
     words.reserve(lines.size());
-    for (const SolveLine& line : lines) {
+    for (const PhraseLine& line : lines) {
         words.push_back(Words(line, language));
     }
     return words;

@@ -1,0 +1,142 @@
+#include "common/paper/svg_drawing.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace zilmarin::paper {
+
+namespace {
+// The text of an attribute or an element, with XML's own characters escaped
+// and the characters XML 1.0 forbids left out.
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n') {
+                    escaped += c;
+                }
+        }
+    }
+    return escaped;
+}
+
+std::string ColourText(Colour colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(colour.rgb & 0xffffff));
+    return text;
+}
+
+std::string PaintAttributes(const Paint& paint) {
+    std::string text = " fill=\"" + (paint.fill ? ColourText(*paint.fill) : "none") + "\"";
+    if (paint.stroke && paint.stroke_mm > 0) {
+        text += " stroke=\"" + ColourText(*paint.stroke) + "\" stroke-width=\"" +
+                SvgNumber(paint.stroke_mm) + "\" stroke-linejoin=\"miter\"";
+    } else {
+        text += " stroke=\"none\"";
+    }
+    return text;
+}
+
+class Writer {
+public:
+    Writer(std::string& out, Point offset) : out_(out), offset_(offset) {}
+
+    void operator()(const Box& box) const {
+        out_ += "<rect x=\"" + X(box.left) + "\" y=\"" + Y(box.top) + "\" width=\"" +
+                SvgNumber(box.width) + "\" height=\"" + SvgNumber(box.height) + "\"" +
+                PaintAttributes(box.paint) + "/>\n";
+    }
+    void operator()(const Polyline& line) const {
+        out_ += line.closed ? "<polygon points=\"" : "<polyline points=\"";
+        for (std::size_t i = 0; i < line.points.size(); ++i) {
+            out_ += (i == 0 ? "" : " ") + X(line.points[i].x) + ',' + Y(line.points[i].y);
+        }
+        out_ += "\"" + PaintAttributes(line.paint) + "/>\n";
+    }
+    void operator()(const Label& label) const {
+        const std::string x = X(label.at.x);
+        const std::string y = Y(label.at.y);
+        out_ += "<text x=\"" + x + "\" y=\"" + y + "\" font-family=\"" +
+                std::string(FamilyOf(label.face)) + ", " +
+                (label.face == Typeface::kMono ? "monospace" : "sans-serif") + "\" font-size=\"" +
+                SvgNumber(label.size_mm) + "\"";
+        if (label.face == Typeface::kSansBold) {
+            out_ += " font-weight=\"bold\"";
+        }
+        if (label.anchor == Anchor::kMiddle) {
+            out_ += " text-anchor=\"middle\"";
+        }
+        if (label.degrees != 0) {
+            out_ += " transform=\"rotate(" + SvgNumber(label.degrees) + ' ' + x + ' ' + y + ")\"";
+        }
+        out_ += " fill=\"" + ColourText(label.colour) + "\" xml:space=\"preserve\">" +
+                Escaped(label.text) + "</text>\n";
+    }
+
+private:
+    std::string X(double x) const { return SvgNumber(x + offset_.x); }
+    std::string Y(double y) const { return SvgNumber(y + offset_.y); }
+
+    std::string& out_;
+    Point offset_;
+};
+}  // namespace
+
+// Written by hand rather than with printf: printf's decimal sign follows the
+// locale, which the window's toolkit takes from the environment.
+std::string SvgNumber(double value) {
+    if (!std::isfinite(value)) {
+        return "0";
+    }
+    const long long thousandths = std::llround(value * 1000);
+    const unsigned long long magnitude = thousandths < 0
+                                             ? 0ULL - static_cast<unsigned long long>(thousandths)
+                                             : static_cast<unsigned long long>(thousandths);
+    std::string text = (thousandths < 0 ? "-" : "") + std::to_string(magnitude / 1000);
+    if (unsigned long long fraction = magnitude % 1000; fraction != 0) {
+        std::string digits = std::to_string(fraction);
+        digits.insert(0, 3 - digits.size(), '0');
+        digits.erase(digits.find_last_not_of('0') + 1);
+        text += '.' + digits;
+    }
+    return text;
+}
+
+std::string SvgOfPages(const std::vector<Drawing>& pages, Point page_mm, double top_margin_mm,
+                       std::string_view title) {
+    const std::string width = SvgNumber(page_mm.x);
+    const std::string height = SvgNumber(page_mm.y * static_cast<double>(pages.size()));
+    std::string out =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+        width + "mm\" height=\"" + height + "mm\" viewBox=\"0 0 " + width + ' ' + height +
+        "\">\n<title>" + Escaped(title) + "</title>\n";
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        const Drawing& page = pages[index];
+        const Point offset{(page_mm.x - page.width_mm) / 2,
+                           page_mm.y * static_cast<double>(index) + top_margin_mm};
+        out += "<g class=\"page\">\n";
+        const Writer writer(out, offset);
+        for (const Shape& shape : page.shapes) {
+            std::visit(writer, shape);
+        }
+        out += "</g>\n";
+    }
+    return out + "</svg>\n";
+}
+
+}  // namespace zilmarin::paper

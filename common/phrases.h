@@ -1,0 +1,113 @@
+#pragma once
+
+// The one catalogue of what the program says beyond the window's own controls,
+// worded once in both languages for every front end: a solve's verdict, its
+// warning, progress and refusals, and the texts printed on paper. A front end
+// shows these lines; none words them on its own.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "common/interface_language.h"
+
+namespace zilmarin {
+
+// Every sentence and part of one, in the catalogue's order.
+enum class Phrase {
+    kNothing,
+    kConfident,
+    kNotConfident,
+    kUnreadable,
+    kMissingKnown,
+    kConvention,
+    kTurnClockwise,
+    kTurnCounterClockwise,
+    kWrittenBackwards,
+    kCentreEmpty,
+    kCentreLetter,
+    kMessageWithoutSigns,
+    kMessageWhole,
+    kMessageThenFill,
+    kMessageThenNullLetter,
+    kFillProgram,
+    kFillOwnLetters,
+    kTooShort,
+    kWarningLifted,
+    kAlternatives,
+    kStopExhausted,
+    kStopConfirmed,
+    kStopHeld,
+    kStopRestartLimit,
+    kStopTimeLimit,
+    kStopCancelled,
+    kOrderClose,
+    kShortMessage,
+    kElapsed,
+    kElapsedAndLeft,
+    kRefuseEmpty,
+    kRefuseLength,
+    kRefuseLengthWindow,
+    kRefuseModelNotFound,
+    kRefuseModelCannotOpen,
+    kRefuseModelNotAModel,
+    kRefuseModelOtherVersion,
+    kRefuseModelDamaged,
+    kRefuseModelOtherLanguage,
+    kRefuseWord,
+    kSheetStencil,
+    kSheetBoard,
+    kSheetHeadingHalf,
+    kSheetHeadingSide,
+    kSheetTitleHalf,
+    kSheetTitleSide,
+    kSheetKeyHalf,
+    kSheetKeySide,
+    kSheetHowWindow,
+    kSheetHow,
+    kSheetClockwise,
+    kSheetCounterClockwise,
+    kSheetCentre,
+    kSheetBoardRead,
+    kCount
+};
+
+struct Decimal {
+    double value = 0;
+    int places = 1;
+};
+
+// A piece of a text the user gave or the solver read, quoted: control and
+// direction-changing characters are shown by their codes, so a cryptogram can
+// neither rewrite a terminal nor turn the line around it.
+struct Quote {
+    std::u16string text;
+};
+
+using PhraseValue = std::variant<long long, Decimal, Quote, Phrase>;
+
+// One sentence: its phrase and the values of its %1, %2, ….
+struct PhraseLine {
+    Phrase phrase = Phrase::kNothing;
+    std::vector<PhraseValue> values;
+    friend bool operator==(const PhraseLine&, const PhraseLine&) = default;
+};
+
+// A line in words. A refusal's two parts are separated by "\r", as in the
+// window's warnings.
+std::string Words(const PhraseLine& line, InterfaceLanguage language);
+std::vector<std::string> Words(const std::vector<PhraseLine>& lines, InterfaceLanguage language);
+
+// A text as a line quotes it (Quote).
+std::string ShownText(std::u16string_view text);
+
+// A number in the language's way: its decimal sign, and a real minus sign.
+std::string DecimalWords(double value, int places, InterfaceLanguage language);
+
+// The pattern of a phrase: for tests that hold the two languages to the same
+// placeholders.
+std::string_view PhrasePattern(Phrase phrase, InterfaceLanguage language);
+
+}  // namespace zilmarin
