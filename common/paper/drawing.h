@@ -50,10 +50,10 @@ struct Polyline {
 };
 
 enum class Typeface { kSans, kSansBold, kMono };
-enum class Anchor { kStart, kMiddle };
+enum class Anchor { kStart, kMiddle, kEnd };
 
-// One line of text in UTF-8. Its baseline starts at `at` (or is centred on it),
-// and it is turned clockwise by `degrees` about `at`.
+// One line of text in UTF-8. Its baseline starts at `at` (or is centred on it,
+// or ends there), and it is turned clockwise by `degrees` about `at`.
 struct Label {
     Point at;
     std::string text;

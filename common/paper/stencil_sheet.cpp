@@ -146,7 +146,7 @@ void StencilSheet::AddHeading(Drawing& page, Phrase what) const {
         Label{{0, kHeaderMm * kAscentEm}, std::move(heading), kHeaderMm, Typeface::kSansBold});
 }
 
-Drawing StencilSheet::StencilPage(const SquareStencil& stencil) const {
+Drawing StencilSheet::StencilPage(const SquareStencil& stencil, std::string_view rim_note) const {
     Drawing page{content_width_mm_, content_height_mm_, {}};
     AddHeading(page, Phrase::kSheetStencil);
     const Point grid = GridCorner();
@@ -180,6 +180,13 @@ Drawing StencilSheet::StencilPage(const SquareStencil& stencil) const {
     page.shapes.push_back(Box{frame_left, frame_top, FrameMm(), FrameMm(), Outlined(kInk, 0.4)});
     if (turn_ == TurnDirection::kCounterClockwise) {
         CounterClockwiseArrow(page, frame_left + FrameMm(), frame_top, band_mm_);
+    }
+    if (!rim_note.empty()) {
+        const double note_mm = std::min(2.5, band_mm_ * 0.3);
+        page.shapes.push_back(Label{{frame_left + 1, frame_top + FrameMm() - band_mm_ * 0.3},
+                                    std::string(rim_note),
+                                    note_mm,
+                                    Typeface::kMono});
     }
 
     // The turns: 1 at the top edge, then 2, 3, 4 at the edges that come to the

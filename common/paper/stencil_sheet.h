@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/interface_language.h"
 #include "common/paper/drawing.h"
@@ -33,7 +34,9 @@ public:
     // At least A4 upright, and the content within its margins.
     Point PageMm() const;
 
-    Drawing StencilPage(const SquareStencil& stencil) const;
+    // `rim_note`, when given, is written small in the rim's lower left corner,
+    // so that it stays with the stencil once cut out.
+    Drawing StencilPage(const SquareStencil& stencil, std::string_view rim_note = {}) const;
     Drawing BoardPage() const;
     // The document's title, for a PDF's or SVG's own title.
     std::string Title() const;

@@ -77,8 +77,9 @@ public:
         if (label.face == Typeface::kSansBold) {
             out_ += " font-weight=\"bold\"";
         }
-        if (label.anchor == Anchor::kMiddle) {
-            out_ += " text-anchor=\"middle\"";
+        if (label.anchor != Anchor::kStart) {
+            out_ += label.anchor == Anchor::kMiddle ? " text-anchor=\"middle\""
+                                                    : " text-anchor=\"end\"";
         }
         if (label.degrees != 0) {
             out_ += " transform=\"rotate(" + SvgNumber(label.degrees) + ' ' + x + ' ' + y + ")\"";

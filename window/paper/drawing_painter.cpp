@@ -1,6 +1,7 @@
 #include "window/paper/drawing_painter.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
 #include <cmath>
@@ -57,8 +58,9 @@ struct Painting {
         painter.translate(UnitsPoint(label.at));
         painter.rotate(label.degrees);
         double left = 0;
-        if (label.anchor == paper::Anchor::kMiddle) {
-            left = -painter.fontMetrics().horizontalAdvance(text) / 2.0;
+        if (label.anchor != paper::Anchor::kStart) {
+            const double advance = QFontMetricsF(painter.font()).horizontalAdvance(text);
+            left = label.anchor == paper::Anchor::kMiddle ? -advance / 2 : -advance;
         }
         painter.drawText(QPointF(left, 0), text);
         painter.restore();
