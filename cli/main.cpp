@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/classroom_arguments.h"
 #include "cli/commands.h"
 #include "cli/help_formatter.h"
 #include "cli/io_files.h"
@@ -237,6 +238,14 @@ int main(int argc, char** argv) {
     CLI::App* solve_command = AddSolveCommand(app, solve);
     add_output(solve_command);
 
+    WorksheetOptions worksheet;
+    CLI::App* worksheet_command = AddWorksheetCommand(app, worksheet);
+    add_output(worksheet_command);
+    CheckOptions check;
+    CLI::App* check_command = AddCheckCommand(app, check);
+    check_command->group(Tr("Команды"));
+    check_command->get_help_ptr()->group(Tr("Параметры"));
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -278,6 +287,19 @@ int main(int argc, char** argv) {
     }
     if (solve_command->parsed()) {
         return Finish(SolveCryptogram(solve), output_path);
+    }
+    if (worksheet_command->parsed()) {
+        return Finish(Worksheet(worksheet), output_path);
+    }
+    if (check_command->parsed()) {
+        // A wrong answer is said too, though its exit code is 1.
+        Outcome outcome = Check(check);
+        if (outcome.exit_code == 1) {
+            outcome.exit_code = 0;
+            Finish(outcome, "");
+            return 1;
+        }
+        return Finish(outcome, "");
     }
     if (const auto refusal = ApplyChoices(show_words, show.convention)) {
         return UsageRefusal(*refusal);

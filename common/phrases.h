@@ -86,6 +86,8 @@ enum class Phrase {
     kWorkKey,
     kWorkAnswerIs,
     kWorkKnownWord,
+    kWorkCryptogramIs,
+    kWorkTextIs,
     kCheckRight,
     kCheckWrong,
     kCheckBadCode,

@@ -176,6 +176,11 @@ std::variant<std::vector<Exercise>, SetProblem> MakeSet(const SetRequest& reques
     return set;
 }
 
+bool IsInSet(const ExerciseCode& code, const SetRequest& set) {
+    return code.kind == set.kind && code.size == set.size && code.sentences == set.source &&
+           code.seed == set.seed && code.student >= 1 && code.student <= set.count;
+}
+
 std::variant<Exercise, SetProblem> MakeExercise(const ExerciseCode& code,
                                                 std::span<const std::u16string> own_sentences) {
     if (const auto problem = CheckRanges(code)) {

@@ -62,6 +62,9 @@ std::size_t ShortestBreakableMessage(bool english, int size);
 
 std::variant<std::vector<Exercise>, SetProblem> MakeSet(const SetRequest& request);
 
+// Whether the code is of an exercise that the set made.
+bool IsInSet(const ExerciseCode& code, const SetRequest& set);
+
 // The exercise of a code: `own_sentences` are the set's when the code says
 // they are the teacher's, and are not read otherwise.
 std::variant<Exercise, SetProblem> MakeExercise(const ExerciseCode& code,

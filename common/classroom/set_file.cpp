@@ -9,7 +9,8 @@
 namespace zilmarin::classroom {
 
 namespace {
-using nlohmann::json;
+// In the order a person reads them, not sorted.
+using json = nlohmann::ordered_json;
 
 constexpr std::string_view kFormat = "zilmarin-exercise-set";
 constexpr int kVersion = 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/classroom/classroom_words.h"
 #include "common/paper/stencil_sheet.h"
 #include "common/paper/svg_drawing.h"
 #include "common/phrases.h"
@@ -15,6 +16,7 @@ namespace zilmarin::paper {
 namespace {
 using classroom::Exercise;
 using classroom::ExerciseKind;
+using classroom::KindPhrase;
 
 constexpr double kWidthMm = kWorksheetPageMm.x - 2 * kWorksheetMarginMm;
 constexpr double kHeightMm = kWorksheetPageMm.y - 2 * kWorksheetMarginMm;
@@ -26,18 +28,6 @@ constexpr double kRuleSpacingMm = 9;
 
 std::string Say(Phrase phrase, std::vector<PhraseValue> values, InterfaceLanguage language) {
     return Words(PhraseLine{phrase, std::move(values)}, language);
-}
-
-Phrase KindPhrase(ExerciseKind kind) {
-    switch (kind) {
-        case ExerciseKind::kDecrypt:
-            return Phrase::kWorkDecrypt;
-        case ExerciseKind::kEncrypt:
-            return Phrase::kWorkEncrypt;
-        case ExerciseKind::kBreak:
-            return Phrase::kWorkBreak;
-    }
-    return Phrase::kWorkDecrypt;
 }
 
 // Lines are added from the top, each moving `y` down by its spacing.
@@ -171,11 +161,7 @@ Drawing StencilPage(const Exercise& exercise, InterfaceLanguage language) {
 std::vector<Drawing> AnswerPages(std::span<const Exercise> set, InterfaceLanguage language) {
     std::vector<Drawing> pages;
     const Exercise& first = set.front();
-    const std::string heading =
-        Say(Phrase::kWorkAnswers,
-            {KindPhrase(first.code.kind), static_cast<long long>(first.code.size),
-             static_cast<long long>(first.code.seed)},
-            language);
+    const std::string heading = Words(classroom::AnswersHeading(first.code), language);
     std::optional<Column> column;
     for (const Exercise& exercise : set) {
         // One student's lines, laid out apart first to learn their height.

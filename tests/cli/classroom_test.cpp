@@ -1,0 +1,160 @@
+// The classroom loop through the real zilmarin-cli: a whole set made, every
+// student's answer checked by its code alone, and a teacher's own sentences,
+// whose check needs the set's file.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/cli/program_run.h"
+
+namespace zilmarin::cli::testing {
+namespace {
+
+using nlohmann::json;
+
+// Russian messages whatever the machine's locale.
+const std::string kRussian = "env LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C";
+
+std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+// The answer with its first letter replaced by another.
+std::string WithSlip(std::string answer) {
+    answer[0] = answer[0] == 'Q' ? 'Z' : 'Q';  // the first byte of a Cyrillic letter too
+    if (static_cast<unsigned char>(answer[1]) >= 0x80 &&
+        (static_cast<unsigned char>(answer[1]) & 0xC0) == 0x80) {
+        answer.erase(1, 1);
+    }
+    return answer;
+}
+
+TEST(Classroom, EveryStudentOfASetIsCheckedByTheCodeAlone) {
+    const TempFolder folder;
+    for (const char* kind : {"decrypt", "encrypt", "break"}) {
+        const ProgramRun made = RunProgram(
+            folder,
+            std::string("worksheet --kind ") + kind + " --size 8 --count 60 --seed 31 --json", "",
+            kRussian);
+        ASSERT_EQ(made.exit_code, 0) << made.err;
+        const json set = json::parse(made.out);
+        ASSERT_EQ(set["students"].size(), 60u);
+        EXPECT_EQ(RunProgram(folder,
+                             std::string("worksheet --kind ") + kind +
+                                 " --size 8 --count 60 --seed 31 --json",
+                             "", kRussian)
+                      .out,
+                  made.out)
+            << "the same seed makes the same set";
+        // Each fifth student, to keep the test quick.
+        for (std::size_t i = 0; i < 60; i += 5) {
+            const json& student = set["students"][i];
+            const std::string code = student["code"];
+            const std::string answer = student["answer"];
+            EXPECT_EQ(student.contains("cryptogram"), std::string(kind) != "encrypt");
+            const ProgramRun right =
+                RunProgram(folder, "check " + code + " " + Quoted(answer), "", kRussian);
+            EXPECT_EQ(right.exit_code, 0) << kind << ' ' << code << right.err;
+            EXPECT_EQ(right.out, "Верно.\n");
+            // A text's first letter mistyped; a cryptogram's cells all, as only
+            // those its message reaches count.
+            const bool cryptogram = std::string(kind) == "encrypt";
+            const ProgramRun wrong = RunProgram(
+                folder, "check " + code,
+                cryptogram ? std::string(answer.size(), '#') : WithSlip(answer), kRussian);
+            EXPECT_EQ(wrong.exit_code, 1) << kind << ' ' << code << wrong.err;
+            EXPECT_TRUE(wrong.out.starts_with(cryptogram ? "Неверно: первая ошибка — в знаке "
+                                                         : "Неверно: первая ошибка — в знаке 1;"))
+                << wrong.out;
+            EXPECT_EQ(wrong.out.find(answer.substr(2)), std::string::npos) << "never the answer";
+        }
+    }
+}
+
+TEST(Classroom, AMistypedCodeIsRefusedNotReadAsAnotherExercise) {
+    const TempFolder folder;
+    const json set = json::parse(
+        RunProgram(folder, "worksheet --size 4 --count 2 --seed 8 --json", "", kRussian).out);
+    std::string code = set["students"][0]["code"];
+    code[2] = code[2] == '7' ? '8' : '7';
+    const ProgramRun run = RunProgram(folder, "check " + code + " 'что угодно'", "", kRussian);
+    EXPECT_EQ(run.exit_code, 65);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("Код задания «" + code + "» неверен."), std::string::npos) << run.err;
+}
+
+TEST(Classroom, ATeachersOwnSentencesAreCheckedWithTheSetsFile) {
+    const TempFolder folder;
+    const std::string sentences =
+        folder.Write("sentences.txt", "Ёж спит под ёлкой\n\nКот спит на печи\n");
+    const ProgramRun made =
+        RunProgram(folder,
+                   "worksheet --json --size 3 --count 4 --seed 2 --sentences " + Quoted(sentences) +
+                       " -o " + Quoted(folder.File("set.json")),
+                   "", kRussian);
+    ASSERT_EQ(made.exit_code, 0) << made.err;
+    const json set = json::parse(TempFolder::Read(folder.File("set.json")));
+    EXPECT_EQ(set["sentences"], json::array({"Ёж спит под ёлкой", "Кот спит на печи"}));
+    const std::string code = set["students"][1]["code"];
+    const std::string answer = set["students"][1]["answer"];
+
+    const ProgramRun without =
+        RunProgram(folder, "check " + code + " " + Quoted(answer), "", kRussian);
+    EXPECT_EQ(without.exit_code, 64);
+    EXPECT_NE(without.err.find("составлено из предложений учителя"), std::string::npos);
+    const ProgramRun with = RunProgram(
+        folder,
+        "check " + code + " " + Quoted(answer) + " --set " + Quoted(folder.File("set.json")), "",
+        kRussian);
+    EXPECT_EQ(with.exit_code, 0) << with.err;
+
+    // Another set of the same sentences does not hold this exercise.
+    RunProgram(folder,
+               "worksheet --json --size 3 --count 4 --seed 3 --sentences " + Quoted(sentences) +
+                   " -o " + Quoted(folder.File("other.json")),
+               "", kRussian);
+    const ProgramRun other = RunProgram(
+        folder, "check " + code + " x --set " + Quoted(folder.File("other.json")), "", kRussian);
+    EXPECT_EQ(other.exit_code, 65);
+    EXPECT_NE(other.err.find("нет в этом наборе"), std::string::npos) << other.err;
+    const ProgramRun not_a_set =
+        RunProgram(folder, "check " + code + " x --set " + Quoted(sentences), "", kRussian);
+    EXPECT_EQ(not_a_set.exit_code, 65);
+    EXPECT_NE(not_a_set.err.find("не набор заданий"), std::string::npos) << not_a_set.err;
+}
+
+TEST(Classroom, ASentenceThatCannotBeUsedIsNamed) {
+    const TempFolder folder;
+    struct Case {
+        std::string file;
+        std::string arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"Кот спит\nЁж спит под ёлкой у пруда\n", "--size 2",
+         "Предложение 2 («Ёж спит под ёлкой у пруда») длиннее блока: в нём 25 знаков, а в блоке "
+         "при N = 2 — 16."},
+        {"Ёж спит\n", "--size 4 --kind break",
+         "Предложение 1 («Ёж спит») слишком короткое для взлома"},
+        {"Кот\n\xFF\n", "--size 2", "В строке 2 файла предложений не текст."},
+    };
+    for (const Case& c : cases) {
+        const std::string path = folder.Write("own.txt", c.file);
+        const ProgramRun run = RunProgram(
+            folder, "worksheet " + c.arguments + " --sentences " + Quoted(path), "", kRussian);
+        EXPECT_EQ(run.exit_code, 65) << c.message;
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    const ProgramRun english = RunProgram(folder, "worksheet --size 2", "", "env LANGUAGE=en");
+    EXPECT_NE(english.err.find("None of the built-in sentences fits a block of 16 characters."),
+              std::string::npos)
+        << english.err;
+}
+
+}  // namespace
+}  // namespace zilmarin::cli::testing
