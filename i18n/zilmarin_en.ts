@@ -159,6 +159,14 @@
         <source>&amp;Взломать криптограмму…</source>
         <translation>&amp;Break the Cryptogram…</translation>
     </message>
+    <message>
+        <source>&amp;Задания для класса…</source>
+        <translation>E&amp;xercises for a Class…</translation>
+    </message>
+    <message>
+        <source>&amp;Проверить ответ…</source>
+        <translation>&amp;Check an Answer…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -290,6 +298,169 @@
     <message>
         <source>«%1»: поворот — cw или ccw</source>
         <translation>“%1”: the turn is cw or ccw</translation>
+    </message>
+    <message>
+        <source>записать листы заданий набора (файл zilmarin-cli worksheet --json) в ФАЙЛ.pdf и выйти, не открывая окна: --export-worksheet НАБОР ФАЙЛ.pdf</source>
+        <translation>write the sheets of a set of exercises (the file of zilmarin-cli worksheet --json) to FILE.pdf and quit without opening a window: --export-worksheet SET FILE.pdf</translation>
+    </message>
+    <message>
+        <source>НАБОР</source>
+        <translation>SET</translation>
+    </message>
+    <message>
+        <source>вызов: zilmarin --export-worksheet НАБОР.json ФАЙЛ.pdf</source>
+        <translation>usage: zilmarin --export-worksheet SET.json FILE.pdf</translation>
+    </message>
+    <message>
+        <source>--export-stencil и --export-worksheet не даются вместе</source>
+        <translation>--export-stencil and --export-worksheet are not given together</translation>
+    </message>
+    <message>
+        <source>не назван файл заданий</source>
+        <translation>no file named for the exercises</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetTexts</name>
+    <message>
+        <source>Проверка ответа</source>
+        <translation>Check an Answer</translation>
+    </message>
+    <message>
+        <source>&amp;Код задания:</source>
+        <translation>Exercise &amp;code:</translation>
+    </message>
+    <message>
+        <source>&amp;Ответ ученика:</source>
+        <translation>The student&apos;s &amp;answer:</translation>
+    </message>
+    <message>
+        <source>нужен для своих предложений</source>
+        <translation>needed for your own sentences</translation>
+    </message>
+    <message>
+        <source>&amp;Файл…</source>
+        <translation>&amp;File…</translation>
+    </message>
+    <message>
+        <source>Файл &amp;набора:</source>
+        <translation>The &amp;set&apos;s file:</translation>
+    </message>
+    <message>
+        <source>&amp;Проверить</source>
+        <translation>C&amp;heck</translation>
+    </message>
+    <message>
+        <source>Файл набора</source>
+        <translation>The Set&apos;s File</translation>
+    </message>
+    <message>
+        <source>Набор заданий (*.json)</source>
+        <translation>Set of exercises (*.json)</translation>
+    </message>
+    <message>
+        <source>Задания для класса</source>
+        <translation>Exercises for a Class</translation>
+    </message>
+    <message>
+        <source>Расшифровать: трафарет и криптограмма</source>
+        <translation>Decrypt: a stencil and a cryptogram</translation>
+    </message>
+    <message>
+        <source>Зашифровать: трафарет и текст</source>
+        <translation>Encrypt: a stencil and a text</translation>
+    </message>
+    <message>
+        <source>Взломать: криптограмма и известное слово</source>
+        <translation>Break: a cryptogram and a known word</translation>
+    </message>
+    <message>
+        <source>&amp;Задание:</source>
+        <translation>&amp;Exercise:</translation>
+    </message>
+    <message>
+        <source>&amp;Размер N:</source>
+        <translation>Si&amp;ze N:</translation>
+    </message>
+    <message>
+        <source>&amp;Учеников:</source>
+        <translation>S&amp;tudents:</translation>
+    </message>
+    <message>
+        <source>встроенные предложения</source>
+        <translation>the built-in sentences</translation>
+    </message>
+    <message>
+        <source>&amp;Предложения:</source>
+        <translation>Se&amp;ntences:</translation>
+    </message>
+    <message>
+        <source>русский</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>английский</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>&amp;Язык предложений:</source>
+        <translation>&amp;Language of the sentences:</translation>
+    </message>
+    <message>
+        <source>&amp;Номер набора:</source>
+        <translation>Set &amp;number:</translation>
+    </message>
+    <message>
+        <source>С тем же номером набор получается тем же. Ответы к заданиям из своих предложений проверяются по файлу набора: сохраните и его.</source>
+        <translation>The same number makes the same set. Answers to exercises of your own sentences are checked with the set&apos;s file: save it too.</translation>
+    </message>
+    <message>
+        <source>&amp;Печать…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;PDF…</source>
+        <translation>Save as P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;набор…</source>
+        <translation>Save the &amp;Set…</translation>
+    </message>
+    <message>
+        <source>Предложения для заданий</source>
+        <translation>Sentences for the Exercises</translation>
+    </message>
+    <message>
+        <source>Тексты (*.txt);;Все файлы (*)</source>
+        <translation>Texts (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Ошибка! Задания не помещаются на лист.<byte value="xd"/>Нужен лист A4 с полями не больше 15 мм</source>
+        <translation>Error! The exercises do not fit on the sheet.<byte value="xd"/>They need an A4 sheet with margins of 15 mm at most</translation>
+    </message>
+    <message>
+        <source>Сохранить задания</source>
+        <translation>Save the Exercises</translation>
+    </message>
+    <message>
+        <source>задания.pdf</source>
+        <translation>exercises.pdf</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Сохранить набор</source>
+        <translation>Save the Set</translation>
+    </message>
+    <message>
+        <source>набор.json</source>
+        <translation>set.json</translation>
+    </message>
+    <message>
+        <source>«%1»: задания пишутся в файл .pdf</source>
+        <translation>“%1”: exercises are written to a .pdf file</translation>
     </message>
 </context>
 <context>

@@ -67,19 +67,20 @@ void WindowLanguageTest::commandLineIsAnsweredWithoutAWindow_data() {
     QTest::newRow("--help in Russian")
         << c << QStringList{QStringLiteral("--help")} << 0
         << lines({u"Зильмарин 3: шифр поворотной решётки шаг за шагом, на доске из клеток.",
-                  u"Параметры:", u"  -h, --help               показать эту справку и выйти",
-                  u"  -v, --version            показать версию и выйти"})
+                  u"Параметры:", u"  -h, --help                  показать эту справку и выйти",
+                  u"  -v, --version               показать версию и выйти"})
         << none;
     QTest::newRow("--help in English")
         << english << QStringList{QStringLiteral("-h")} << 0
         << lines({u"Зильмарин 3: the turning grille cipher step by step, on a board of cells.",
-                  u"Options:", u"  -h, --help              show this help and exit",
-                  u"  -v, --version           show the version and exit"})
+                  u"Options:", u"  -h, --help                show this help and exit",
+                  u"  -v, --version             show the version and exit"})
         << none;
     QTest::newRow("--lang en --help under C")
         << c
         << QStringList{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--help")}
-        << 0 << lines({u"Options:", u"  -h, --help              show this help and exit"}) << none;
+        << 0 << lines({u"Options:", u"  -h, --help                show this help and exit"})
+        << none;
     QTest::newRow("--version") << c << QStringList{QStringLiteral("--version")} << 0
                                << lines({u"zilmarin 3"}) << none;
     QTest::newRow("Qt's own option passes")

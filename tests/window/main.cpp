@@ -23,6 +23,7 @@ int main(int argc, char* argv[]) {
     suites.push_back(std::make_unique<FileCommandsTest>());
     suites.push_back(std::make_unique<StencilSheetTest>());
     suites.push_back(std::make_unique<HelpTest>());
+    suites.push_back(std::make_unique<ClassroomTest>());
     const QByteArray only = qgetenv("ZILMARIN_TEST_SUITE");
     int failed = 0;
     int ran = 0;

@@ -61,7 +61,11 @@ void MenuBarTest::menusListTheirCommandsWithShortcuts() {
                           QStringLiteral(u"Сохранить ключ и криптограмму… [Ctrl+S]"),
                           QStringLiteral(u"Печать трафарета… [Ctrl+P]"),
                           QStringLiteral(u"Экспорт трафарета… [Ctrl+Shift+E]"),
+                          QStringLiteral(u"Задания для класса… [Ctrl+Shift+W]"),
                           QStringLiteral(u"Выход [Ctrl+Q]")}));
+    QCOMPARE(MenuAsShown(m.analysis),
+             (QStringList{QStringLiteral(u"Взломать криптограмму… [Ctrl+Shift+K]"),
+                          QStringLiteral(u"Проверить ответ… [Ctrl+Shift+A]")}));
     QCOMPARE(MenuAsShown(m.run),
              (QStringList{QStringLiteral(u"Пауза [F8]"), QStringLiteral(u"Следующий шаг [F10]"),
                           QStringLiteral(u"Завершить без пауз [F9]")}));

@@ -123,6 +123,14 @@ private slots:
     void sheetTextFitsItsColumnInTheFontItIsPaintedIn();
 };
 
+class ClassroomTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aSetChosenInTheWindowIsSavedAsTheCommandLinesSet();
+    void anAnswerIsCheckedByItsCodeInTheWindow();
+    void theSheetsOfASetsFileAreMadeWithoutAWindow();
+};
+
 class HelpTest : public QObject {
     Q_OBJECT
 private slots:

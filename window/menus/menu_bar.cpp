@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "presentation/step_display.h"
+#include "window/classroom/classroom_commands.h"
 #include "window/files/file_commands.h"
 #include "window/form/Unit1.h"
 #include "window/help/help_window.h"
@@ -55,6 +56,10 @@ FormMenus BuildMenus(QMenuBar& bar, TForm1& form) {
         AddCommand(menus.file, MenuTexts::tr("&Экспорт трафарета…"), "action_export_stencil",
                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, form,
                    [window] { ExportStencil(*window); });
+    menus.worksheets =
+        AddCommand(menus.file, MenuTexts::tr("&Задания для класса…"), "action_worksheets",
+                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W)}, form,
+                   [window] { MakeWorksheets(*window); });
     menus.file->addSeparator();
     menus.exit =
         AddCommand(menus.file, MenuTexts::tr("В&ыход"), "action_exit",
@@ -91,6 +96,10 @@ FormMenus BuildMenus(QMenuBar& bar, TForm1& form) {
         AddCommand(menus.analysis, MenuTexts::tr("&Взломать криптограмму…"),
                    "action_crack_cryptogram", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)},
                    form, [window] { CrackCryptogram(*window); }));
+    menus.check_answer =
+        AddCommand(menus.analysis, MenuTexts::tr("&Проверить ответ…"), "action_check_answer",
+                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)}, form,
+                   [window] { CheckStudentAnswer(*window); });
 
     menus.help = bar.addMenu(MenuTexts::tr("&Справка"));
     menus.help->setObjectName(QStringLiteral("menu_help"));

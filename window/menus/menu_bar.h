@@ -20,6 +20,7 @@ struct FormMenus {
     QAction* save_key_and_cryptogram = nullptr;
     QAction* print_stencil = nullptr;
     QAction* export_stencil = nullptr;
+    QAction* worksheets = nullptr;
     QAction* exit = nullptr;
 
     QMenu* run = nullptr;
@@ -28,6 +29,7 @@ struct FormMenus {
     QAction* finish = nullptr;
 
     QMenu* analysis = nullptr;
+    QAction* check_answer = nullptr;
 
     QMenu* help = nullptr;
     QAction* how_it_works = nullptr;

@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <cstdio>
 
+#include "window/classroom/worksheet_output.h"
 #include "window/paper/command_line_export.h"
 
 namespace zilmarin {
@@ -47,6 +48,12 @@ struct Options {
         WindowCommandLine::tr("записать трафарет ключа в ФАЙЛ (.pdf или .svg) и выйти, не "
                               "открывая окна: --export-stencil КЛЮЧ ФАЙЛ"),
         WindowCommandLine::tr("КЛЮЧ")};
+    QCommandLineOption export_worksheet{
+        QStringLiteral("export-worksheet"),
+        WindowCommandLine::tr("записать листы заданий набора (файл zilmarin-cli worksheet "
+                              "--json) в ФАЙЛ.pdf и выйти, не открывая окна: "
+                              "--export-worksheet НАБОР ФАЙЛ.pdf"),
+        WindowCommandLine::tr("НАБОР")};
     QCommandLineOption turn{
         QStringLiteral("turn"),
         WindowCommandLine::tr("с --export-stencil: как поворачивается трафарет, "
@@ -61,7 +68,7 @@ struct Options {
             WindowCommandLine::tr("Зильмарин %1: шифр поворотной решётки шаг за шагом, на доске "
                                   "из клеток.")
                 .arg(QStringLiteral(ZILMARIN_VERSION)));
-        parser.addOptions({help, version, language, export_stencil, turn});
+        parser.addOptions({help, version, language, export_stencil, export_worksheet, turn});
         for (const char* name : kQtOptionsWithValue) {
             QCommandLineOption qt(QString::fromLatin1(name), QString(), QStringLiteral("value"));
             qt.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -83,11 +90,16 @@ bool MentionsExport(const QStringList& arguments) {
             break;
         }
         name = name.section(u'=', 0, 0);
-        if (name == u"--export-stencil" || name == u"-export-stencil") {
+        if (name == u"--export-stencil" || name == u"-export-stencil" ||
+            name == u"--export-worksheet" || name == u"-export-worksheet") {
             return true;
         }
     }
     return false;
+}
+
+QString WorksheetUsage() {
+    return WindowCommandLine::tr("вызов: zilmarin --export-worksheet НАБОР.json ФАЙЛ.pdf");
 }
 
 void Print(std::FILE* stream, const QString& text) {
@@ -128,6 +140,20 @@ WindowArguments WindowCommandLine::Read(const QStringList& arguments) {
         return refuse(tr("«%1»: язык окна — ru или en").arg(asked_language), help_hint);
     }
     const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(options.export_worksheet)) {
+        if (parser.isSet(options.export_stencil)) {
+            return refuse(tr("--export-stencil и --export-worksheet не даются вместе"), help_hint);
+        }
+        if (positional.size() != 1) {
+            return refuse(positional.isEmpty() ? tr("не назван файл заданий")
+                                               : tr("лишний аргумент «%1»").arg(positional[1]),
+                          WorksheetUsage());
+        }
+        read.action = WindowArguments::Action::kExportWorksheet;
+        read.key = parser.value(options.export_worksheet);
+        read.file = positional.front();
+        return read;
+    }
     if (!parser.isSet(options.export_stencil)) {
         if (!positional.isEmpty()) {
             return refuse(tr("лишний аргумент «%1»").arg(positional.front()), help_hint);
@@ -171,6 +197,8 @@ int RunWithoutWindow(const WindowArguments& arguments) {
             return EX_OK;
         case WindowArguments::Action::kExportStencil:
             return CommandLineExport::Run(arguments.key, arguments.file, arguments.turn);
+        case WindowArguments::Action::kExportWorksheet:
+            return ExportWorksheetFile(arguments.key, arguments.file);
         case WindowArguments::Action::kRefuse:
             Print(stderr, QStringLiteral("zilmarin: ") + arguments.problem + u'\n');
             Print(stderr, QStringLiteral("zilmarin: ") + arguments.hint + u'\n');

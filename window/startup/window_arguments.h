@@ -13,15 +13,24 @@ namespace zilmarin {
 // What the program's command line asks for:
 //   zilmarin [--lang en|ru]                      the window
 //   zilmarin [--lang en|ru] --export-stencil KEY [--turn cw|ccw] FILE
+//   zilmarin [--lang en|ru] --export-worksheet SET.json FILE.pdf
 //   zilmarin --help | --version
 // Qt's own options (-platform, -style, …) are let through for Qt to take.
 struct WindowArguments {
-    enum class Action { kOpenWindow, kExportStencil, kShowHelp, kShowVersion, kRefuse };
+    enum class Action {
+        kOpenWindow,
+        kExportStencil,
+        kExportWorksheet,
+        kShowHelp,
+        kShowVersion,
+        kRefuse
+    };
 
     Action action = Action::kOpenWindow;
     // --lang, when it names a language the program speaks.
     std::optional<InterfaceLanguage> language;
-    // --export-stencil KEY FILE.
+    // --export-stencil KEY FILE, or --export-worksheet SET FILE (the set's
+    // file in `key`).
     QString key;
     QString file;
     TurnDirection turn = TurnDirection::kClockwise;

@@ -1,0 +1,132 @@
+#include "window/classroom/check_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/classroom/answer_check.h"
+#include "common/classroom/classroom_words.h"
+#include "common/classroom/set_file.h"
+#include "common/file_bytes.h"
+#include "window/classroom/worksheet_output.h"
+#include "window/files/file_commands.h"
+#include "window/files/file_dialog.h"
+#include "window/form/text_convert.h"
+#include "window/startup/interface_language.h"
+
+namespace zilmarin {
+
+namespace {
+QString Said(const PhraseLine& line) {
+    QString words = QString::fromStdString(Words(line, LanguageOf()));
+    words.replace(u'\r', u'\n');
+    return words;
+}
+}  // namespace
+
+QString CheckVerdict(const QString& typed_code, const QString& answer, const QString& set_file) {
+    using namespace classroom;
+    const auto code = ReadCode(typed_code.toStdString());
+    if (!code) {
+        return Said(BadCodeLine(typed_code.trimmed().toStdString()));
+    }
+    const Quote code_text{ToU16(QString::fromStdString(CodeText(*code)))};
+    std::vector<std::u16string> own;
+    if (IsTeachers(code->sentences)) {
+        if (set_file.isEmpty()) {
+            return Said({Phrase::kCheckNeedsSet, {code_text}});
+        }
+        const FileReading read = ReadFileBytes(set_file.toStdString());
+        if (read.problem) {
+            QString words = FileMessages::CannotRead(set_file, *read.problem);
+            return words.replace(u'\r', u'\n');
+        }
+        const auto set = ReadSetFile(read.bytes.View());
+        if (!set) {
+            return Said({Phrase::kSetBadFile, {Quote{ToU16(set_file)}}});
+        }
+        if (!IsInSet(*code, *set)) {
+            return Said({Phrase::kCheckNotInSet, {code_text}});
+        }
+        own = set->own_sentences;
+    }
+    const auto exercise = MakeExercise(*code, own);
+    if (const auto* problem = std::get_if<SetProblem>(&exercise)) {
+        return Said(SetProblemLine(*problem));
+    }
+    return Said(CheckLine(CheckAnswer(std::get<Exercise>(exercise), ToU16(answer))));
+}
+
+CheckDialog::CheckDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("check_dialog"));
+    setWindowTitle(WorksheetTexts::tr("Проверка ответа"));
+    auto* form = new QFormLayout;
+    code_ = new QLineEdit(this);
+    code_->setObjectName(QStringLiteral("check_code"));
+    code_->setPlaceholderText(QStringLiteral("4K7Q-2MXR"));
+    form->addRow(WorksheetTexts::tr("&Код задания:"), code_);
+    answer_ = new QPlainTextEdit(this);
+    answer_->setObjectName(QStringLiteral("check_answer"));
+    answer_->setTabChangesFocus(true);
+    form->addRow(WorksheetTexts::tr("&Ответ ученика:"), answer_);
+    set_file_ = new QLineEdit(this);
+    set_file_->setObjectName(QStringLiteral("check_set_file"));
+    set_file_->setPlaceholderText(WorksheetTexts::tr("нужен для своих предложений"));
+    set_file_->setClearButtonEnabled(true);
+    auto* choose = new QPushButton(WorksheetTexts::tr("&Файл…"), this);
+    choose->setObjectName(QStringLiteral("check_choose_set"));
+    choose->setAutoDefault(false);
+    connect(choose, &QPushButton::clicked, this, &CheckDialog::ChooseSet);
+    auto* set_row = new QHBoxLayout;
+    set_row->addWidget(set_file_, 1);
+    set_row->addWidget(choose);
+    form->addRow(WorksheetTexts::tr("Файл &набора:"), set_row);
+
+    verdict_ = new QLabel(this);
+    verdict_->setObjectName(QStringLiteral("check_verdict"));
+    verdict_->setWordWrap(true);
+    verdict_->setMinimumWidth(420);
+    verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* check =
+        buttons->addButton(WorksheetTexts::tr("&Проверить"), QDialogButtonBox::AcceptRole);
+    check->setObjectName(QStringLiteral("check_run"));
+    check->setDefault(true);
+    QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
+    close->setObjectName(QStringLiteral("check_close"));
+    // Checking keeps the dialog open for the next student's answer.
+    connect(check, &QPushButton::clicked, this, &CheckDialog::Check);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(verdict_);
+    layout->addWidget(buttons);
+}
+
+void CheckDialog::ChooseSet() {
+    const QString path = AskPathToOpen(this, WorksheetTexts::tr("Файл набора"), QDir::homePath(),
+                                       WorksheetTexts::tr("Набор заданий (*.json)"));
+    if (!path.isEmpty()) {
+        set_file_->setText(path);
+    }
+}
+
+void CheckDialog::Check() {
+    Say(CheckVerdict(code_->text(), answer_->toPlainText(), set_file_->text().trimmed()));
+}
+
+void CheckDialog::Say(const QString& verdict) {
+    verdict_->setText(verdict);
+    verdict_->setAccessibleName(verdict);
+}
+
+}  // namespace zilmarin

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace zilmarin {
+
+// Анализ → «Проверить ответ…»: the code from a student's sheet and the answer
+// typed, and, for a teacher's own sentences, the set's file; the verdict says
+// whether the answer is right, or where its first mistake is and how many
+// there are, never the answer itself.
+class CheckDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CheckDialog(QWidget* parent);
+
+private:
+    void ChooseSet();
+    void Check();
+    void Say(const QString& verdict);
+
+    QLineEdit* code_;
+    QPlainTextEdit* answer_;
+    QLineEdit* set_file_;
+    QLabel* verdict_;
+};
+
+// The verdict on an answer in the window's words: the check's line, or why
+// there is none.
+QString CheckVerdict(const QString& code, const QString& answer, const QString& set_file);
+
+}  // namespace zilmarin
