@@ -90,11 +90,12 @@ std::string Instructions(int side, TurnDirection turn, InterfaceLanguage languag
     if (side % 2 == 0 && turn == TurnDirection::kClockwise) {
         return Say(Phrase::kSheetHowWindow, {}, language);
     }
-    std::string words = Say(Phrase::kSheetHow,
-                            {static_cast<long long>(HoleCount(side)),
-                             turn == TurnDirection::kClockwise ? Phrase::kSheetClockwise
-                                                               : Phrase::kSheetCounterClockwise},
-                            language);
+    const Phrase turning = turn == TurnDirection::kClockwise ? Phrase::kSheetClockwise
+                                                             : Phrase::kSheetCounterClockwise;
+    std::vector<PhraseValue> values;
+    values.emplace_back(static_cast<long long>(HoleCount(side)));
+    values.emplace_back(turning);
+    std::string words = Say(Phrase::kSheetHow, std::move(values), language);
     if (side % 2 == 1) {
         words += ' ' + Say(Phrase::kSheetCentre, {}, language);
     }

@@ -63,7 +63,10 @@ public:
     void operator()(const Polyline& line) const {
         out_ += line.closed ? "<polygon points=\"" : "<polyline points=\"";
         for (std::size_t i = 0; i < line.points.size(); ++i) {
-            out_ += (i == 0 ? "" : " ") + X(line.points[i].x) + ',' + Y(line.points[i].y);
+            if (i > 0) {
+                out_ += ' ';
+            }
+            out_.append(X(line.points[i].x)).append(1, ',').append(Y(line.points[i].y));
         }
         out_ += "\"" + PaintAttributes(line.paint) + "/>\n";
     }
@@ -107,12 +110,15 @@ std::string SvgNumber(double value) {
     const unsigned long long magnitude = thousandths < 0
                                              ? 0ULL - static_cast<unsigned long long>(thousandths)
                                              : static_cast<unsigned long long>(thousandths);
-    std::string text = (thousandths < 0 ? "-" : "") + std::to_string(magnitude / 1000);
+    // Appended piece by piece: GCC 12 warns falsely of overlapping copies when
+    // strings are joined with + here.
+    std::string text = thousandths < 0 ? "-" : "";
+    text.append(std::to_string(magnitude / 1000));
     if (unsigned long long fraction = magnitude % 1000; fraction != 0) {
         std::string digits = std::to_string(fraction);
         digits.insert(0, 3 - digits.size(), '0');
         digits.erase(digits.find_last_not_of('0') + 1);
-        text += '.' + digits;
+        text.append(1, '.').append(digits);
     }
     return text;
 }
