@@ -6,7 +6,8 @@
 # SECONDS (default 60) is for each target; PRESET is "fuzz" (AddressSanitizer and
 # UndefinedBehaviorSanitizer, the default) or "fuzz-fast" (library assertions
 # only, several times faster, for long runs); WORKERS defaults to 1; the targets
-# default to engine_fuzz, cli_fuzz and model_fuzz (the language-model loader).
+# default to engine_fuzz, cli_fuzz, model_fuzz (the language-model loader) and
+# classroom_fuzz (the set's file, a sentences file, a code and its answer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -14,7 +15,7 @@ preset=${2:-fuzz}
 workers=${3:-1}
 targets=("${@:4}")
 if ((${#targets[@]} == 0)); then
-  targets=(engine_fuzz cli_fuzz model_fuzz)
+  targets=(engine_fuzz cli_fuzz model_fuzz classroom_fuzz)
 fi
 
 scripts/install-deps.sh fuzz
