@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "cli/io_files.h"
+#include "cli/messages.h"
 #include "cli/text_input.h"
 #include "cli/translation.h"
 #include "common/classroom/answer_check.h"
@@ -121,7 +122,11 @@ Outcome Check(const CheckOptions& options) {
     }
     std::u16string answer;
     if (options.answer) {
-        answer = DecodeUtf8(*options.answer).text;
+        Utf8Decoding decoded = DecodeUtf8(*options.answer);
+        if (decoded.bad_byte_offset) {
+            return Refusal(EX_DATAERR, messages::NotUtf8("ANSWER", *decoded.bad_byte_offset));
+        }
+        answer = std::move(decoded.text);
     } else {
         TextInput input = ReadTextInput("-");
         if (!input.ok()) {

@@ -85,6 +85,13 @@ TEST(Classroom, AMistypedCodeIsRefusedNotReadAsAnotherExercise) {
     EXPECT_EQ(run.exit_code, 65);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("Код задания «" + code + "» неверен."), std::string::npos) << run.err;
+    // An answer that is no text is refused, not compared.
+    const std::string answer = folder.Write("answer", "\xff\xfe");
+    const ProgramRun bytes = RunProgram(
+        folder, "check " + std::string(set["students"][0]["code"]) + " \"$(cat '" + answer + "')\"",
+        "", kRussian);
+    EXPECT_EQ(bytes.exit_code, 65) << bytes.out;
+    EXPECT_NE(bytes.err.find("не UTF-8"), std::string::npos) << bytes.err;
 }
 
 TEST(Classroom, ATeachersOwnSentencesAreCheckedWithTheSetsFile) {
