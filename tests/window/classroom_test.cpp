@@ -3,11 +3,14 @@
 // to zilmarin-cli's set of the same choices; answers checked by their codes;
 // and the sheets of a set's file made without a window.
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -213,4 +216,37 @@ void ClassroomTest::theSheetsOfASetsFileAreMadeWithoutAWindow() {
         &exit_code, &errors, true);
     QVERIFY(exit_code == 66 || exit_code == 65);
     QVERIFY(!QFile::exists(pdf));
+}
+
+// Printed through Qt's own print dialog, to a PDF file as a printer would take
+// it: the same pages, the board's cells still the stencil's.
+void ClassroomTest::printedSheetsAreAtTrueSize() {
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
+    const auto form = MakeActiveForm();
+    bool printed_to_file = false;
+    WhenModal<QDialog>([&](QDialog* dialog) {
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+        TypeOnKeyboard(*dialog, QStringLiteral("8"));
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+        TypeOnKeyboard(*dialog, QStringLiteral("2"));
+        WhenModal<QPrintDialog>([&](QPrintDialog* print) {
+            auto* name = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* buttons = print->findChild<QDialogButtonBox*>();
+            if (name == nullptr || buttons == nullptr) {
+                print->reject();
+                return;
+            }
+            printed_to_file = true;
+            name->setText(pdf);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        Click(dialog->findChild<QPushButton*>(QStringLiteral("worksheet_print")));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    PressKey(*form, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY2(printed_to_file, "the print dialog offers no file to print to");
+    // Two students' pages, their stencils, the answers.
+    QCOMPARE(PageCount(pdf), 5);
+    CheckCells(pdf);
 }

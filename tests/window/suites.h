@@ -129,6 +129,7 @@ private slots:
     void aSetChosenInTheWindowIsSavedAsTheCommandLinesSet();
     void anAnswerIsCheckedByItsCodeInTheWindow();
     void theSheetsOfASetsFileAreMadeWithoutAWindow();
+    void printedSheetsAreAtTrueSize();
 };
 
 class HelpTest : public QObject {
