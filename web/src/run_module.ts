@@ -26,6 +26,17 @@ interface RunExports extends HeapModule {
   _zl_stencil_digits(key: number, length: number): void;
   _zl_put_stencil(key: number, length: number): void;
   _zl_stencil_sheet_svg(key: number, length: number, english: number): void;
+  _zl_make_set(
+    kind: number, size: number, count: number, englishSentences: number, seed: number,
+    own: number, bytes: number, length: number, english: number,
+  ): number;
+  _zl_set_file(): void;
+  _zl_set_pages(english: number): number;
+  _zl_set_page_svg(index: number): void;
+  _zl_check_answer(
+    code: number, codeLength: number, answer: number, answerLength: number, hasSet: number,
+    set: number, setLength: number, name: number, nameLength: number, english: number,
+  ): number;
   _zl_result_units(): number;
   _zl_result_length(): number;
   _zl_bytes_data(): number;
@@ -49,6 +60,20 @@ export type OpenedText =
   | { kind: 'text'; source: string }
   | { kind: 'key'; key: string; cryptogram: string }
   | { kind: 'not-utf8'; offset: number };
+
+// A set for a class as the dialog asks for it (`zilmarin-cli worksheet`'s
+// choices); numbers that are no number are out of range, for the core to refuse.
+export interface SetChoices {
+  kind: number; // 0 decrypt, 1 encrypt, 2 break
+  size: number;
+  count: number;
+  englishSentences: boolean;
+  seed: number;
+  ownSentences: Uint8Array | null; // a teacher's file's bytes
+}
+
+export type Verdict = 'right' | 'wrong' | 'refused';
+const verdicts: Verdict[] = ['right', 'wrong', 'refused'];
 
 export class RunModule {
   private constructor(private readonly module: RunExports) {}
@@ -113,6 +138,48 @@ export class RunModule {
   stencilSheetSvg(key: string, english: boolean): Uint8Array {
     withTexts(this.module, [key], (p, n) => this.module._zl_stencil_sheet_svg(p, n, english ? 1 : 0));
     return this.bytes();
+  }
+
+  // Makes the set that setFile and setPageSvg then give: its number of
+  // exercises, or the refusal's words in the page's language.
+  makeSet(choices: SetChoices, english: boolean): number | string {
+    const own = choices.ownSentences;
+    const made = withBytes(this.module, own ?? new Uint8Array(), (p, n) =>
+      this.module._zl_make_set(
+        choices.kind, choices.size, choices.count, choices.englishSentences ? 1 : 0,
+        choices.seed, own ? 1 : 0, p, n, english ? 1 : 0,
+      ),
+    );
+    return made > 0 ? made : this.result();
+  }
+  // The made set's file, as `zilmarin-cli worksheet --json` writes it.
+  setFile(): Uint8Array {
+    this.module._zl_set_file();
+    return this.bytes();
+  }
+  // Lays the made set out on A4 pages; their number.
+  setPages(english: boolean): number {
+    return this.module._zl_set_pages(english ? 1 : 0);
+  }
+  // One page as an SVG file's bytes, one A4 sheet at true size.
+  setPageSvg(index: number): Uint8Array {
+    this.module._zl_set_page_svg(index);
+    return this.bytes();
+  }
+
+  // A student's answer checked by its code, a teacher's set given by its file.
+  checkAnswer(
+    code: string,
+    answer: string,
+    set: { name: string; bytes: Uint8Array } | null,
+    english: boolean,
+  ): { verdict: Verdict; words: string } {
+    const verdict = withBytes(this.module, set?.bytes ?? new Uint8Array(), (p, n) =>
+      withTexts(this.module, [code, answer, set?.name ?? ''], (c, cn, a, an, f, fn) =>
+        this.module._zl_check_answer(c, cn, a, an, set ? 1 : 0, p, n, f, fn, english ? 1 : 0),
+      ),
+    );
+    return { verdict: verdicts[verdict] ?? 'refused', words: this.result() };
   }
 
   private bytes(): Uint8Array {

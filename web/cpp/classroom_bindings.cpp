@@ -1,0 +1,169 @@
+// What the page's classroom commands call in the run module: a set for a class
+// made from the dialog's choices, its file and its A4 pages, and a student's
+// answer checked by its code. The flow is the command line's, the words the
+// core's catalogue, in the page's language.
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "common/classroom/answer_check.h"
+#include "common/classroom/classroom_words.h"
+#include "common/classroom/exercise_set.h"
+#include "common/classroom/sentences.h"
+#include "common/classroom/set_file.h"
+#include "common/paper/svg_drawing.h"
+#include "common/paper/worksheet_pages.h"
+#include "common/phrases.h"
+#include "common/utf8.h"
+#include "web/cpp/text_io.h"
+
+namespace {
+using namespace zilmarin::classroom;
+using zilmarin::InterfaceLanguage;
+using zilmarin::PhraseLine;
+
+// The set last made, kept for its file and its pages, which the page asks for
+// one at a time.
+struct MadeSet {
+    SetRequest request;
+    std::vector<Exercise> exercises;
+    std::vector<zilmarin::paper::Drawing> pages;
+    std::string title;
+};
+MadeSet made;
+
+InterfaceLanguage LanguageOf(int english) {
+    return english != 0 ? InterfaceLanguage::kEnglish : InterfaceLanguage::kRussian;
+}
+
+void Say(const PhraseLine& line, int english) {
+    zilmarin::web::SetResult(zilmarin::DecodeUtf8(zilmarin::Words(line, LanguageOf(english))).text);
+}
+
+zilmarin::Quote CodeQuote(const ExerciseCode& code) {
+    return zilmarin::Quote{zilmarin::DecodeUtf8(CodeText(code)).text};
+}
+
+std::string_view BytesOf(const char* bytes, int length) {
+    return {bytes, length > 0 ? static_cast<std::size_t>(length) : 0};
+}
+
+enum Verdict { kRight = 0, kWrong = 1, kRefused = 2 };
+}  // namespace
+
+extern "C" {
+
+// Makes a set as `zilmarin-cli worksheet` does: kind 0 decrypt, 1 encrypt,
+// 2 break; the teacher's sentences from `bytes` when `own` is set, else the
+// built-in ones. Numbers out of range (the page passes an unreadable field as
+// one) are the core's to refuse. Returns the number of exercises, or 0 with the
+// refusal's words as the result.
+EMSCRIPTEN_KEEPALIVE int zl_make_set(int kind, int size, int count, int english_sentences,
+                                     std::uint32_t seed, int own, const char* bytes, int length,
+                                     int english) {
+    made = {};
+    if (kind < 0 || kind > static_cast<int>(ExerciseKind::kBreak)) {
+        kind = 0;
+    }
+    SetRequest request;
+    request.kind = static_cast<ExerciseKind>(kind);
+    request.size = size;
+    request.count = count;
+    request.seed = seed;
+    if (own != 0) {
+        request.source = english_sentences != 0 ? SentenceSource::kTeachersEnglish
+                                                : SentenceSource::kTeachersRussian;
+        auto sentences = ReadSentences(BytesOf(bytes, length));
+        if (const auto* problem = std::get_if<SentenceFileProblem>(&sentences)) {
+            Say(SentenceFileLine(*problem), english);
+            return 0;
+        }
+        request.own_sentences = std::get<std::vector<std::u16string>>(std::move(sentences));
+    } else {
+        request.source = english_sentences != 0 ? SentenceSource::kBuiltInEnglish
+                                                : SentenceSource::kBuiltInRussian;
+    }
+    auto set = MakeSet(request);
+    if (const auto* problem = std::get_if<SetProblem>(&set)) {
+        Say(SetProblemLine(*problem), english);
+        return 0;
+    }
+    made.request = std::move(request);
+    made.exercises = std::get<std::vector<Exercise>>(std::move(set));
+    return static_cast<int>(made.exercises.size());
+}
+
+// The made set's file, as `zilmarin-cli worksheet --json` writes it: its bytes.
+EMSCRIPTEN_KEEPALIVE void zl_set_file() {
+    zilmarin::web::SetBytes(SetFileText(made.request, made.exercises));
+}
+
+// Lays the made set out on A4 pages in the page's language; their number.
+EMSCRIPTEN_KEEPALIVE int zl_set_pages(int english) {
+    if (made.exercises.empty()) {
+        return 0;
+    }
+    made.pages = zilmarin::paper::WorksheetPages(made.exercises, LanguageOf(english));
+    made.title = zilmarin::paper::WorksheetTitle(made.exercises.front(), LanguageOf(english));
+    return static_cast<int>(made.pages.size());
+}
+
+// One page as an SVG picture of one A4 sheet at true size: its UTF-8 bytes.
+EMSCRIPTEN_KEEPALIVE void zl_set_page_svg(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= made.pages.size()) {
+        zilmarin::web::SetBytes({});
+        return;
+    }
+    zilmarin::web::SetBytes(zilmarin::paper::SvgOfPages(
+        {made.pages[static_cast<std::size_t>(index)]}, zilmarin::paper::kWorksheetPageMm,
+        zilmarin::paper::kWorksheetMarginMm, made.title));
+}
+
+// Checks an answer as `zilmarin-cli check` does; a code of a teacher's set needs
+// that set's file (`has_set`, its bytes and its name). Returns 0 when right,
+// 1 when wrong, 2 when refused; the result is the verdict's words, which never
+// hold the answer.
+EMSCRIPTEN_KEEPALIVE int zl_check_answer(const std::uint16_t* typed_code, int code_length,
+                                         const std::uint16_t* answer, int answer_length,
+                                         int has_set, const char* set_bytes, int set_length,
+                                         const std::uint16_t* set_name, int name_length,
+                                         int english) {
+    const std::string typed = zilmarin::EncodeUtf8(zilmarin::web::FromPage(typed_code, code_length));
+    const auto code = ReadCode(typed);
+    if (!code) {
+        Say(BadCodeLine(typed), english);
+        return kRefused;
+    }
+    std::vector<std::u16string> own;
+    if (IsTeachers(code->sentences)) {
+        if (has_set == 0) {
+            Say({zilmarin::Phrase::kCheckNeedsSet, {CodeQuote(*code)}}, english);
+            return kRefused;
+        }
+        const auto set = ReadSetFile(BytesOf(set_bytes, set_length));
+        if (!set) {
+            const std::u16string name(zilmarin::web::FromPage(set_name, name_length));
+            Say({zilmarin::Phrase::kSetBadFile, {zilmarin::Quote{name}}}, english);
+            return kRefused;
+        }
+        if (!IsInSet(*code, *set)) {
+            Say({zilmarin::Phrase::kCheckNotInSet, {CodeQuote(*code)}}, english);
+            return kRefused;
+        }
+        own = set->own_sentences;
+    }
+    const auto exercise = MakeExercise(*code, own);
+    if (const auto* problem = std::get_if<SetProblem>(&exercise)) {
+        Say(SetProblemLine(*problem), english);
+        return kRefused;
+    }
+    const CheckResult result =
+        CheckAnswer(std::get<Exercise>(exercise), zilmarin::web::FromPage(answer, answer_length));
+    Say(CheckLine(result), english);
+    return result.Right() ? kRight : kWrong;
+}
+
+}  // extern "C"
