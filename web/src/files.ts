@@ -6,7 +6,7 @@ import type { RunModule } from './run_module';
 import { language, tr } from './texts';
 import { showWarning } from './warning';
 
-function download(bytes: Uint8Array | string, name: string, type: string): void {
+export function download(bytes: Uint8Array | string, name: string, type: string): void {
   const url = URL.createObjectURL(new Blob([bytes as BlobPart], { type }));
   const link = document.createElement('a');
   link.href = url;

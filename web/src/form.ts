@@ -29,6 +29,8 @@ export class Form {
   readonly saveButton = byId<HTMLButtonElement>('action_save');
   readonly exportButton = byId<HTMLButtonElement>('action_export_stencil');
   readonly crackButton = byId<HTMLButtonElement>('action_crack');
+  readonly worksheetButton = byId<HTMLButtonElement>('action_worksheet');
+  readonly checkButton = byId<HTMLButtonElement>('action_check_answer');
 
   activity: Activity = 'idle';
   // The size slider's handler, which the page sets: the board follows it.
@@ -138,6 +140,10 @@ export class Form {
       this.saveButton,
       this.exportButton,
       this.crackButton,
+      // The classroom's commands call the run module, which a run holds
+      // half-way through.
+      this.worksheetButton,
+      this.checkButton,
     ]) {
       control.disabled = locked;
     }

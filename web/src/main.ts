@@ -1,5 +1,6 @@
 // The page: the window's controls on the program's own engine, compiled to
 // WebAssembly; a run's pauses yield to the browser, so the page stays usable.
+import { CheckDialog, checkTexts } from './check_dialog';
 import { exportStencil, openText, saveKeyAndCryptogram } from './files';
 import { Form } from './form';
 import { registerServiceWorker } from './offline';
@@ -8,6 +9,7 @@ import { Refusal, RunModule, RunPage } from './run_module';
 import { SolveUi } from './solve_ui';
 import { Language, browserLanguage, language, setLanguage, tr } from './texts';
 import { showWarning } from './warning';
+import { WorksheetDialog, worksheetTexts } from './worksheet_dialog';
 
 declare const PROGRAM_VERSION: string;
 
@@ -68,6 +70,8 @@ const staticTexts: Array<[string, string]> = [
   ['label_known_start', 'Начало сообщения (необязательно):'],
   ['solve_board_note', 'Поля окна принимают один блок решётки со стороной 2N от 4, повёрнутой по часовой стрелке, с текстом, вписанным с начала, поэтому ключ и текст в поля не вставляются: ключ нарисован ниже («#» — отверстие), их можно скопировать.'],
   ['notice_maker', 'Учебный шифратор'],
+  ...worksheetTexts,
+  ...checkTexts,
 ];
 const accessibleNames: Array<[string, string]> = [
   ['settings_table_width', 'Размерность малой решётки'],
@@ -77,6 +81,7 @@ const accessibleNames: Array<[string, string]> = [
   ['edit_kriptogramma_text', 'Криптограмма'],
   ['table_block', 'Доска шифрования'],
   ['solve_key_drawing', 'Найденный ключ'],
+  ['worksheet_sentences_file', 'Файл предложений'],
 ];
 
 function applyLanguage(chosen: Language): void {
@@ -165,12 +170,20 @@ async function main(): Promise<void> {
   form.saveButton.addEventListener('click', () => void saveKeyAndCryptogram(form, run));
   form.exportButton.addEventListener('click', () => void exportStencil(form, run));
   form.crackButton.addEventListener('click', () => void solve.start());
+  const worksheet = new WorksheetDialog(run);
+  form.worksheetButton.addEventListener('click', () => worksheet.open());
+  const check = new CheckDialog(run);
+  form.checkButton.addEventListener('click', () => check.open());
   (document.getElementById('language') as HTMLButtonElement).addEventListener('click', () =>
     applyLanguage(language() === 'ru' ? 'en' : 'ru'),
   );
 
   // The window's shortcuts for a run, and for its file and solve commands.
   document.addEventListener('keydown', (event) => {
+    // An open dialog has the keyboard: nothing behind it is commanded.
+    if (document.querySelector('dialog[open]')) {
+      return;
+    }
     const pacing = form.pacing;
     const command = (() => {
       if (event.key === 'F8' || event.key === 'Pause') {
