@@ -4,6 +4,7 @@
 
 #include "grille/blocks.h"
 #include "grille/key_size.h"
+#include "grille/marks.h"
 
 namespace zilmarin::analysis {
 
@@ -15,15 +16,32 @@ constexpr std::size_t kLettersWorthATry = 16;
 struct ScriptCounts {
     std::size_t cyrillic = 0;
     std::size_t latin = 0;
+    std::size_t digits = 0;
+    std::size_t fillable_cyrillic = 0;  // letters this program's fill also writes
 };
 
 ScriptCounts CountScripts(std::u16string_view text) {
     ScriptCounts counts;
     for (const char16_t unit : text) {
-        counts.cyrillic += IsCyrillicLetter(unit) ? 1 : 0;
+        const bool cyrillic = IsCyrillicLetter(unit);
+        counts.cyrillic += cyrillic ? 1 : 0;
         counts.latin += IsLatinLetter(unit) ? 1 : 0;
+        counts.digits += unit >= u'0' && unit <= u'9' ? 1 : 0;
+        counts.fillable_cyrillic +=
+            cyrillic && kFillerAlphabet.find(unit) != std::u16string_view::npos ? 1 : 0;
     }
     return counts;
+}
+
+// The Cyrillic letters that tell of a Russian message. This program fills a
+// short message from kFillerAlphabet, 29 Cyrillic letters to 10 digits, so the
+// fill's digits say about how many of the Cyrillic letters it may have written:
+// those are no sign of the message's language, and would put a Latin message
+// amid the fill under Russian first.
+double MessageCyrillic(const ScriptCounts& counts) {
+    const double fill_letters = std::min(static_cast<double>(counts.fillable_cyrillic),
+                                         static_cast<double>(counts.digits) * 29.0 / 10.0);
+    return static_cast<double>(counts.cyrillic) - fill_letters;
 }
 
 }  // namespace
@@ -71,7 +89,7 @@ std::vector<Language> CandidateLanguages(std::u16string_view text) {
         }
     }
     std::vector<Language> languages;
-    if (counts.latin > counts.cyrillic) {
+    if (static_cast<double>(counts.latin) > MessageCyrillic(counts)) {
         languages = latin;
         if (counts.cyrillic >= kLettersWorthATry) {
             languages.push_back(Language::kRussian);

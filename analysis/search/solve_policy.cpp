@@ -7,6 +7,7 @@
 
 #include "analysis/language/detect.h"
 #include "analysis/language/model_files.h"
+#include "analysis/reading/certainty.h"
 
 namespace zilmarin::analysis {
 
@@ -83,6 +84,13 @@ double ShareOfLanguage(const LanguageModel& model, std::u16string_view text) {
 
 double FirstLookSeconds(int size) {
     return std::max(10.0, size * size / 5.0);
+}
+
+bool MayReadBetter(const LanguageModel& model, std::u16string_view message, double reading) {
+    // A language of the other script cannot be the message's, however its
+    // model rates letters it hardly knows.
+    return OwnScriptShare(model.language(), message) >= 0.5 &&
+           ShareOfLanguage(model, message) > reading + kBetterReading;
 }
 
 LanguagePlan PlanLanguages(std::u16string_view cryptogram, std::optional<Language> asked) {
@@ -175,7 +183,7 @@ SolveOutcome SolveInLanguages(std::u16string_view cryptogram,
             if (finished(*best.result) || stop.stop_requested()) {
                 break;
             }
-            if (ShareOfLanguage(models[i], message) > reading + kBetterReading) {
+            if (MayReadBetter(models[i], message, reading)) {
                 look(models[i]);
                 if (!best.result) {
                     return best;

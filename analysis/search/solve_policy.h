@@ -55,6 +55,11 @@ double FirstLookSeconds(int size);
 // of its language (1), as its calibration measured them.
 double ShareOfLanguage(const LanguageModel& model, std::u16string_view text);
 
+// Whether a language not yet looked at may read a message found convincingly
+// in another (whose model reads it `reading` of the way to its language) better
+// still: a German message of technical words can read convincingly as French.
+bool MayReadBetter(const LanguageModel& model, std::u16string_view message, double reading);
+
 // Given a language, only that one; else the languages of the script with more
 // letters (the Latin ones in the order their letters suggest: a language its
 // accented letters mark, then by the likelihood of the letters one by one),

@@ -141,6 +141,25 @@ TEST(Detect, TheOtherLanguageIsWorthATryWhenItsScriptIsWellRepresented) {
               (Languages{en, de, fr, ru}));
 }
 
+// This program fills a short message with Cyrillic letters and digits: the
+// letters its digits tell of count for no language, so a Latin message amid
+// them comes first, and a Russian one stays first.
+TEST(Detect, WhatThisProgramsFillWroteIsNoSignOfTheLanguage) {
+    using Languages = std::vector<Language>;
+    const auto en = Language::kEnglish;
+    const auto de = Language::kGerman;
+    const auto fr = Language::kFrench;
+    const auto ru = Language::kRussian;
+    // 35 characters of message, 109 of fill as the window draws it.
+    const std::u16string fill =
+        u"8ч3цягиццц2впс7зрэрщ8я2пирпквмбчюод5уяжо7ш14щ613кчп0кёшАрд59ммёп59ёбя4бнуолнёебиэм9шв"
+        u"0няиш8фчщ9щ7т45кцюкуркфл";
+    EXPECT_EQ(CandidateLanguages(u"The_river_was_hidden_by_a_thick_fog" + fill),
+              (Languages{en, de, fr, ru}));
+    EXPECT_EQ(CandidateLanguages(u"Утром_над_рекой_стоял_густой_туман" + fill), Languages{ru});
+    EXPECT_EQ(CandidateLanguages(u"Мы_играли_в_Minecraft_до_вечера" + fill), Languages{ru});
+}
+
 TEST(Detect, SizeIsTheLargestWholeBlock) {
     const std::pair<std::size_t, std::optional<int>> cases[] = {
         {16, 2},

@@ -12,6 +12,7 @@
 #include "grille/key_format.h"
 #include "grille/random_source.h"
 #include "grille/stencil.h"
+#include "tests/analysis/support.h"
 
 namespace zilmarin::analysis {
 namespace {
@@ -144,14 +145,16 @@ TEST(SolvePolicy, LettersOnlyFallsBackOnTheProseModel) {
               (Unusable{"de-letters.ngrams", ModelProblem::kNotAModel}));
 }
 
-// An English message filled up with Cyrillic characters looks Russian by its
-// letters: the English model is tried next, within the same time limit.
+// When the first language cannot read a text, the next is tried within the
+// same time limit: here Russian first, as a text of mostly Cyrillic letters
+// plans it, for an English message amid this program's fill.
 TEST(SolvePolicy, ASecondLanguageReadsWhatTheFirstCannot) {
     const auto random = MakeRandomSource(8);
     const Stencil stencil = RandomStencil(6, *random);
     const std::u16string prepared =
         PrepareText(u"Leave the key under the third stone by the door.", 6, *random);
-    const LanguagePlan plan = PlanLanguages(EncryptBlocks(stencil, prepared), std::nullopt);
+    const LanguagePlan plan =
+        PlanLanguages(u"Оставь ключ под третьим камнем у двери: leave the key there", std::nullopt);
     ASSERT_EQ(plan.models.size(), 4U);
     ASSERT_EQ(plan.models[0].language(), Language::kRussian);
 
@@ -169,6 +172,25 @@ TEST(SolvePolicy, ASecondLanguageReadsWhatTheFirstCannot) {
     EXPECT_EQ(outcome.result->key, KeyText(stencil));
     EXPECT_FALSE(went_back) << "progress counts from the start of the whole solve";
     EXPECT_GE(outcome.result->seconds, last_seconds);
+}
+
+// A Latin message is never looked at again in Russian, whose model rates
+// letters it hardly knows anyhow; a German one may be in French.
+TEST(SolvePolicy, OnlyALanguageOfTheMessagesScriptMayReadItBetter) {
+    // Planned for itself, that message amid this program's fill is English first.
+    const auto random = MakeRandomSource(8);
+    const Stencil stencil = RandomStencil(6, *random);
+    const std::u16string prepared =
+        PrepareText(u"Leave the key under the third stone by the door.", 6, *random);
+    EXPECT_EQ(PlanLanguages(EncryptBlocks(stencil, prepared), std::nullopt).models[0].language(),
+              Language::kEnglish);
+
+    const LanguageModel& russian = test_support::Model(Language::kRussian);
+    const LanguageModel& french = test_support::Model(Language::kFrench);
+    const std::u16string english = u"The_river_was_hidden_by_a_thick_fog";
+    EXPECT_FALSE(MayReadBetter(russian, english, -10));
+    EXPECT_TRUE(MayReadBetter(french, u"Le_train_arrive_en_gare_a_sept_heures", 0.2));
+    EXPECT_FALSE(MayReadBetter(french, u"Le_train_arrive_en_gare_a_sept_heures", 5));
 }
 
 // A German text of technical words: its letters put French first, and French
