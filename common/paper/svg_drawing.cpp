@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 namespace zilmarin::paper {
 
@@ -40,15 +41,23 @@ std::string ColourText(Colour colour) {
     return text;
 }
 
-std::string PaintAttributes(const Paint& paint) {
-    std::string text = " fill=\"" + (paint.fill ? ColourText(*paint.fill) : "none") + "\"";
-    if (paint.stroke && paint.stroke_mm > 0) {
-        text += " stroke=\"" + ColourText(*paint.stroke) + "\" stroke-width=\"" +
-                SvgNumber(paint.stroke_mm) + "\" stroke-linejoin=\"miter\"";
-    } else {
-        text += " stroke=\"none\"";
+// Pieces appended one by one: GCC 12 warns falsely of overlapping copies in
+// release builds when strings are joined with + here.
+void Put(std::string& out, std::initializer_list<std::string_view> pieces) {
+    for (const std::string_view piece : pieces) {
+        out.append(piece);
     }
-    return text;
+}
+
+void PutPaint(std::string& out, const Paint& paint) {
+    const std::string fill = paint.fill ? ColourText(*paint.fill) : std::string("none");
+    Put(out, {" fill=\"", fill, "\""});
+    if (paint.stroke && paint.stroke_mm > 0) {
+        Put(out, {" stroke=\"", ColourText(*paint.stroke), "\" stroke-width=\"",
+                  SvgNumber(paint.stroke_mm), "\" stroke-linejoin=\"miter\""});
+    } else {
+        out.append(" stroke=\"none\"");
+    }
 }
 
 class Writer {
@@ -56,39 +65,38 @@ public:
     Writer(std::string& out, Point offset) : out_(out), offset_(offset) {}
 
     void operator()(const Box& box) const {
-        out_ += "<rect x=\"" + X(box.left) + "\" y=\"" + Y(box.top) + "\" width=\"" +
-                SvgNumber(box.width) + "\" height=\"" + SvgNumber(box.height) + "\"" +
-                PaintAttributes(box.paint) + "/>\n";
+        Put(out_, {"<rect x=\"", X(box.left), "\" y=\"", Y(box.top), "\" width=\"",
+                   SvgNumber(box.width), "\" height=\"", SvgNumber(box.height), "\""});
+        PutPaint(out_, box.paint);
+        out_.append("/>\n");
     }
     void operator()(const Polyline& line) const {
-        out_ += line.closed ? "<polygon points=\"" : "<polyline points=\"";
+        out_.append(line.closed ? "<polygon points=\"" : "<polyline points=\"");
         for (std::size_t i = 0; i < line.points.size(); ++i) {
-            if (i > 0) {
-                out_ += ' ';
-            }
-            out_.append(X(line.points[i].x)).append(1, ',').append(Y(line.points[i].y));
+            Put(out_, {i > 0 ? " " : "", X(line.points[i].x), ",", Y(line.points[i].y)});
         }
-        out_ += "\"" + PaintAttributes(line.paint) + "/>\n";
+        out_.append("\"");
+        PutPaint(out_, line.paint);
+        out_.append("/>\n");
     }
     void operator()(const Label& label) const {
         const std::string x = X(label.at.x);
         const std::string y = Y(label.at.y);
-        out_ += "<text x=\"" + x + "\" y=\"" + y + "\" font-family=\"" +
-                std::string(FamilyOf(label.face)) + ", " +
-                (label.face == Typeface::kMono ? "monospace" : "sans-serif") + "\" font-size=\"" +
-                SvgNumber(label.size_mm) + "\"";
+        Put(out_, {"<text x=\"", x, "\" y=\"", y, "\" font-family=\"", FamilyOf(label.face),
+                   label.face == Typeface::kMono ? ", monospace" : ", sans-serif",
+                   "\" font-size=\"", SvgNumber(label.size_mm), "\""});
         if (label.face == Typeface::kSansBold) {
-            out_ += " font-weight=\"bold\"";
+            out_.append(" font-weight=\"bold\"");
         }
         if (label.anchor != Anchor::kStart) {
-            out_ += label.anchor == Anchor::kMiddle ? " text-anchor=\"middle\""
-                                                    : " text-anchor=\"end\"";
+            out_.append(label.anchor == Anchor::kMiddle ? " text-anchor=\"middle\""
+                                                        : " text-anchor=\"end\"");
         }
         if (label.degrees != 0) {
-            out_ += " transform=\"rotate(" + SvgNumber(label.degrees) + ' ' + x + ' ' + y + ")\"";
+            Put(out_, {" transform=\"rotate(", SvgNumber(label.degrees), " ", x, " ", y, ")\""});
         }
-        out_ += " fill=\"" + ColourText(label.colour) + "\" xml:space=\"preserve\">" +
-                Escaped(label.text) + "</text>\n";
+        Put(out_, {" fill=\"", ColourText(label.colour), "\" xml:space=\"preserve\">",
+                   Escaped(label.text), "</text>\n"});
     }
 
 private:
@@ -110,8 +118,6 @@ std::string SvgNumber(double value) {
     const unsigned long long magnitude = thousandths < 0
                                              ? 0ULL - static_cast<unsigned long long>(thousandths)
                                              : static_cast<unsigned long long>(thousandths);
-    // Appended piece by piece: GCC 12 warns falsely of overlapping copies when
-    // strings are joined with + here.
     std::string text = thousandths < 0 ? "-" : "";
     text.append(std::to_string(magnitude / 1000));
     if (unsigned long long fraction = magnitude % 1000; fraction != 0) {
@@ -127,23 +133,24 @@ std::string SvgOfPages(const std::vector<Drawing>& pages, Point page_mm, double 
                        std::string_view title) {
     const std::string width = SvgNumber(page_mm.x);
     const std::string height = SvgNumber(page_mm.y * static_cast<double>(pages.size()));
-    std::string out =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-        width + "mm\" height=\"" + height + "mm\" viewBox=\"0 0 " + width + ' ' + height +
-        "\">\n<title>" + Escaped(title) + "</title>\n";
+    std::string out;
+    Put(out, {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"",
+              width, "mm\" height=\"", height, "mm\" viewBox=\"0 0 ", width, " ", height,
+              "\">\n<title>", Escaped(title), "</title>\n"});
     for (std::size_t index = 0; index < pages.size(); ++index) {
         const Drawing& page = pages[index];
         const Point offset{(page_mm.x - page.width_mm) / 2,
                            page_mm.y * static_cast<double>(index) + top_margin_mm};
-        out += "<g class=\"page\">\n";
+        out.append("<g class=\"page\">\n");
         const Writer writer(out, offset);
         for (const Shape& shape : page.shapes) {
             std::visit(writer, shape);
         }
-        out += "</g>\n";
+        out.append("</g>\n");
     }
-    return out + "</svg>\n";
+    out.append("</svg>\n");
+    return out;
 }
 
 }  // namespace zilmarin::paper
