@@ -52,6 +52,11 @@ std::size_t MessageEnd(const LanguageModel& model, const PaddingModel& padding,
            BestBoundary(model, padding, text.substr(last_block), letter_case).message_length;
 }
 
+bool IsCloseOrder(double margin, Writing writing) {
+    return margin <
+           (writing == Writing::kLettersOnly ? kCloseOrderMarginLettersOnly : kCloseOrderMargin);
+}
+
 std::size_t ShortestUniqueMessage(const LanguageModel& model, int size) {
     const double key_bits = 2.0 * (static_cast<double>(size) * size - 1);
     const double uniform_bits = std::log2(static_cast<double>(model.class_count()));

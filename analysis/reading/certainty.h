@@ -28,6 +28,15 @@ struct OrderChoice {
 // An order that wins by less than this many nats (a likelihood ratio of 20 to
 // 1) is reported as a close call.
 inline constexpr double kCloseOrderMargin = 3.0;
+// Letters only, without word spaces, the four parts of a text join with less
+// to tell their order: of 96 such blocks at N = 5 to 10, 15 came back in
+// another order with margins up to 5.8 nats (and 31 in their own order below
+// 6). Under 6 nats the order is reported as unsure.
+inline constexpr double kCloseOrderMarginLettersOnly = 6.0;
+
+// Whether an order chosen by `margin` nats is a close call, for texts written
+// as `writing`.
+bool IsCloseOrder(double margin, Writing writing);
 
 // With a padding, the last block is read as a message followed by its fill,
 // the boundary where they score best.

@@ -75,7 +75,7 @@ SolveResult MakeResult(const LanguageModel& model, const GrilleConvention& conve
         static_cast<double>(choice.score) / LanguageModel::kUnitsPerNat /
         static_cast<double>(std::max<std::size_t>(1, searched.size()));
     result.order_margin = choice.margin;
-    result.order_close = choice.margin < kCloseOrderMargin;
+    result.order_close = IsCloseOrder(choice.margin, model.writing());
     return result;
 }
 

@@ -114,7 +114,7 @@ struct SolveResult {
     // message they were known of, and has no confidence.
     std::vector<std::u16string> missing_cribs;
     double order_margin = 0;   // nats by which the chosen chunk order won
-    bool order_close = false;  // margin below kCloseOrderMargin
+    bool order_close = false;  // IsCloseOrder(order_margin, the model's writing)
     // Other stencils whose messages read within kAlternativeMargin nats of this
     // one, the closest first: the answer is then not unique.
     std::vector<Alternative> alternatives;

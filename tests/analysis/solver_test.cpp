@@ -237,3 +237,25 @@ TEST(Solver, ReportsACloseChoiceOfOrder) {
 
 }  // namespace
 }  // namespace zilmarin::analysis
+
+namespace zilmarin::analysis {
+namespace {
+
+// Measured on letters-only blocks of held-out prose at N = 5 to 10: every one
+// read in a wrong order won by at most 5.8 nats; prose keeps its 3-nat line.
+TEST(OrderChoice, LettersOnlyOrdersAreUnsureBelowSixNats) {
+    struct Case {
+        double margin;
+        Writing writing;
+        bool close;
+    };
+    for (const Case c :
+         {Case{5.8, Writing::kLettersOnly, true}, Case{5.8, Writing::kProse, false},
+          Case{3.7, Writing::kLettersOnly, true}, Case{2.9, Writing::kProse, true},
+          Case{3.0, Writing::kProse, false}, Case{6.0, Writing::kLettersOnly, false}}) {
+        EXPECT_EQ(IsCloseOrder(c.margin, c.writing), c.close) << c.margin;
+    }
+}
+
+}  // namespace
+}  // namespace zilmarin::analysis
