@@ -8,9 +8,8 @@
 #include "cli/messages.h"
 #include "cli/text_input.h"
 #include "cli/translation.h"
-#include "common/classroom/answer_check.h"
 #include "common/classroom/classroom_words.h"
-#include "common/classroom/sentences.h"
+#include "common/classroom/requests.h"
 #include "common/classroom/set_file.h"
 #include "common/final_line_break.h"
 #include "common/utf8.h"
@@ -31,19 +30,6 @@ std::string OneLine(const PhraseLine& line) {
 
 std::string Said(const PhraseLine& line) {
     return Words(line, ChosenLanguage()) + '\n';
-}
-
-// The teacher's own sentences, or the refusal of their file.
-std::variant<std::vector<std::u16string>, Outcome> OwnSentences(const std::string& path) {
-    const ReadResult read = ReadInput(path);
-    if (read.failure) {
-        return Refusal(read.failure->exit_code, read.failure->message);
-    }
-    auto sentences = ReadSentences(read.bytes.View());
-    if (const auto* problem = std::get_if<SentenceFileProblem>(&sentences)) {
-        return Refusal(EX_DATAERR, OneLine(SentenceFileLine(*problem)));
-    }
-    return std::get<std::vector<std::u16string>>(std::move(sentences));
 }
 
 std::string SetAsText(const std::vector<Exercise>& set) {
@@ -67,58 +53,36 @@ Outcome Worksheet(const WorksheetOptions& options) {
     request.kind = *kind;
     request.size = options.size;
     request.count = options.count;
-    const bool english = options.language == "en";
+    request.source = options.language == "en" ? SentenceSource::kBuiltInEnglish
+                                              : SentenceSource::kBuiltInRussian;
     request.seed = options.seed.value_or(static_cast<std::uint32_t>(ClockSeed() % (kMaxSeed + 1)));
-    if (options.sentences.empty()) {
-        request.source =
-            english ? SentenceSource::kBuiltInEnglish : SentenceSource::kBuiltInRussian;
-    } else {
-        request.source =
-            english ? SentenceSource::kTeachersEnglish : SentenceSource::kTeachersRussian;
-        auto own = OwnSentences(options.sentences);
-        if (auto* refusal = std::get_if<Outcome>(&own)) {
-            return std::move(*refusal);
+    std::optional<ReadResult> sentences;
+    if (!options.sentences.empty()) {
+        sentences = ReadInput(options.sentences);
+        if (sentences->failure) {
+            return Refusal(sentences->failure->exit_code, sentences->failure->message);
         }
-        request.own_sentences = std::get<std::vector<std::u16string>>(std::move(own));
     }
-    auto made = MakeSet(request);
-    if (const auto* problem = std::get_if<SetProblem>(&made)) {
-        return Refusal(EX_DATAERR, OneLine(SetProblemLine(*problem)));
+    const auto made =
+        MakeSetOf(request, sentences ? std::optional(sentences->bytes.View()) : std::nullopt);
+    if (const auto* refusal = std::get_if<PhraseLine>(&made)) {
+        return Refusal(EX_DATAERR, OneLine(*refusal));
     }
     const auto& set = std::get<std::vector<Exercise>>(made);
     return {0, options.json ? SetFileText(request, set) : SetAsText(set), {}};
 }
 
 Outcome Check(const CheckOptions& options) {
-    const auto code = ReadCode(options.code);
-    if (!code) {
-        return Refusal(EX_DATAERR, OneLine(BadCodeLine(options.code)));
+    // A code that is no exercise's is refused before an answer is read.
+    if (!ReadCode(options.code)) {
+        return Refusal(EX_DATAERR, OneLine(CheckByCode(options.code, {}, std::nullopt).line));
     }
-    std::vector<std::u16string> own;
-    if (IsTeachers(code->sentences)) {
-        if (options.set.empty()) {
-            return Refusal(EX_USAGE, OneLine({Phrase::kCheckNeedsSet,
-                                              {Quote{DecodeUtf8(CodeText(*code)).text}}}) +
-                                         " (--set)");
+    std::optional<ReadResult> set;
+    if (!options.set.empty()) {
+        set = ReadInput(options.set);
+        if (set->failure) {
+            return Refusal(set->failure->exit_code, set->failure->message);
         }
-        const ReadResult read = ReadInput(options.set);
-        if (read.failure) {
-            return Refusal(read.failure->exit_code, read.failure->message);
-        }
-        const auto set = ReadSetFile(read.bytes.View());
-        if (!set) {
-            return Refusal(EX_DATAERR,
-                           OneLine({Phrase::kSetBadFile, {Quote{DecodeUtf8(options.set).text}}}));
-        }
-        if (!IsInSet(*code, *set)) {
-            return Refusal(EX_DATAERR, OneLine({Phrase::kCheckNotInSet,
-                                                {Quote{DecodeUtf8(CodeText(*code)).text}}}));
-        }
-        own = set->own_sentences;
-    }
-    auto exercise = MakeExercise(*code, own);
-    if (const auto* problem = std::get_if<SetProblem>(&exercise)) {
-        return Refusal(EX_DATAERR, OneLine(SetProblemLine(*problem)));
     }
     std::u16string answer;
     if (options.answer) {
@@ -134,8 +98,20 @@ Outcome Check(const CheckOptions& options) {
         }
         answer = std::move(input.text);
     }
-    const CheckResult result = CheckAnswer(std::get<Exercise>(exercise), answer);
-    return {result.Right() ? 0 : 1, Said(CheckLine(result)), {}};
+    const CodeCheck check = CheckByCode(
+        options.code, answer,
+        set ? std::optional(GivenSetFile{set->bytes.View(), DecodeUtf8(options.set).text})
+            : std::nullopt);
+    switch (check.outcome) {
+        case CodeCheck::Outcome::kRight:
+            return {0, Said(check.line), {}};
+        case CodeCheck::Outcome::kWrong:
+            return {1, Said(check.line), {}};
+        case CodeCheck::Outcome::kNeedsSet:
+            return Refusal(EX_USAGE, OneLine(check.line) + " (--set)");
+        default:
+            return Refusal(EX_DATAERR, OneLine(check.line));
+    }
 }
 
 }  // namespace zilmarin::cli

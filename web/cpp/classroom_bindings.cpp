@@ -9,10 +9,9 @@
 #include <variant>
 #include <vector>
 
-#include "common/classroom/answer_check.h"
 #include "common/classroom/classroom_words.h"
 #include "common/classroom/exercise_set.h"
-#include "common/classroom/sentences.h"
+#include "common/classroom/requests.h"
 #include "common/classroom/set_file.h"
 #include "common/paper/svg_drawing.h"
 #include "common/paper/worksheet_pages.h"
@@ -43,10 +42,6 @@ void Say(const PhraseLine& line, int english) {
     zilmarin::web::SetResult(zilmarin::DecodeUtf8(zilmarin::Words(line, LanguageOf(english))).text);
 }
 
-zilmarin::Quote CodeQuote(const ExerciseCode& code) {
-    return zilmarin::Quote{zilmarin::DecodeUtf8(CodeText(code)).text};
-}
-
 std::string_view BytesOf(const char* bytes, int length) {
     return {bytes, length > 0 ? static_cast<std::size_t>(length) : 0};
 }
@@ -73,22 +68,11 @@ EMSCRIPTEN_KEEPALIVE int zl_make_set(int kind, int size, int count, int english_
     request.size = size;
     request.count = count;
     request.seed = seed;
-    if (own != 0) {
-        request.source = english_sentences != 0 ? SentenceSource::kTeachersEnglish
-                                                : SentenceSource::kTeachersRussian;
-        auto sentences = ReadSentences(BytesOf(bytes, length));
-        if (const auto* problem = std::get_if<SentenceFileProblem>(&sentences)) {
-            Say(SentenceFileLine(*problem), english);
-            return 0;
-        }
-        request.own_sentences = std::get<std::vector<std::u16string>>(std::move(sentences));
-    } else {
-        request.source = english_sentences != 0 ? SentenceSource::kBuiltInEnglish
-                                                : SentenceSource::kBuiltInRussian;
-    }
-    auto set = MakeSet(request);
-    if (const auto* problem = std::get_if<SetProblem>(&set)) {
-        Say(SetProblemLine(*problem), english);
+    request.source =
+        english_sentences != 0 ? SentenceSource::kBuiltInEnglish : SentenceSource::kBuiltInRussian;
+    auto set = MakeSetOf(request, own != 0 ? std::optional(BytesOf(bytes, length)) : std::nullopt);
+    if (const auto* refusal = std::get_if<PhraseLine>(&set)) {
+        Say(*refusal, english);
         return 0;
     }
     made.request = std::move(request);
@@ -131,39 +115,23 @@ EMSCRIPTEN_KEEPALIVE int zl_check_answer(const std::uint16_t* typed_code, int co
                                          int has_set, const char* set_bytes, int set_length,
                                          const std::uint16_t* set_name, int name_length,
                                          int english) {
-    const std::string typed = zilmarin::EncodeUtf8(zilmarin::web::FromPage(typed_code, code_length));
-    const auto code = ReadCode(typed);
-    if (!code) {
-        Say(BadCodeLine(typed), english);
-        return kRefused;
+    const std::string typed =
+        zilmarin::EncodeUtf8(zilmarin::web::FromPage(typed_code, code_length));
+    std::optional<GivenSetFile> set;
+    if (has_set != 0) {
+        set = GivenSetFile{BytesOf(set_bytes, set_length),
+                           std::u16string(zilmarin::web::FromPage(set_name, name_length))};
     }
-    std::vector<std::u16string> own;
-    if (IsTeachers(code->sentences)) {
-        if (has_set == 0) {
-            Say({zilmarin::Phrase::kCheckNeedsSet, {CodeQuote(*code)}}, english);
+    const CodeCheck check = CheckByCode(typed, zilmarin::web::FromPage(answer, answer_length), set);
+    Say(check.line, english);
+    switch (check.outcome) {
+        case CodeCheck::Outcome::kRight:
+            return kRight;
+        case CodeCheck::Outcome::kWrong:
+            return kWrong;
+        default:
             return kRefused;
-        }
-        const auto set = ReadSetFile(BytesOf(set_bytes, set_length));
-        if (!set) {
-            const std::u16string name(zilmarin::web::FromPage(set_name, name_length));
-            Say({zilmarin::Phrase::kSetBadFile, {zilmarin::Quote{name}}}, english);
-            return kRefused;
-        }
-        if (!IsInSet(*code, *set)) {
-            Say({zilmarin::Phrase::kCheckNotInSet, {CodeQuote(*code)}}, english);
-            return kRefused;
-        }
-        own = set->own_sentences;
     }
-    const auto exercise = MakeExercise(*code, own);
-    if (const auto* problem = std::get_if<SetProblem>(&exercise)) {
-        Say(SetProblemLine(*problem), english);
-        return kRefused;
-    }
-    const CheckResult result =
-        CheckAnswer(std::get<Exercise>(exercise), zilmarin::web::FromPage(answer, answer_length));
-    Say(CheckLine(result), english);
-    return result.Right() ? kRight : kWrong;
 }
 
 }  // extern "C"

@@ -11,9 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/classroom/answer_check.h"
-#include "common/classroom/classroom_words.h"
-#include "common/classroom/set_file.h"
+#include "common/classroom/requests.h"
 #include "common/file_bytes.h"
 #include "window/classroom/worksheet_output.h"
 #include "window/files/file_commands.h"
@@ -32,36 +30,19 @@ QString Said(const PhraseLine& line) {
 }  // namespace
 
 QString CheckVerdict(const QString& typed_code, const QString& answer, const QString& set_file) {
-    using namespace classroom;
-    const auto code = ReadCode(typed_code.toStdString());
-    if (!code) {
-        return Said(BadCodeLine(typed_code.trimmed().toStdString()));
-    }
-    const Quote code_text{ToU16(QString::fromStdString(CodeText(*code)))};
-    std::vector<std::u16string> own;
-    if (IsTeachers(code->sentences)) {
-        if (set_file.isEmpty()) {
-            return Said({Phrase::kCheckNeedsSet, {code_text}});
-        }
-        const FileReading read = ReadFileBytes(set_file.toStdString());
-        if (read.problem) {
-            QString words = FileMessages::CannotRead(set_file, *read.problem);
+    std::optional<FileReading> set;
+    if (!set_file.isEmpty()) {
+        set = ReadFileBytes(set_file.toStdString());
+        if (set->problem) {
+            QString words = FileMessages::CannotRead(set_file, *set->problem);
             return words.replace(u'\r', u'\n');
         }
-        const auto set = ReadSetFile(read.bytes.View());
-        if (!set) {
-            return Said({Phrase::kSetBadFile, {Quote{ToU16(set_file)}}});
-        }
-        if (!IsInSet(*code, *set)) {
-            return Said({Phrase::kCheckNotInSet, {code_text}});
-        }
-        own = set->own_sentences;
     }
-    const auto exercise = MakeExercise(*code, own);
-    if (const auto* problem = std::get_if<SetProblem>(&exercise)) {
-        return Said(SetProblemLine(*problem));
-    }
-    return Said(CheckLine(CheckAnswer(std::get<Exercise>(exercise), ToU16(answer))));
+    return Said(classroom::CheckByCode(
+                    typed_code.trimmed().toStdString(), ToU16(answer),
+                    set ? std::optional(classroom::GivenSetFile{set->bytes.View(), ToU16(set_file)})
+                        : std::nullopt)
+                    .line);
 }
 
 CheckDialog::CheckDialog(QWidget* parent) : QDialog(parent) {

@@ -11,7 +11,7 @@
 #include <cstdio>
 
 #include "common/classroom/classroom_words.h"
-#include "common/classroom/sentences.h"
+#include "common/classroom/requests.h"
 #include "common/classroom/set_file.h"
 #include "common/file_bytes.h"
 #include "common/paper/worksheet_pages.h"
@@ -84,30 +84,19 @@ bool PrintWorksheets(std::span<const classroom::Exercise> set, QPrinter& printer
 }
 
 std::variant<std::vector<classroom::Exercise>, QString> MakeWorksheetSet(WorksheetChoice& choice) {
-    using namespace classroom;
-    const bool english = IsEnglish(choice.request.source);
-    if (choice.sentences_file.isEmpty()) {
-        choice.request.source =
-            english ? SentenceSource::kBuiltInEnglish : SentenceSource::kBuiltInRussian;
-        choice.request.own_sentences.clear();
-    } else {
-        choice.request.source =
-            english ? SentenceSource::kTeachersEnglish : SentenceSource::kTeachersRussian;
-        const FileReading read = ReadFileBytes(choice.sentences_file.toStdString());
-        if (read.problem) {
-            return FileMessages::CannotRead(choice.sentences_file, *read.problem);
+    std::optional<FileReading> sentences;
+    if (!choice.sentences_file.isEmpty()) {
+        sentences = ReadFileBytes(choice.sentences_file.toStdString());
+        if (sentences->problem) {
+            return FileMessages::CannotRead(choice.sentences_file, *sentences->problem);
         }
-        auto sentences = ReadSentences(read.bytes.View());
-        if (const auto* problem = std::get_if<SentenceFileProblem>(&sentences)) {
-            return Said(SentenceFileLine(*problem));
-        }
-        choice.request.own_sentences = std::get<std::vector<std::u16string>>(std::move(sentences));
     }
-    auto made = MakeSet(choice.request);
-    if (const auto* problem = std::get_if<SetProblem>(&made)) {
-        return Said(SetProblemLine(*problem));
+    auto made = classroom::MakeSetOf(
+        choice.request, sentences ? std::optional(sentences->bytes.View()) : std::nullopt);
+    if (const auto* refusal = std::get_if<PhraseLine>(&made)) {
+        return Said(*refusal);
     }
-    return std::get<std::vector<Exercise>>(std::move(made));
+    return std::get<std::vector<classroom::Exercise>>(std::move(made));
 }
 
 int ExportWorksheetFile(const QString& set_file, const QString& pdf_file) {
