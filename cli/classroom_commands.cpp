@@ -48,7 +48,11 @@ Outcome Worksheet(const WorksheetOptions& options) {
     SetRequest request;
     const auto kind = KindOfWord(options.kind);
     if (!kind) {
-        return Refusal(EX_USAGE, Tr("--kind: decrypt, encrypt или break"));
+        return Refusal(EX_USAGE,
+                       messages::BadChoice("--kind", options.kind, "decrypt, encrypt, break"));
+    }
+    if (options.language != "ru" && options.language != "en") {
+        return Refusal(EX_USAGE, messages::BadChoice("--language", options.language, "ru, en"));
     }
     request.kind = *kind;
     request.size = options.size;

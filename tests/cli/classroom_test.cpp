@@ -157,6 +157,15 @@ TEST(Classroom, ASentenceThatCannotBeUsedIsNamed) {
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
+    // A word no choice has is refused in the user's language.
+    for (const auto& [arguments, message] :
+         {std::pair{"worksheet --kind nope",
+                    "--kind: «nope» — можно только decrypt, encrypt, break"},
+          std::pair{"worksheet --language de", "--language: «de» — можно только ru, en"}}) {
+        const ProgramRun run = RunProgram(folder, arguments, "", kRussian);
+        EXPECT_EQ(run.exit_code, 64) << arguments;
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    }
     const ProgramRun english = RunProgram(folder, "worksheet --size 2", "", "env LANGUAGE=en");
     EXPECT_NE(english.err.find("None of the built-in sentences fits a block of 16 characters."),
               std::string::npos)
