@@ -27,6 +27,7 @@ using namespace zilmarin;
 using zilmarin::testing::AnswerFileDialog;
 using zilmarin::testing::MakeActiveForm;
 using zilmarin::testing::PressKey;
+using zilmarin::testing::PrintNextToFile;
 using zilmarin::testing::Run;
 using zilmarin::testing::TypeOnKeyboard;
 using zilmarin::testing::WhenModal;
@@ -230,17 +231,7 @@ void ClassroomTest::printedSheetsAreAtTrueSize() {
         TypeOnKeyboard(*dialog, QStringLiteral("8"));
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
         TypeOnKeyboard(*dialog, QStringLiteral("2"));
-        WhenModal<QPrintDialog>([&](QPrintDialog* print) {
-            auto* name = print->findChild<QLineEdit*>(QStringLiteral("filename"));
-            auto* buttons = print->findChild<QDialogButtonBox*>();
-            if (name == nullptr || buttons == nullptr) {
-                print->reject();
-                return;
-            }
-            printed_to_file = true;
-            name->setText(pdf);
-            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
-        });
+        PrintNextToFile(pdf, &printed_to_file);
         Click(dialog->findChild<QPushButton*>(QStringLiteral("worksheet_print")));
         QTest::keyClick(dialog, Qt::Key_Escape);
     });

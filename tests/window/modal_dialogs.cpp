@@ -1,10 +1,13 @@
 #include "tests/window/modal_dialogs.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QTest>
 
 namespace zilmarin::testing {
@@ -20,6 +23,20 @@ void AnswerFileDialog(const QString& path) {
         name->setFocus();
         name->setText(path);
         QTest::keyClick(name, Qt::Key_Return);
+    });
+}
+
+void PrintNextToFile(const QString& path, bool* printed) {
+    WhenModal<QPrintDialog>([path, printed](QPrintDialog* print) {
+        auto* name = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* buttons = print->findChild<QDialogButtonBox*>();
+        if (name == nullptr || buttons == nullptr) {
+            print->reject();
+            return;
+        }
+        *printed = true;
+        name->setText(path);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
 }
 

@@ -31,6 +31,10 @@ void WhenModal(std::function<void(Dialog*)> act, int tries = 500) {
 
 // Writes the path into the next file dialog's name field and presses Enter.
 void AnswerFileDialog(const QString& path);
+// In Qt's own print dialog that opens next, prints to the PDF file `path` and
+// sets `*printed`; rejects a dialog that offers no file to print to.
+void PrintNextToFile(const QString& path, bool* printed);
+
 // Presses Enter in the next input dialog, taking what it offers.
 void AcceptInputDialog();
 // Presses Escape in the next modal dialog of any kind.

@@ -32,6 +32,7 @@ using zilmarin::testing::FindNamedControls;
 using zilmarin::testing::MakeActiveForm;
 using zilmarin::testing::NamedControls;
 using zilmarin::testing::PressKey;
+using zilmarin::testing::PrintNextToFile;
 using zilmarin::testing::RectsOfSvg;
 using zilmarin::testing::Run;
 using zilmarin::testing::SvgRect;
@@ -290,18 +291,7 @@ void StencilSheetTest::printedSheetIsTheSameStencil() {
     c.edit_key_text->SetText(kKey);
     bool printed_to_file = false;
     WhenModal<QInputDialog>([&](QInputDialog* dialog) {
-        // Qt's own print dialog: print to a PDF file.
-        WhenModal<QPrintDialog>([&](QPrintDialog* print) {
-            auto* name = print->findChild<QLineEdit*>(QStringLiteral("filename"));
-            auto* buttons = print->findChild<QDialogButtonBox*>();
-            if (name == nullptr || buttons == nullptr) {
-                print->reject();
-                return;
-            }
-            printed_to_file = true;
-            name->setText(pdf);
-            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
-        });
+        PrintNextToFile(pdf, &printed_to_file);
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
     });
     PressKey(*form, Qt::Key_P, Qt::ControlModifier);
