@@ -11,6 +11,7 @@
 #include "common/classroom/exercise_set.h"
 #include "common/classroom/sentences.h"
 #include "common/classroom/set_file.h"
+#include "common/paper/svg_drawing.h"
 #include "common/paper/worksheet_pages.h"
 #include "common/utf8.h"
 
@@ -32,7 +33,10 @@ void CheckSet(const SetRequest& request) {
     }
     Require(set->size() == static_cast<std::size_t>(request.count));
     Require(ReadSetFile(SetFileText(request, *set)).has_value());
-    paper::WorksheetSvg(*set, InterfaceLanguage::kEnglish);
+    // Each page as the page prints it: an SVG of its own.
+    for (const paper::Drawing& page : paper::WorksheetPages(*set, InterfaceLanguage::kEnglish)) {
+        paper::SvgOfPages({page}, paper::kWorksheetPageMm, paper::kWorksheetMarginMm, "");
+    }
     for (const Exercise& exercise : *set) {
         Require(CheckAnswer(exercise, exercise.Answer()).Right());
         const auto code = ReadCode(CodeText(exercise.code));

@@ -4,7 +4,6 @@
 
 #include "common/classroom/classroom_words.h"
 #include "common/paper/stencil_sheet.h"
-#include "common/paper/svg_drawing.h"
 #include "common/phrases.h"
 #include "common/utf8.h"
 #include "grille/blocks.h"
@@ -218,11 +217,6 @@ std::vector<Drawing> WorksheetPages(std::span<const Exercise> set, InterfaceLang
 
 std::string WorksheetTitle(const Exercise& first, InterfaceLanguage language) {
     return Heading(first, language);
-}
-
-std::string WorksheetSvg(std::span<const Exercise> set, InterfaceLanguage language) {
-    return SvgOfPages(WorksheetPages(set, language), kWorksheetPageMm, kWorksheetMarginMm,
-                      set.empty() ? std::string() : WorksheetTitle(set.front(), language));
 }
 
 }  // namespace zilmarin::paper

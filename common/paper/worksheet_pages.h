@@ -28,7 +28,4 @@ std::vector<Drawing> WorksheetPages(std::span<const classroom::Exercise> set,
 // The document's title: the kind of exercise and N.
 std::string WorksheetTitle(const classroom::Exercise& first, InterfaceLanguage language);
 
-// The same pages as one SVG picture, one page under another.
-std::string WorksheetSvg(std::span<const classroom::Exercise> set, InterfaceLanguage language);
-
 }  // namespace zilmarin::paper
