@@ -121,13 +121,13 @@ Outcome Encrypt(const EncryptOptions& options) {
     std::u16string cryptogram;
     if (options.letters_only) {
         cryptogram = std::move(input.text);
-        const std::size_t blocks =
-            std::max<std::size_t>(1, (cryptogram.size() + block - 1) / block);
-        FillFromOwnLetters(cryptogram, blocks * block, *random);
+        const std::size_t message_length = cryptogram.size();
+        FillFromOwnLetters(cryptogram, FilledLength(message_length, convention), *random);
+        PlaceFill(cryptogram, message_length, convention);
     } else {
         cryptogram = PrepareText(std::move(input.text), convention, *random);
     }
-    EncryptBlocksInPlace(BlockOrder(stencil, convention), block, cryptogram);
+    EncryptInPlace(stencil, convention, cryptogram);
     const std::size_t blocks = cryptogram.size() / block;
     if (options.groups) {
         cryptogram = InGroupsOfFive(cryptogram);
@@ -198,10 +198,9 @@ Outcome Decrypt(const DecryptOptions& options) {
         outcome.messages.push_back(messages::DecryptingNonGrille(*fault));
     }
     const std::size_t blocks = cryptogram.size() / block;
-    const std::vector<std::uint32_t> order = BlockOrder(stencil, convention);
     std::u16string text = std::move(cryptogram);
-    if (!DecryptBlocksInPlace(order, block, text)) {
-        text = DecryptBlocks(order, block, text);
+    if (!DecryptInPlace(stencil, convention, text)) {
+        text = DecryptBlocks(stencil, convention, text);  // four characters for each hole
     }
     if (options.spaces) {
         // Without a branch on each unit (see MarkSpaces).

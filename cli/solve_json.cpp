@@ -47,6 +47,7 @@ std::vector<JsonObject> AlternativesJson(const analysis::SolveResult& result) {
         JsonObject json;
         json.Text("key", alternative.key)
             .Text("text", alternative.text)
+            .Number("message_start", static_cast<long long>(alternative.message_start))
             .Number("message_length", static_cast<long long>(alternative.message_length))
             .Decimal("behind", alternative.behind)
             .Number("side", alternative.convention.side)
@@ -68,6 +69,7 @@ std::string SolveResultJson(const analysis::SolveResult& result) {
         .Text("language", Utf16(analysis::LanguageCode(result.language)))
         .Text("key", result.key)
         .Text("text", result.text)
+        .Number("message_start", static_cast<long long>(result.message_start))
         .Number("message_length", static_cast<long long>(result.message_length))
         .Number("shortest_unique_message", static_cast<long long>(result.shortest_unique_message));
     if (result.padding) {

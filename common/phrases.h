@@ -32,6 +32,8 @@ enum class Phrase {
     kMessageWhole,
     kMessageThenFill,
     kMessageThenNullLetter,
+    kFillThenMessage,
+    kNullLetterThenMessage,
     kFillProgram,
     kFillOwnLetters,
     kTooShort,

@@ -39,29 +39,31 @@ SolveLine MessageLine(const SolveResult& result) {
         // Nothing in the cryptogram showed fill (or its last block was not read).
         return {Phrase::kMessageWithoutSigns, {whole}};
     }
-    if (result.message_length >= result.text.size()) {
+    if (!analysis::HasFill(result)) {
         return {Phrase::kMessageWhole, {whole}};
     }
+    // A backwards message read back follows its fill.
+    const bool fill_first = result.message_start > 0;
     if (*result.padding == analysis::PaddingKind::kNullLetter) {
         // The letter repeated is the fill's first character.
-        return {Phrase::kMessageThenNullLetter,
-                {Count(result.message_length), whole,
-                 Quote{result.text.substr(result.message_length, 1)}}};
+        const std::size_t fill_start = fill_first ? 0 : result.message_length;
+        return {fill_first ? Phrase::kNullLetterThenMessage : Phrase::kMessageThenNullLetter,
+                {Count(result.message_length), whole, Quote{result.text.substr(fill_start, 1)}}};
     }
     const Phrase fill = *result.padding == analysis::PaddingKind::kOwnLetters
                             ? Phrase::kFillOwnLetters
                             : Phrase::kFillProgram;
-    SolveLine line{Phrase::kMessageThenFill, {Count(result.message_length), whole, fill}};
-    return line;
+    return {fill_first ? Phrase::kFillThenMessage : Phrase::kMessageThenFill,
+            {Count(result.message_length), whole, fill}};
 }
 
 // The start of a message, a whole character at its end, and "…" when cut.
-Quote QuotedStart(std::u16string_view text, std::size_t message_length) {
-    std::u16string start(text.substr(0, std::min(message_length, kQuotedLength)));
+Quote QuotedStart(std::u16string_view message) {
+    std::u16string start(message.substr(0, kQuotedLength));
     if (!start.empty() && start.back() >= 0xD800 && start.back() <= 0xDBFF) {
         start.pop_back();
     }
-    if (start.size() < message_length) {
+    if (start.size() < message.size()) {
         start += u'…';
     }
     return Quote{std::move(start)};
@@ -123,7 +125,7 @@ std::vector<SolveLine> VerdictLines(
         const analysis::Alternative& closest = result.alternatives.front();
         lines.push_back({Phrase::kAlternatives,
                          {Count(result.alternatives.size()), Decimal{closest.behind, 1},
-                          QuotedStart(closest.text, closest.message_length)}});
+                          QuotedStart(analysis::MessageOf(closest))}});
     }
     lines.push_back(StopLine(result));
     if (result.order_close) {

@@ -154,30 +154,73 @@ std::vector<std::uint32_t> BlockOrder(const SquareStencil& stencil,
     if (odd && convention.centre == CentreCell::kLastCharacter) {
         order.push_back(static_cast<std::uint32_t>(centre));
     }
-    if (convention.backwards) {
-        std::reverse(order.begin(), order.end());
-    }
     return order;
+}
+
+std::size_t FilledLength(std::size_t length, const GrilleConvention& convention) {
+    const std::size_t block = BlockLength(convention);
+    return std::max<std::size_t>(1, (length + block - 1) / block) * block;
+}
+
+void PlaceFill(std::u16string& prepared, std::size_t message_length,
+               const GrilleConvention& convention) {
+    if (convention.backwards && message_length < prepared.size()) {
+        std::rotate(prepared.begin(), prepared.begin() + static_cast<std::ptrdiff_t>(message_length),
+                    prepared.end());
+    }
 }
 
 std::u16string PrepareText(std::u16string text, const GrilleConvention& convention,
                            RandomSource& random) {
-    const std::size_t block = BlockLength(convention);
-    const std::size_t blocks = std::max<std::size_t>(1, (text.size() + block - 1) / block);
+    const std::size_t message_length = text.size();
     std::u16string prepared = MarkSpaces(std::move(text));
-    prepared.reserve(blocks * block);
-    FillToLength(prepared, blocks * block, random);
+    const std::size_t length = FilledLength(message_length, convention);
+    prepared.reserve(length);
+    FillToLength(prepared, length, random);
+    PlaceFill(prepared, message_length, convention);
     return prepared;
 }
 
 std::u16string EncryptBlocks(const SquareStencil& stencil, const GrilleConvention& convention,
                              std::u16string_view prepared) {
-    return EncryptBlocks(BlockOrder(stencil, convention), BlockLength(convention), prepared);
+    if (!convention.backwards) {
+        return EncryptBlocks(BlockOrder(stencil, convention), BlockLength(convention), prepared);
+    }
+    const std::u16string written(prepared.rbegin(), prepared.rend());
+    return EncryptBlocks(BlockOrder(stencil, convention), BlockLength(convention), written);
 }
 
 std::u16string DecryptBlocks(const SquareStencil& stencil, const GrilleConvention& convention,
                              std::u16string_view cryptogram) {
-    return DecryptBlocks(BlockOrder(stencil, convention), BlockLength(convention), cryptogram);
+    std::u16string text =
+        DecryptBlocks(BlockOrder(stencil, convention), BlockLength(convention), cryptogram);
+    if (convention.backwards) {
+        std::reverse(text.begin(), text.end());
+    }
+    return text;
+}
+
+bool EncryptInPlace(const SquareStencil& stencil, const GrilleConvention& convention,
+                    std::u16string& text) {
+    if (convention.backwards) {
+        std::reverse(text.begin(), text.end());
+    }
+    const bool written =
+        EncryptBlocksInPlace(BlockOrder(stencil, convention), BlockLength(convention), text);
+    if (!written && convention.backwards) {
+        std::reverse(text.begin(), text.end());
+    }
+    return written;
+}
+
+bool DecryptInPlace(const SquareStencil& stencil, const GrilleConvention& convention,
+                    std::u16string& text) {
+    const bool read =
+        DecryptBlocksInPlace(BlockOrder(stencil, convention), BlockLength(convention), text);
+    if (read && convention.backwards) {
+        std::reverse(text.begin(), text.end());
+    }
+    return read;
 }
 
 std::vector<GrilleConvention> ConventionsForLength(std::size_t length) {

@@ -27,9 +27,14 @@ enum class CentreCell : std::uint8_t {
     kLastCharacter,  // written once, after the four turns, with the block's last character
 };
 
-// How a stencil is used: the board's side, the way it turns, whether each
-// block's text is written from its end, and the centre of an odd side. The
-// default is the window's grille: clockwise, forwards.
+// How a stencil is used: the board's side, the way it turns, whether the
+// message is written from its end, and the centre of an odd side. The default
+// is the window's grille: clockwise, forwards.
+//
+// A backwards message is reversed as a whole, then cut into blocks and its
+// last block filled, as a message was written backwards on paper before it
+// went through the grille: read back, the fill comes first and the message
+// ends the text.
 struct GrilleConvention {
     int side = 4;
     TurnDirection turn = TurnDirection::kClockwise;
@@ -97,29 +102,48 @@ SquareStencil RandomSquareStencil(int side, RandomSource& random);
 // The first orbit that does not hold exactly one hole, as FindOrbitFault.
 std::optional<OrbitFault> FindOrbitFault(const SquareStencil& stencil);
 
-// Where each character of a block goes: position i of the block is written
-// into (and read back from) place order[i] of the cryptogram's block. The
-// stencil lies in its four positions in turn, each a quarter turn in the
-// convention's direction from the one before, and the open cells of each are
-// taken row by row; then the centre, when it takes a character. A backwards
-// text takes the same places from the block's end. With an empty centre the
-// cryptogram's places skip it. A stencil that is no turning grille gives four
-// places for each hole, as BlockOrder(Stencil) does.
+// Where each character of a block goes as it is written: position i of the
+// block is written into (and read back from) place order[i] of the
+// cryptogram's block. The stencil lies in its four positions in turn, each a
+// quarter turn in the convention's direction from the one before, and the open
+// cells of each are taken row by row; then the centre, when it takes a
+// character. With an empty centre the cryptogram's places skip it. A
+// backwards message has the same order: it is the text written that is
+// reversed. A stencil that is no turning grille gives four places for each
+// hole, as BlockOrder(Stencil) does.
 std::vector<std::uint32_t> BlockOrder(const SquareStencil& stencil,
                                       const GrilleConvention& convention);
 
-// A text ready for writing under a convention: spaces marked, then filled up
-// from the filler alphabet to a whole number of blocks (one block at least);
-// for an even side exactly PrepareText(text, side / 2, random).
+// Characters of a whole number of blocks (one at least) that hold `length`.
+std::size_t FilledLength(std::size_t length, const GrilleConvention& convention);
+
+// Moves the fill that follows a message of `message_length` characters to
+// where the convention reads it: before the message of a backwards one, in
+// reading order; otherwise it stays after it.
+void PlaceFill(std::u16string& prepared, std::size_t message_length,
+               const GrilleConvention& convention);
+
+// A text ready for writing under a convention, in reading order: spaces
+// marked, then filled up from the filler alphabet to a whole number of blocks
+// (one block at least), the fill placed by PlaceFill. For the window's
+// convention exactly PrepareText(text, side / 2, random).
 std::u16string PrepareText(std::u16string text, const GrilleConvention& convention,
                            RandomSource& random);
 
-// Whole blocks written and read under a convention, as EncryptBlocks and
-// DecryptBlocks with the convention's BlockOrder.
+// A whole text written and read under a convention: a backwards message is
+// reversed before its blocks are written, and after they are read; each block
+// as EncryptBlocks and DecryptBlocks with the convention's BlockOrder.
 std::u16string EncryptBlocks(const SquareStencil& stencil, const GrilleConvention& convention,
                              std::u16string_view prepared);
 std::u16string DecryptBlocks(const SquareStencil& stencil, const GrilleConvention& convention,
                              std::u16string_view cryptogram);
+// The same in the text's own storage (EncryptBlocksInPlace), for long texts;
+// false, the text as it was, when the stencil is no turning grille or the text
+// no whole number of blocks.
+bool EncryptInPlace(const SquareStencil& stencil, const GrilleConvention& convention,
+                    std::u16string& text);
+bool DecryptInPlace(const SquareStencil& stencil, const GrilleConvention& convention,
+                    std::u16string& text);
 
 // Every convention (sides 2 to 30, both turns, forwards and backwards, both
 // centres of an odd side) whose block length divides `length`, for a solver

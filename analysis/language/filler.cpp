@@ -50,6 +50,11 @@ std::size_t MessageLength(std::u16string_view text) {
     return text.size();
 }
 
+std::size_t MessageStart(std::u16string_view text) {
+    const std::size_t first = text.find_first_not_of(kFillerAlphabet);
+    return first == std::u16string_view::npos ? 0 : first;
+}
+
 std::int64_t FillUnits(std::u16string_view fill) {
     std::int64_t units = 0;
     const auto alphabet = static_cast<double>(kFillerAlphabet.size());

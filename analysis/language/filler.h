@@ -26,6 +26,9 @@ bool MayHoldFiller(std::u16string_view cryptogram);
 // lacks (a space, punctuation, most capitals, "а", "й", a Latin letter, ...): the
 // fill of a short message lies after it. The whole length when there is none.
 std::size_t MessageLength(std::u16string_view text);
+// Where the message of a text whose fill comes first begins: at its first
+// character that the filler alphabet lacks; 0 when there is none.
+std::size_t MessageStart(std::u16string_view text);
 
 // The log-probability, in model units, that the fill drew these characters
 // (each of the filler alphabet's characters has its share of the draws).

@@ -174,6 +174,60 @@ MessageBoundary BestBoundary(const LanguageModel& model, const PaddingModel& pad
     return best;
 }
 
+MessageBoundary BestStart(const LanguageModel& model, const PaddingModel& padding,
+                          std::u16string_view text, const LetterCaseModel* letter_case) {
+    const std::vector<SymbolClass> classes = ClassesOf(model.language(), text);
+    const std::vector<std::uint8_t> cells = LetterCaseModel::CellsOf(text);
+    const std::size_t n = text.size();
+    // All fill, then the message's start moved back one character at a time.
+    // `units` holds the windows that lie within the message, which score all
+    // but its first three characters; those are scored apart, as the message
+    // begins a sentence (after a full stop and a space), with their case. Else
+    // a fill character put before the message would be read for nothing.
+    const SymbolClass stop = PunctuationClass(model.language());
+    const auto classes_count = static_cast<std::size_t>(model.class_count());
+    const std::span<const std::int16_t> shorter = model.shorter();
+    const auto after_stop = [&](SymbolClass symbol) -> std::int64_t {
+        const std::size_t trigrams = classes_count + classes_count * classes_count;
+        return shorter[trigrams + (stop * classes_count + kSpaceClass) * classes_count + symbol];
+    };
+    std::int64_t units = 0;
+    for (const char16_t unit : text) {
+        units += DrawUnits(padding, model.language(), unit);
+    }
+    MessageBoundary best{0, units};
+    for (std::size_t start = n; start-- > 0;) {
+        units -= DrawUnits(padding, model.language(), text[start]);
+        units += WithinClassUnits(model.language(), text[start]);
+        if (start + 3 < n) {
+            units += model.Units(classes[start], classes[start + 1], classes[start + 2],
+                                 classes[start + 3]);
+        }
+        std::int64_t opening = after_stop(classes[start]);
+        if (start + 1 < n) {
+            opening += model.Units(stop, kSpaceClass, classes[start], classes[start + 1]);
+        }
+        if (start + 2 < n) {
+            opening +=
+                model.Units(kSpaceClass, classes[start], classes[start + 1], classes[start + 2]);
+        }
+        if (letter_case != nullptr) {
+            if (start + 2 < n) {
+                units += letter_case->Units(cells[start], cells[start + 1], cells[start + 2]);
+            }
+            opening += letter_case->StartUnits(cells[start]);
+            if (start + 1 < n) {
+                opening += letter_case->Units(LetterCaseModel::CellOf(u' '), cells[start],
+                                              cells[start + 1]);
+            }
+        }
+        if (units + opening > best.units) {
+            best = {n - start, units + opening};
+        }
+    }
+    return best;
+}
+
 std::int16_t DrawUnits(const PaddingModel& padding, Language language, char16_t unit) {
     // A message's letter is read as its class and, for "е" and "ё", the letter
     // within it; letters drawn as the language has them are read alike.

@@ -64,5 +64,9 @@ struct MessageBoundary {
 MessageBoundary BestBoundary(const LanguageModel& model, const PaddingModel& padding,
                              std::u16string_view text,
                              const LetterCaseModel* letter_case = nullptr);
+// The same for a text whose fill comes first (a backwards message, read
+// back): the message is its last message_length characters.
+MessageBoundary BestStart(const LanguageModel& model, const PaddingModel& padding,
+                          std::u16string_view text, const LetterCaseModel* letter_case = nullptr);
 
 }  // namespace zilmarin::analysis

@@ -18,14 +18,6 @@ double SearchedLength(const SolveResult& result, std::u16string_view cryptogram)
     return static_cast<double>(reading::SearchedPart(cryptogram, result.convention).size());
 }
 
-std::u16string_view MessageOf(const Alternative& alternative) {
-    return std::u16string_view(alternative.text).substr(0, alternative.message_length);
-}
-
-std::u16string_view MessageOf(const SolveResult& result) {
-    return std::u16string_view(result.text).substr(0, result.message_length);
-}
-
 // Keeps the closest few, each with a message of its own.
 void Offer(SolveResult& result, Alternative candidate) {
     if (candidate.behind > kAlternativeMargin || MessageOf(candidate) == MessageOf(result)) {
@@ -50,8 +42,8 @@ void Offer(SolveResult& result, Alternative candidate) {
 }
 
 Alternative AlternativeOf(const SolveResult& reading, double behind) {
-    return {reading.convention, reading.key, reading.text, reading.message_length,
-            std::max(0.0, behind)};
+    return {reading.convention,     reading.key,           reading.text,
+            reading.message_length, std::max(0.0, behind), reading.message_start};
 }
 
 }  // namespace
@@ -79,8 +71,9 @@ void MergeAlternatives(SolveResult& result, const SolveResult& other,
     for (const Alternative& alternative : other.alternatives) {
         // Its gap to `other`, per character, then to the answer.
         const double behind = (gap + alternative.behind / other_length) * length;
-        Offer(result, Alternative{alternative.convention, alternative.key, alternative.text,
-                                  alternative.message_length, std::max(0.0, behind)});
+        Alternative merged = alternative;
+        merged.behind = std::max(0.0, behind);
+        Offer(result, std::move(merged));
     }
 }
 

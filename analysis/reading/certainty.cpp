@@ -52,6 +52,14 @@ std::size_t MessageEnd(const LanguageModel& model, const PaddingModel& padding,
            BestBoundary(model, padding, text.substr(last_block), letter_case).message_length;
 }
 
+std::size_t MessageStart(const LanguageModel& model, const PaddingModel& padding,
+                         std::u16string_view text, std::size_t block_length,
+                         const LetterCaseModel* letter_case) {
+    const std::u16string_view first_block = text.substr(0, block_length);
+    return first_block.size() -
+           BestStart(model, padding, first_block, letter_case).message_length;
+}
+
 bool IsCloseOrder(double margin, Writing writing) {
     return margin <
            (writing == Writing::kLettersOnly ? kCloseOrderMarginLettersOnly : kCloseOrderMargin);
@@ -79,7 +87,8 @@ double OwnScriptShare(Language language, std::u16string_view text) {
 
 OrderChoice ChooseReading(const LanguageModel& model, std::u16string_view cryptogram,
                           const PaddingModel* padding, std::size_t block_length,
-                          const std::function<std::optional<std::u16string>(int)>& read) {
+                          const std::function<std::optional<std::u16string>(int)>& read,
+                          bool fill_first) {
     // Without a padding model, the old reading: this program's fill after the
     // last character that the fill cannot hold.
     const bool filled = padding == nullptr && MayHoldFiller(cryptogram);
@@ -98,25 +107,36 @@ OrderChoice ChooseReading(const LanguageModel& model, std::u16string_view crypto
             continue;
         }
         std::u16string text = std::move(*read_text);
-        // A short message is followed by its fill: the message is read as
-        // language, the rest as the fill's draws.
-        std::size_t message = text.size();
+        // A short message is followed by its fill (or follows it): the message
+        // is read as language, the rest as the fill's draws.
+        std::size_t start = 0;
+        std::size_t end = text.size();
+        const LetterCaseModel* case_model = letter_case ? &*letter_case : nullptr;
         if (padding != nullptr) {
-            message = MessageEnd(model, *padding, text, block_length,
-                                 letter_case ? &*letter_case : nullptr);
+            if (fill_first) {
+                start = MessageStart(model, *padding, text, block_length, case_model);
+            } else {
+                end = MessageEnd(model, *padding, text, block_length, case_model);
+            }
         } else if (filled) {
-            message = MessageLength(text);
+            if (fill_first) {
+                start = MessageStart(text);
+            } else {
+                end = MessageLength(text);
+            }
         }
+        const std::u16string_view message = std::u16string_view(text).substr(start, end - start);
         // A message starts as a sentence does, so the text is read as if it
         // followed the end of one.
         std::vector<SymbolClass> classes = {PunctuationClass(model.language()), kSpaceClass};
         std::int64_t letter_units = 0;
-        for (std::size_t i = 0; i < message; ++i) {
-            classes.push_back(ClassOf(model.language(), text[i]));
-            letter_units += WithinClassUnits(model.language(), text[i]);
+        for (const char16_t unit : message) {
+            classes.push_back(ClassOf(model.language(), unit));
+            letter_units += WithinClassUnits(model.language(), unit);
         }
         std::int64_t fill_units = 0;
-        const std::u16string_view fill = std::u16string_view(text).substr(message);
+        const std::u16string_view fill = fill_first ? std::u16string_view(text).substr(0, start)
+                                                    : std::u16string_view(text).substr(end);
         if (padding != nullptr) {
             for (const char16_t unit : fill) {
                 fill_units += DrawUnits(*padding, model.language(), unit);
@@ -124,9 +144,8 @@ OrderChoice ChooseReading(const LanguageModel& model, std::u16string_view crypto
         } else {
             fill_units = FillUnits(fill);
         }
-        const std::int64_t case_units =
-            letter_case ? letter_case->MessageUnits(std::u16string_view(text).substr(0, message))
-                        : CapitalStartUnits(cryptogram, text);
+        const std::int64_t case_units = letter_case ? letter_case->MessageUnits(message)
+                                                    : CapitalStartUnits(cryptogram, message);
         const std::int64_t score =
             model.LongTextUnits(classes) + fill_units + case_units + letter_units;
         if (score > best.score) {
@@ -134,7 +153,8 @@ OrderChoice ChooseReading(const LanguageModel& model, std::u16string_view crypto
             best.rotation = rotation;
             best.text = std::move(text);
             best.score = score;
-            best.message_length = message;
+            best.message_start = start;
+            best.message_length = end - start;
         } else if (score > second) {
             second = score;
         }

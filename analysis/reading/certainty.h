@@ -21,7 +21,9 @@ struct OrderChoice {
     std::u16string text;     // the cryptogram read through it
     std::int64_t score = 0;  // model units over the text
     double margin = 0;       // nats by which it beats the next best order
-    // Where the message ends and its fill begins (the whole text without padding).
+    // Where the message begins and how long it is: the text but its fill (the
+    // whole text without padding), the fill before it when it comes first.
+    std::size_t message_start = 0;
     std::size_t message_length = 0;
 };
 
@@ -49,9 +51,11 @@ OrderChoice ChooseOrder(const LanguageModel& model, int size, std::span<const st
 // The best of the four readings of a stencil, each quarter turn's text given
 // by `read` (nothing for a turn that may not be taken): what ChooseOrder does,
 // for a grille of any convention.
+// `fill_first`: the text is a backwards message read back, its fill before it.
 OrderChoice ChooseReading(const LanguageModel& model, std::u16string_view cryptogram,
                           const PaddingModel* padding, std::size_t block_length,
-                          const std::function<std::optional<std::u16string>(int)>& read);
+                          const std::function<std::optional<std::u16string>(int)>& read,
+                          bool fill_first = false);
 
 // Whether the turns, turned `rotation` more, keep what is known of the stencil.
 bool KeepsKnownTurns(std::span<const std::uint8_t> turns, int rotation,
@@ -62,6 +66,10 @@ bool KeepsKnownTurns(std::span<const std::uint8_t> turns, int rotation,
 std::size_t MessageEnd(const LanguageModel& model, const PaddingModel& padding,
                        std::u16string_view text, std::size_t block_length,
                        const LetterCaseModel* letter_case = nullptr);
+// Where the message of a text whose fill comes first begins: in its first block.
+std::size_t MessageStart(const LanguageModel& model, const PaddingModel& padding,
+                         std::u16string_view text, std::size_t block_length,
+                         const LetterCaseModel* letter_case = nullptr);
 
 // The shortest message that a stencil of size N can be told from by reading
 // it (the unicity distance): the stencil is one of 4^(N²) read in four turns,

@@ -62,15 +62,15 @@ SolveResult MakeResult(const LanguageModel& model, const GrilleConvention& conve
     result.shortest_unique_message = ShortestUniqueMessageUnder(model, convention);
     if (padding) {
         result.padding = padding->kind;
+        result.message_start = choice.message_start;
         result.message_length = choice.message_length;
     } else {
         result.message_length = result.text.size();
     }
     // The fill of a short message reads as nonsense: the message alone is rated.
-    const std::size_t rated =
-        result.message_length >= 16 ? result.message_length : result.text.size();
-    result.score_per_character =
-        model.ScorePerCharacter(std::u16string_view(result.text).substr(0, rated));
+    const std::u16string_view rated =
+        result.message_length >= 16 ? MessageOf(result) : std::u16string_view(result.text);
+    result.score_per_character = model.ScorePerCharacter(rated);
     result.whole_score_per_character =
         static_cast<double>(choice.score) / LanguageModel::kUnitsPerNat /
         static_cast<double>(std::max<std::size_t>(1, searched.size()));
@@ -91,7 +91,8 @@ ClimbedReading PolishByReading(const LanguageModel& model, const GrilleConventio
         const OrderChoice choice =
             ChooseOrderUnder(model, convention, candidate, searched, padding ? &*padding : nullptr,
                              options.allowed_turns);
-        return choice.score + HeldCribUnits(choice.text, options.cribs);
+        return choice.score + HeldCribUnits(std::u16string_view(choice.text).substr(choice.message_start),
+                                            options.cribs);
     };
     return ClimbByReading(climb, state, turns, stop);
 }
@@ -123,8 +124,7 @@ BestReading ClimbEachByReading(const LanguageModel& model, const GrilleConventio
 
 double ResultConfidence(const LanguageModel& model, const SolveResult& result, int agreeing,
                         bool exhaustive) {
-    const double script = OwnScriptShare(
-        model.language(), std::u16string_view(result.text).substr(0, result.message_length));
+    const double script = OwnScriptShare(model.language(), MessageOf(result));
     const double written_in_it = std::clamp((script - 0.5) / 0.4, 0.0, 1.0);
     return written_in_it * Confidence(model, result.score_per_character, agreeing, exhaustive);
 }

@@ -61,7 +61,8 @@ OrderChoice ChooseOrderUnder(const LanguageModel& model, const GrilleConvention&
                              }
                              return DecryptBlocks(StencilUnder(convention, turns, rotation),
                                                   convention, cryptogram);
-                         });
+                         },
+                         convention.backwards);
 }
 
 std::size_t ShortestUniqueMessageUnder(const LanguageModel& model,

@@ -137,7 +137,7 @@ void StencilSearchState::UsePadding(const PaddingModel& padding) {
     letter_case_.reset();
     case_cells_.clear();
     in_fill_.assign(static_cast<std::size_t>(4 * cells_), 0);
-    message_start_pass_ = 0;
+    message_start_place_ = 0;
     score_ = RecomputeScore();
     ChooseBoundary();
 }
@@ -157,7 +157,7 @@ void StencilSearchState::UsePadding(const PaddingModel& padding, std::u16string_
         letter_case_ = letter_case;
         case_cells_ = LetterCaseModel::CellsOf(last_block);
     }
-    message_start_pass_ = 0;
+    message_start_place_ = 0;
     score_ = RecomputeScore();
     ChooseBoundary();
 }
@@ -198,40 +198,58 @@ void StencilSearchState::ChooseBoundary(int shortest_message) {
                 letter_case_->StartUnits(case_cells_[cell(i)]) - after;
         }
     }
-    // The message starts at a pass (each pass holds length / 4 characters) and
-    // runs for the length whose gains sum highest; the rest of the ring is fill.
+    // The message starts at a pass (each pass holds length / 4 characters), or
+    // ends at one when its fill comes first, and runs for the length whose
+    // gains sum highest; the rest of the ring is fill.
+    const bool fill_first = convention_.backwards;
     int best_pass = 0;
     int best_length = length;
     std::int64_t best_gain = std::numeric_limits<std::int64_t>::min();
     for (int pass = 0; pass < 4; ++pass) {
-        const int start = pass * length / 4;
+        const int edge = pass * length / 4;
         std::int64_t sum = 0;
         for (int m = 0; m <= length; ++m) {
-            if (m >= shortest_message && (sum > best_gain || (sum == best_gain && m == length))) {
-                best_gain = sum;
+            const auto first = static_cast<std::size_t>(((fill_first ? edge - m : edge) % length +
+                                                         length) % length);
+            // Reading forwards the first character is known before the others
+            // are added; reading back from the message's end it changes with m.
+            const std::int64_t gained = sum + (fill_first && m > 0 ? start_gain[first] : 0);
+            if (m >= shortest_message &&
+                (gained > best_gain || (gained == best_gain && m == length))) {
+                best_gain = gained;
                 best_pass = pass;
                 best_length = m;
             }
             if (m < length) {
-                const auto i = static_cast<std::size_t>((start + m) % length);
-                sum += gain[i] + (m == 0 ? start_gain[i] : 0);
+                const int i = fill_first ? edge - m - 1 : edge + m;
+                const auto index = static_cast<std::size_t>((i % length + length) % length);
+                sum += gain[index] + (!fill_first && m == 0 ? start_gain[index] : 0);
             }
         }
     }
     std::fill(in_fill_.begin(), in_fill_.end(), 0);
-    message_start_pass_ = best_pass;
+    const int places = 4 * cells_;
+    const int edge = best_pass * length / 4;
+    // Every place of the fill, holes or not, so that moves keep the boundary:
+    // from its first character up to the message's pass start, round the
+    // ring, or from its pass start up to the message's first character.
+    int first_fill = 0;
+    if (fill_first) {
+        first_fill = best_pass * cells_;
+        message_start_place_ =
+            best_length == 0 || best_length == length
+                ? first_fill
+                : ring[static_cast<std::size_t>(((edge - best_length) % length + length) % length)];
+    } else {
+        first_fill = ring[static_cast<std::size_t>((edge + best_length) % length)];
+        message_start_place_ = best_pass * cells_;
+    }
     if (best_length < length) {
-        // Every place from the fill's first character up to the message's pass
-        // start, round the ring, holes or not, so that moves keep the boundary.
-        const int first_fill =
-            ring[static_cast<std::size_t>((best_pass * length / 4 + best_length) % length)];
-        const int message_start = best_pass * cells_;
-        const int places = 4 * cells_;
         int place = first_fill;
         do {
             in_fill_[static_cast<std::size_t>(place)] = 1;
             place = (place + 1) % places;
-        } while (place != message_start);
+        } while (place != message_start_place_);
     }
     score_ = RecomputeScore();
     last_move_ = {};

@@ -64,7 +64,9 @@ public:
     // character lies in the fill scores the padding's draw of that character
     // instead of the model's. The fill is one stretch of the passes' ring that
     // ends where a pass begins (the message begins a pass); ChooseBoundary puts
-    // its start where the stencil's text scores best.
+    // its start where the stencil's text scores best. A backwards message's
+    // block is its first in reading order, the fill before the message: the
+    // fill then begins a pass and the message ends one.
     void UsePadding(const PaddingModel& padding);
     // The same, with the fill's draws of the cryptogram's own characters, and,
     // for a cryptogram of one block, the case of its letters: a window whose
@@ -77,9 +79,6 @@ public:
     // scores best, the message at least `shortest_message` characters of the
     // block; the score never falls unless that floor moved.
     void ChooseBoundary(int shortest_message = 0);
-    // Characters of the last block read as message, from the start of pass
-    // `MessageStartPass()`, under the current boundary.
-    int MessageStartPass() const { return message_start_pass_; }
 
     // Keeps each orbit to the turns whose bit is set (bit t for turn t): what
     // is known of the stencil. Empty masks allow every turn.
@@ -114,7 +113,7 @@ private:
     std::int64_t Window(int a, int b, int c, int d) const;
     // Whether `place` is the message's first hole, `previous` the hole before it.
     bool StartsMessage(int previous, int place) const {
-        const int start = message_start_pass_ * cells_;
+        const int start = message_start_place_;
         return previous < place ? previous < start && start <= place
                                 : start > previous || start <= place;
     }
@@ -149,7 +148,9 @@ private:
     std::optional<LetterCaseModel> letter_case_;
     std::vector<std::uint8_t> case_cells_;     // by cell of the last block, with letter_case_
     std::vector<std::uint8_t> allowed_turns_;  // by orbit, a bit for each turn
-    int message_start_pass_ = 0;
+    // The first place of the message in the last block's ring, the end of its
+    // fill: a pass's first place, unless the fill comes first.
+    int message_start_place_ = 0;
 };
 
 }  // namespace zilmarin::analysis

@@ -177,7 +177,7 @@ SolveOutcome SolveInLanguages(std::u16string_view cryptogram,
     // German text of technical words can read convincingly enough as French.
     // Its own language rates it highest; that one gets a look too.
     if (best.result->confidence >= kConvincingConfidence) {
-        const std::u16string message = best.result->text.substr(0, best.result->message_length);
+        const std::u16string message(MessageOf(*best.result));
         const double reading = ShareOfLanguage(*best_model, message);
         for (std::size_t i = looked; i < models.size(); ++i) {
             if (finished(*best.result) || stop.stop_requested()) {
@@ -200,7 +200,7 @@ SolveOutcome SolveInLanguages(std::u16string_view cryptogram,
         const SolveResult& result = *best.result;
         const std::u16string_view text = result.text;
         return options.cribs.empty() && ShareOfLanguage(*best_model, text) < kUnreadableShare &&
-               ShareOfLanguage(*best_model, text.substr(0, result.message_length)) <
+               ShareOfLanguage(*best_model, MessageOf(result)) <
                    kUnreadableMessageShare;
     };
     // Searches on in the likeliest language, for `seconds` or, given 0, for the

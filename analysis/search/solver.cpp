@@ -121,9 +121,9 @@ SolveResult Annealing(std::u16string_view cryptogram, const LanguageModel& model
                                               options.allowed_turns);
         const bool reads_well =
             ResultConfidence(model, result, kAgreementEnough, false) >= kConvincing &&
-            HoldsCribs(result.text, options.cribs);
+            HoldsCribs(MessageOf(result), options.cribs);
         return StoppingRule::Reading{reads_well || !options.keep_searching_while_unreadable,
-                                     result.message_length < result.text.size()};
+                                     HasFill(result)};
     });
     std::optional<StopReason> reason;
     {
@@ -278,8 +278,8 @@ bool Convincing(const SolveResult& result, const Cribs& cribs) {
     // Fill that nothing in the cryptogram speaks for (letters padded with
     // letters) may be message of another size read wrongly.
     const bool unproven_fill =
-        result.padding == PaddingKind::kOwnLetters && result.message_length < result.text.size();
-    return result.confidence >= kConvincing && !unproven_fill && HoldsCribs(result.text, cribs);
+        result.padding == PaddingKind::kOwnLetters && HasFill(result);
+    return result.confidence >= kConvincing && !unproven_fill && HoldsCribs(MessageOf(result), cribs);
 }
 
 bool Final(const SolveResult& result) {
@@ -382,7 +382,7 @@ SolveOutcome Solve(std::u16string_view cryptogram, const LanguageModel& model,
         best = KeepTheWindowsReading(std::move(*window_reading), std::move(*best), cryptogram);
     }
     // A text without a word the user knows is in the message is not that message.
-    best->missing_cribs = MissingCribs(best->text, options.cribs);
+    best->missing_cribs = MissingCribs(MessageOf(*best), options.cribs);
     if (!best->missing_cribs.empty()) {
         best->confidence = 0;
     }

@@ -85,6 +85,7 @@ struct Alternative {
     std::u16string text;
     std::size_t message_length = 0;
     double behind = 0;  // nats by which its text reads less likely than the answer's
+    std::size_t message_start = 0;  // as SolveResult's
 };
 
 struct SolveResult {
@@ -95,10 +96,12 @@ struct SolveResult {
     Stencil stencil;     // of an even side; empty for an odd one, whose key says it
     std::u16string key;  // "0"/"1", row by row, of the convention's side
     std::u16string text;
-    // The text is read as a message followed by its fill, padded this way; the
-    // message is the first message_length code units. No padding for a long
+    // The text is read as a message and its fill, padded this way; the message
+    // is the message_length code units from message_start: from the start, or,
+    // for a backwards message read back, after its fill. No padding for a long
     // cryptogram, whose last block the search does not read.
     std::optional<PaddingKind> padding;
+    std::size_t message_start = 0;
     std::size_t message_length = 0;
     // The shortest message a stencil of this size can be told from by reading
     // it (ShortestUniqueMessage): a message below it may have other answers.
@@ -123,6 +126,19 @@ struct SolveResult {
     StopReason stop_reason = StopReason::kExhausted;
     double seconds = 0;
 };
+
+// The message of a result's text, without its fill.
+inline std::u16string_view MessageOf(const SolveResult& result) {
+    return std::u16string_view(result.text).substr(result.message_start, result.message_length);
+}
+inline std::u16string_view MessageOf(const Alternative& alternative) {
+    return std::u16string_view(alternative.text)
+        .substr(alternative.message_start, alternative.message_length);
+}
+// Whether the text holds fill beside its message.
+inline bool HasFill(const SolveResult& result) {
+    return result.message_length < result.text.size();
+}
 
 using ProgressCallback = std::function<void(const SolveProgress&)>;
 

@@ -130,8 +130,8 @@ TEST(ConventionSolver, SolvesAShortMessageOfEachConvention) {
 }
 
 // A short message filled up as the program fills it, written backwards and
-// counter-clockwise: its fill lies at the block's start in the cryptogram's
-// reading, and is still found at the message's end.
+// counter-clockwise: read back, its fill comes first (twelve characters), and
+// the message is found after it.
 TEST(ConventionSolver, FindsAShortMessageAmidItsFillWrittenBackwards) {
     const GrilleConvention convention{8, kCcw, true, kEmpty};
     const auto random = MakeRandomSource(21);
@@ -147,6 +147,7 @@ TEST(ConventionSolver, FindsAShortMessageAmidItsFillWrittenBackwards) {
     EXPECT_EQ(outcome.result->text, prepared);
     EXPECT_EQ(outcome.result->key, Key(stencil));
     EXPECT_EQ(outcome.result->message_length, 52U);
+    EXPECT_EQ(outcome.result->message_start, 12U);
 }
 
 // A full block of prose at N = 8, written either way: a stencil turned the

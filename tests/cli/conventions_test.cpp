@@ -123,7 +123,12 @@ TEST(Conventions, EncryptedFilesReadBackUnderTheirConvention) {
                 decrypt.spaces = true;
                 const Outcome decrypted = Decrypt(decrypt);
                 ASSERT_EQ(decrypted.exit_code, 0) << side;
-                EXPECT_EQ(decrypted.AllBytes().substr(0, text.size()), text) << side;
+                // A backwards message follows its fill, the line's end after it.
+                const std::string read = decrypted.AllBytes();
+                EXPECT_EQ(backwards ? read.substr(read.size() - text.size() - 1, text.size())
+                                    : read.substr(0, text.size()),
+                          text)
+                    << side;
             }
         }
     }

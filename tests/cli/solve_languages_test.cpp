@@ -75,7 +75,7 @@ TEST(SolveLanguages, ReadsLettersOnlyGermanAndFrenchWrittenBackwards) {
         const std::size_t alternatives = solved.out.find("\"alternatives\"");
         for (const std::string& part :
              {"\"language\":\"" + c.code + "\"", "\"key\":\"" + key + "\"",
-              "\"text\":\"" + c.letters + "\",\"message_length\":432,",
+              "\"text\":\"" + c.letters + "\",\"message_start\":0,\"message_length\":432,",
               std::string("\"side\":12,\"turn\":\"cw\",\"backwards\":true,")}) {
             EXPECT_LT(solved.out.find(part), alternatives) << part << " in " << solved.out;
         }

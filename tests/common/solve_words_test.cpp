@@ -140,20 +140,51 @@ TEST(SolveWords, OtherGrilleAndAlternativesInBothLanguages) {
     result.alternatives = {other, other};
     EXPECT_EQ(Joined(result, kRu),
               "Уверенность 0,61: текст, вероятно, прочитан верно.\n"
-              "Решётка: сторона 5, поворот против часовой стрелки, текст вписан задом наперёд, в "
-              "центре последний знак блока.\n"
+              "Решётка: сторона 5, поворот против часовой стрелки, сообщение вписано задом "
+              "наперёд, в центре последний знак блока.\n"
               "Сообщение — весь текст (64 знаков), дополнения нет.\n"
               "Ответ не единственный: другие трафареты (2) читаются почти так же; ближайший "
               "отстаёт на 0,4 нат: «встретимся_у_старого_моста_в_полночь_без…».\n"
               "Поиск прерван через 2,5 с.\n");
     EXPECT_EQ(Joined(result, kEn),
               "Confidence 0.61: the text probably reads right.\n"
-              "The grille: side 5, turned counter-clockwise, the text written backwards, the "
+              "The grille: side 5, turned counter-clockwise, the message written backwards, the "
               "block's last character in the centre.\n"
               "The message is the whole text (64 characters), with no fill.\n"
               "The answer is not the only one: other stencils (2) read about as well; the closest "
               "is 0.4 nats behind: “встретимся_у_старого_моста_в_полночь_без…”.\n"
               "The search was cancelled after 2.5 s.\n");
+}
+
+// A backwards message read back follows its fill: the verdict counts it from
+// the end, and an alternative is quoted from its message, not its fill.
+TEST(SolveWords, AMessageAfterItsFillIsCountedFromTheEnd) {
+    SolveResult result = Result(0.9375, 60, PaddingKind::kNullLetter, StopReason::kConfirmed);
+    result.convention = {8, TurnDirection::kClockwise, true, CentreCell::kEmpty};
+    result.text = u"ХХХХ" + std::u16string(60, u'а');
+    result.message_start = 4;
+    analysis::Alternative other;
+    other.text = u"ХХХХ" + std::u16string(56, u'б') + u"ХХХХ";
+    other.message_start = 4;
+    other.message_length = 3;
+    other.behind = 1.0;
+    result.alternatives = {other};
+    EXPECT_EQ(Joined(result, kRu),
+              "Уверенность 0,94: текст, вероятно, прочитан верно.\n"
+              "Решётка: сторона 8, поворот по часовой стрелке, сообщение вписано задом наперёд.\n"
+              "Сообщение — последние 60 из 64 знаков, перед ним дополнение: одна и та же буква "
+              "«Х».\n"
+              "Ответ не единственный: другие трафареты (1) читаются почти так же; ближайший "
+              "отстаёт на 1,0 нат: «ббб».\n"
+              "Поиск окончен за 2,5 с: перезапуски сошлись на одном трафарете (2 из 7).\n");
+    result.padding = PaddingKind::kProgramFill;
+    result.alternatives.clear();
+    EXPECT_EQ(Joined(result, kEn),
+              "Confidence 0.94: the text probably reads right.\n"
+              "The grille: side 8, turned clockwise, the message written backwards.\n"
+              "The message is the last 60 of 64 characters, after fill: random letters and "
+              "digits, as this program fills.\n"
+              "The search ended after 2.5 s: restarts agreed on one stencil (2 of 7).\n");
 }
 
 // A search that gave up on a text of no language says that, and nothing of a

@@ -146,6 +146,42 @@ TEST(Convention, SmallGrillesWorkedByHand) {
     }
 }
 
+// A backwards message of two blocks is reversed as a whole, then cut: read
+// back, its fill (here abc…l) comes first and the message ends the text. The
+// written text TSRQ…BA lkj…a, each block written clockwise as in the first case
+// (places 0 12 13 4 8 5 9 1 10 2 14 3 15 6 7 11 of the block):
+//   T H G P      D d c l
+//   L O K S      h k g C
+//   J R F Q      f B b A
+//   E N M I      a j i e
+TEST(Convention, ABackwardsMessageIsReversedWholeBeforeItsBlocks) {
+    const SquareStencil stencil = FromDigits("1000000101010000");
+    const GrilleConvention backwards{4, kCw, true, kEmpty};
+    const std::u16string reading = Ascii("abcdefghijklABCDEFGHIJKLMNOPQRST");
+    const std::u16string cryptogram = Ascii("THGPLOKSJRFQENMIDdclhkgCfBbAajie");
+    EXPECT_EQ(EncryptBlocks(stencil, backwards, reading), cryptogram);
+    EXPECT_EQ(DecryptBlocks(stencil, backwards, cryptogram), reading);
+    std::u16string in_place = reading;
+    ASSERT_TRUE(EncryptInPlace(stencil, backwards, in_place));
+    EXPECT_EQ(in_place, cryptogram);
+    ASSERT_TRUE(DecryptInPlace(stencil, backwards, in_place));
+    EXPECT_EQ(in_place, reading);
+    // Three blocks and no fill read back in the order they were written.
+    std::u16string odd_length = Ascii("abc");
+    EXPECT_FALSE(DecryptInPlace(stencil, backwards, odd_length));
+    EXPECT_EQ(odd_length, Ascii("abc"));
+
+    // Prepared, the fill goes before the message, the message's spaces marked.
+    const auto source = MakeRandomSource(3);
+    const std::u16string prepared = PrepareText(Ascii("ABCD EFGHIJ KLMNOPQRS"), backwards, *source);
+    ASSERT_EQ(prepared.size(), 32u);
+    EXPECT_EQ(prepared.substr(11), Ascii("ABCD_EFGHIJ_KLMNOPQRS"));
+    const auto forwards = MakeRandomSource(3);
+    EXPECT_EQ(PrepareText(Ascii("ABCD EFGHIJ KLMNOPQRS"), GrilleConvention{4}, *forwards)
+                  .substr(0, 21),
+              Ascii("ABCD_EFGHIJ_KLMNOPQRS"));
+}
+
 TEST(Convention, TheDefaultIsTheWindowsGrilleForEverySize) {
     for (int size = 1; size <= 15; ++size) {
         const auto source = MakeRandomSource(static_cast<std::uint64_t>(100 + size));

@@ -27,13 +27,13 @@ EM_JS(void, zl_js_progress, (const char16_t* text, int text_length, const char16
 });
 EM_JS(void, zl_js_verdict, (const char16_t* text, int text_length, const char16_t* key,
                             int key_length, const char16_t* lines, int lines_length,
-                            const char16_t* drawing, int drawing_length, int message_length,
-                            int size, int convincing, int fits_the_window,
+                            const char16_t* drawing, int drawing_length, int message_start,
+                            int message_length, int size, int convincing, int fits_the_window,
                             int reads_as_nothing), {
     Module.zlVerdict({
         text: Module.zlText(text, text_length), key: Module.zlText(key, key_length),
         lines: Module.zlText(lines, lines_length), keyDrawing: Module.zlText(drawing, drawing_length),
-        messageLength: message_length, size, convincing: convincing !== 0,
+        messageStart: message_start, messageLength: message_length, size, convincing: convincing !== 0,
         fitsTheWindow: fits_the_window !== 0, readsAsNothing: reads_as_nothing !== 0
     });
 });
@@ -78,7 +78,8 @@ void SendVerdict(const analysis::SolveResult& result,
     const std::u16string drawing = zilmarin::KeyFormText(drawn, zilmarin::KeyLayout::kDrawing);
     zl_js_verdict(result.text.data(), Length(result.text), result.key.data(), Length(result.key),
                   lines.data(), Length(lines), drawing.data(), Length(drawing),
-                  static_cast<int>(result.message_length), result.size,
+                  static_cast<int>(result.message_start), static_cast<int>(result.message_length),
+                  result.size,
                   analysis::Convincing(result) ? 1 : 0, analysis::FitsTheWindow(result) ? 1 : 0,
                   analysis::ReadsAsNothing(result) ? 1 : 0);
 }

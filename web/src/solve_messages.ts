@@ -21,6 +21,9 @@ export interface Verdict {
   lines: string;
   // The key drawn row by row, "#" for a hole.
   keyDrawing: string;
+  // The message is text.slice(messageStart, messageStart + messageLength);
+  // the rest is fill, before it for a message written backwards.
+  messageStart: number;
   messageLength: number;
   // N of the window's grille; 0 for another.
   size: number;

@@ -222,13 +222,17 @@ export class SolveUi {
     const hasFill = verdict.messageLength < verdict.text.length;
     byId('best_caption').textContent = hasFill ? tr('Найденный текст (серым — дополнение):') : tr('Найденный текст:');
     const best = byId('best_text');
-    best.textContent = verdict.text.slice(0, verdict.messageLength);
-    if (hasFill) {
-      const fill = document.createElement('span');
-      fill.className = 'fill';
-      fill.textContent = verdict.text.slice(verdict.messageLength);
-      best.append(fill);
-    }
+    const messageEnd = verdict.messageStart + verdict.messageLength;
+    const fill = (part: string): HTMLSpanElement => {
+      const span = document.createElement('span');
+      span.className = 'fill';
+      span.textContent = part;
+      return span;
+    };
+    best.textContent = '';
+    if (hasFill && verdict.messageStart > 0) best.append(fill(verdict.text.slice(0, verdict.messageStart)));
+    best.append(verdict.text.slice(verdict.messageStart, messageEnd));
+    if (hasFill && messageEnd < verdict.text.length) best.append(fill(verdict.text.slice(messageEnd)));
     this.show({ verdict: verdict.lines, elapsed: '' });
     const drawn = !verdict.fitsTheWindow;
     byId('solve_key_drawing').textContent = drawn ? verdict.keyDrawing : '';

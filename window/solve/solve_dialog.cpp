@@ -297,15 +297,21 @@ void SolveDialog::ShowText(const SolveVerdict& verdict) {
     if (!verdict.has_fill) {
         return;
     }
-    QTextCursor fill(best_text_->document());
-    fill.setPosition(static_cast<int>(verdict.message_length));
-    fill.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     // Half-way between the text and its background: still legible, plainly apart.
     const QColor text = best_text_->palette().color(QPalette::Text);
     const QColor base = best_text_->palette().color(QPalette::Base);
     QTextCharFormat grey;
     grey.setForeground(QColor((text.red() + base.red()) / 2, (text.green() + base.green()) / 2,
                               (text.blue() + base.blue()) / 2));
+    // The fill before a backwards message, and the fill after any other.
+    const auto message_start = static_cast<int>(verdict.message_start);
+    const auto message_end = static_cast<int>(verdict.message_start + verdict.message_length);
+    QTextCursor fill(best_text_->document());
+    fill.setPosition(0);
+    fill.setPosition(message_start, QTextCursor::KeepAnchor);
+    fill.mergeCharFormat(grey);
+    fill.setPosition(message_end);
+    fill.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     fill.mergeCharFormat(grey);
 }
 

@@ -26,7 +26,9 @@ struct SolveVerdict {
     // The key drawn row by row, "#" for a hole and "." for a covered cell.
     QString key_drawing;
     QString text;
-    // The text's first message_length code units are the message, the rest fill.
+    // The message_length code units from message_start are the message, the
+    // rest fill: after it, or before it for a message written backwards.
+    qsizetype message_start = 0;
     qsizetype message_length = 0;
     bool has_fill = false;
     bool convincing = false;
@@ -50,8 +52,9 @@ inline SolveVerdict MakeVerdict(const analysis::SolveResult& result,
     }
     verdict.key_drawing = ToQString(KeyFormText(drawn, KeyLayout::kDrawing));
     verdict.text = ToQString(result.text);
+    verdict.message_start = static_cast<qsizetype>(result.message_start);
     verdict.message_length = static_cast<qsizetype>(result.message_length);
-    verdict.has_fill = result.padding && result.message_length < result.text.size();
+    verdict.has_fill = result.padding && analysis::HasFill(result);
     verdict.convincing = analysis::Convincing(result);
     verdict.fits_the_window = analysis::FitsTheWindow(result);
     verdict.reads_as_nothing = analysis::ReadsAsNothing(result);
