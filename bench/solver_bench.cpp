@@ -280,11 +280,14 @@ int main(int argc, char** argv) {
                      (settings.short_to - settings.short_from) * (i + 0.5) / settings.count) /
                     100.0;
                 std::size_t message_length = block;
-                const std::u16string plain =
+                std::u16string plain =
                     settings.short_from > 0
                         ? ShortMessage(prose.text, start, block, share, settings.own_letters_fill,
                                        *random, &message_length)
                         : prose.text.substr(start, block);
+                // A backwards message is read back after its fill.
+                PlaceFill(plain, message_length, convention);
+                const std::size_t message_start = block - message_length;
                 const std::u16string cryptogram = EncryptBlocks(square, convention, plain);
                 SolveOptions options;
                 options.seconds = settings.seconds;
@@ -329,7 +332,11 @@ int main(int argc, char** argv) {
                          ? result.convention == convention &&
                                SameStencilUpToTurns(result.key, square, convention.turn)
                      : settings.short_from > 0
-                         ? result.text.compare(0, message_length, plain, 0, message_length) == 0
+                         ? (convention.backwards
+                                ? result.text.compare(message_start, message_length, plain,
+                                                      message_start, message_length) == 0
+                                : result.text.compare(0, message_length, plain, 0,
+                                                      message_length) == 0)
                          : SameChunksInCyclicOrder(result.text, plain));
                 recovered += found ? 1 : 0;
                 exact += result.language == language && result.text == plain ? 1 : 0;

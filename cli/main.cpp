@@ -133,7 +133,8 @@ int main(int argc, char** argv) {
                             "ccw — против"))
             ->type_name("cw|ccw");
         command->add_flag("--backwards", convention.backwards,
-                          Tr("сообщение пишется с конца целиком, затем делится на блоки; заполнитель — в его начале"));
+                          Tr("сообщение пишется с конца целиком, затем делится на блоки; "
+                             "заполнитель — в его начале"));
         command
             ->add_option("--centre", words.centre,
                          Tr("центр доски нечётной стороны: empty — остаётся пуст (по умолчанию), "

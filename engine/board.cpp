@@ -127,6 +127,16 @@ void QuarterTurn(Board& board) {
     }
 }
 
+void QuarterTurnBack(Board& board) {
+    const int size = board.RowCount();
+    const Board scratch = board;
+    for (int row = 0; row < size; ++row) {
+        for (int column = 0; column < size; ++column) {
+            board.SetCell(row, size - 1 - column, scratch.Cell(column, row));
+        }
+    }
+}
+
 std::u16string ReadKey(const Board& board) {
     std::u16string key;
     key.reserve(static_cast<std::size_t>(board.RowCount()) * board.ColumnCount());

@@ -69,6 +69,9 @@ private:
 // column M - 1 - r, with M the row count.
 void QuarterTurn(Board& board);
 
+// The same turn the other way: row r, column c goes to row M - 1 - c, column r.
+void QuarterTurnBack(Board& board);
+
 // The grille key of the board as it lies: "1" for every cell that is not the
 // opaque mark, "0" for every one that is, row by row.
 std::u16string ReadKey(const Board& board);

@@ -9,6 +9,10 @@
 namespace zilmarin {
 
 void GrilleEngine::DecryptText() {
+    if (const GrilleRule rule = window_.Rule(); !rule.IsWindows()) {
+        DecryptUnderRule(rule);
+        return;
+    }
     // The whole run keeps the speed it started with.
     const int step_delay = StepDelay(window_.AnimationSpeed());
     const std::u16string key = window_.KeyText();

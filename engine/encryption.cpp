@@ -8,6 +8,10 @@
 namespace zilmarin {
 
 void GrilleEngine::EncryptText() {
+    if (const GrilleRule rule = window_.Rule(); !rule.IsWindows()) {
+        EncryptUnderRule(rule);
+        return;
+    }
     GenerateStencil();
     // The text is taken now, when the stencil is complete, not when the command came.
     const std::u16string prepared = PrepareText(window_.SourceText());

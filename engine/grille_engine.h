@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/run_window.h"
+#include "grille/convention.h"
 #include "grille/marks.h"
 #include "grille/stencil.h"
 
@@ -26,9 +27,21 @@ public:
 
     // One whole encryption: a new random stencil, then the source text written
     // through it in four quarter-turned passes, then the cryptogram shown.
+    // Under another rule than the window's, EncryptUnderRule.
     void EncryptText();
     // One whole decryption of the key and cryptogram fields into the source field.
+    // Under another rule than the window's, DecryptUnderRule.
     void DecryptText();
+
+    // The same under any rule: a side of 2N or 2N + 1, turned either way, the
+    // message written forwards or backwards as a whole. The stencil is built
+    // (an even side as the window builds it) or drawn cell by cell, then each
+    // block written through it in its four positions, the centre of an odd side
+    // last when it takes a character, and the cryptogram read out row by row.
+    // A decryption reads every whole block of the cryptogram, a backwards
+    // message from its end, each letter put before those read so far.
+    void EncryptUnderRule(const GrilleRule& rule);
+    void DecryptUnderRule(const GrilleRule& rule);
 
     // Turns the visible board a quarter turn clockwise, without a step.
     void QuarterTurn();
@@ -58,6 +71,9 @@ private:
     void WriteThroughStencil(std::u16string_view prepared);
     void DrawStencilFromKey(std::u16string_view key, int step_delay);
     void ReadPass(int pass, std::u16string_view cryptogram, int step_delay);
+    void TurnStencil(TurnDirection turn);
+    // Empties every cell the stencil does not cover, on a board of any side.
+    void ClearOpenCells();
 
     RunWindow& window_;
     DrawnHolesTable drawn_holes_{};

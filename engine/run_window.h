@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/board.h"
+#include "grille/convention.h"
 #include "grille/random_source.h"
 
 namespace zilmarin {
@@ -43,6 +44,13 @@ public:
     virtual void PauseRun(int pause_ms) = 0;
 
     virtual RandomSource& Random() = 0;
+
+    // The grille's rule beside the size slider; the window's own grille unless
+    // the user chose another.
+    virtual GrilleRule Rule() const { return {}; }
+    // Where a decryption's key sets another side than the rule's: the rule
+    // then follows the key.
+    virtual void SetRule(const GrilleRule& /*rule*/) {}
 };
 
 }  // namespace zilmarin

@@ -165,8 +165,8 @@ std::size_t FilledLength(std::size_t length, const GrilleConvention& convention)
 void PlaceFill(std::u16string& prepared, std::size_t message_length,
                const GrilleConvention& convention) {
     if (convention.backwards && message_length < prepared.size()) {
-        std::rotate(prepared.begin(), prepared.begin() + static_cast<std::ptrdiff_t>(message_length),
-                    prepared.end());
+        std::rotate(prepared.begin(),
+                    prepared.begin() + static_cast<std::ptrdiff_t>(message_length), prepared.end());
     }
 }
 

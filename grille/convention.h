@@ -43,6 +43,28 @@ struct GrilleConvention {
     friend bool operator==(const GrilleConvention&, const GrilleConvention&) = default;
 };
 
+// The convention a board of size N plays, less its side: 2N, or 2N + 1 for an
+// odd side with its centre. The default is the window's grille.
+struct GrilleRule {
+    TurnDirection turn = TurnDirection::kClockwise;
+    bool backwards = false;
+    bool odd_side = false;
+    CentreCell centre = CentreCell::kEmpty;  // with odd_side only
+    friend bool operator==(const GrilleRule&, const GrilleRule&) = default;
+
+    bool IsWindows() const { return *this == GrilleRule{}; }
+    int SideFor(int size) const { return odd_side ? 2 * size + 1 : 2 * size; }
+    GrilleConvention ForSize(int size) const {
+        return {SideFor(size), turn, backwards, odd_side ? centre : CentreCell::kEmpty};
+    }
+};
+// The rule of a convention: its side's N is side / 2, rounded down.
+inline GrilleRule RuleOf(const GrilleConvention& convention) {
+    const bool odd = convention.side % 2 != 0;
+    return {convention.turn, convention.backwards, odd,
+            odd ? convention.centre : CentreCell::kEmpty};
+}
+
 // A stencil of side × side cells, any side from 2 to 30: which cells are
 // holes, row by row. The even sides are the window's Stencil of size side / 2.
 struct SquareStencil {

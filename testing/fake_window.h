@@ -48,6 +48,10 @@ public:
     void ShowRegion(int left, int top, int right, int bottom, int pause_ms) override;
     void PauseRun(int pause_ms) override;
     RandomSource& Random() override { return *random_; }
+    GrilleRule Rule() const override { return rule; }
+    void SetRule(const GrilleRule& chosen) override { rule = chosen; }
+
+    GrilleRule rule;
 
     // Off for benchmarks: no record is kept, nothing is called between steps.
     bool recording = true;

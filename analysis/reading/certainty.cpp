@@ -56,8 +56,7 @@ std::size_t MessageStart(const LanguageModel& model, const PaddingModel& padding
                          std::u16string_view text, std::size_t block_length,
                          const LetterCaseModel* letter_case) {
     const std::u16string_view first_block = text.substr(0, block_length);
-    return first_block.size() -
-           BestStart(model, padding, first_block, letter_case).message_length;
+    return first_block.size() - BestStart(model, padding, first_block, letter_case).message_length;
 }
 
 bool IsCloseOrder(double margin, Writing writing) {

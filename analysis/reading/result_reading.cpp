@@ -91,8 +91,9 @@ ClimbedReading PolishByReading(const LanguageModel& model, const GrilleConventio
         const OrderChoice choice =
             ChooseOrderUnder(model, convention, candidate, searched, padding ? &*padding : nullptr,
                              options.allowed_turns);
-        return choice.score + HeldCribUnits(std::u16string_view(choice.text).substr(choice.message_start),
-                                            options.cribs);
+        return choice.score +
+               HeldCribUnits(std::u16string_view(choice.text).substr(choice.message_start),
+                             options.cribs);
     };
     return ClimbByReading(climb, state, turns, stop);
 }

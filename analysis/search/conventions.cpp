@@ -54,15 +54,15 @@ OrderChoice ChooseOrderUnder(const LanguageModel& model, const GrilleConvention&
     if (IsDefaultConvention(convention)) {
         return ChooseOrder(model, convention.side / 2, turns, cryptogram, padding, allowed_turns);
     }
-    return ChooseReading(model, cryptogram, padding, BlockLength(convention),
-                         [&](int rotation) -> std::optional<std::u16string> {
-                             if (!KeepsKnownTurns(turns, rotation, allowed_turns)) {
-                                 return std::nullopt;
-                             }
-                             return DecryptBlocks(StencilUnder(convention, turns, rotation),
-                                                  convention, cryptogram);
-                         },
-                         convention.backwards);
+    return ChooseReading(
+        model, cryptogram, padding, BlockLength(convention),
+        [&](int rotation) -> std::optional<std::u16string> {
+            if (!KeepsKnownTurns(turns, rotation, allowed_turns)) {
+                return std::nullopt;
+            }
+            return DecryptBlocks(StencilUnder(convention, turns, rotation), convention, cryptogram);
+        },
+        convention.backwards);
 }
 
 std::size_t ShortestUniqueMessageUnder(const LanguageModel& model,

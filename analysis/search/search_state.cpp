@@ -209,8 +209,8 @@ void StencilSearchState::ChooseBoundary(int shortest_message) {
         const int edge = pass * length / 4;
         std::int64_t sum = 0;
         for (int m = 0; m <= length; ++m) {
-            const auto first = static_cast<std::size_t>(((fill_first ? edge - m : edge) % length +
-                                                         length) % length);
+            const auto first = static_cast<std::size_t>(
+                ((fill_first ? edge - m : edge) % length + length) % length);
             // Reading forwards the first character is known before the others
             // are added; reading back from the message's end it changes with m.
             const std::int64_t gained = sum + (fill_first && m > 0 ? start_gain[first] : 0);

@@ -200,8 +200,7 @@ SolveOutcome SolveInLanguages(std::u16string_view cryptogram,
         const SolveResult& result = *best.result;
         const std::u16string_view text = result.text;
         return options.cribs.empty() && ShareOfLanguage(*best_model, text) < kUnreadableShare &&
-               ShareOfLanguage(*best_model, MessageOf(result)) <
-                   kUnreadableMessageShare;
+               ShareOfLanguage(*best_model, MessageOf(result)) < kUnreadableMessageShare;
     };
     // Searches on in the likeliest language, for `seconds` or, given 0, for the
     // rest of the time.

@@ -277,9 +277,9 @@ SolveResult SolveUnder(std::u16string_view cryptogram, const LanguageModel& mode
 bool Convincing(const SolveResult& result, const Cribs& cribs) {
     // Fill that nothing in the cryptogram speaks for (letters padded with
     // letters) may be message of another size read wrongly.
-    const bool unproven_fill =
-        result.padding == PaddingKind::kOwnLetters && HasFill(result);
-    return result.confidence >= kConvincing && !unproven_fill && HoldsCribs(MessageOf(result), cribs);
+    const bool unproven_fill = result.padding == PaddingKind::kOwnLetters && HasFill(result);
+    return result.confidence >= kConvincing && !unproven_fill &&
+           HoldsCribs(MessageOf(result), cribs);
 }
 
 bool Final(const SolveResult& result) {

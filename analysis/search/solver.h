@@ -84,7 +84,7 @@ struct Alternative {
     std::u16string key;  // "0"/"1", row by row
     std::u16string text;
     std::size_t message_length = 0;
-    double behind = 0;  // nats by which its text reads less likely than the answer's
+    double behind = 0;              // nats by which its text reads less likely than the answer's
     std::size_t message_start = 0;  // as SolveResult's
 };
 

@@ -293,11 +293,9 @@ TEST(Solve, ReadsAWholeMessageWrittenBackwardsInItsOwnOrder) {
     const CliRun solved = RunCli(folder, "solve --json '" + file + "'");
     ASSERT_EQ(solved.exit_code, 0) << solved.err;
     EXPECT_NE(solved.out.find("\"text\":\"" + letter + "\""), std::string::npos) << solved.out;
-    EXPECT_NE(solved.out.find("\"side\":6,\"turn\":\"cw\",\"backwards\":true"),
-              std::string::npos)
+    EXPECT_NE(solved.out.find("\"side\":6,\"turn\":\"cw\",\"backwards\":true"), std::string::npos)
         << solved.out;
-    EXPECT_NE(solved.err.find("сообщение вписано задом наперёд"), std::string::npos)
-        << solved.err;
+    EXPECT_NE(solved.err.find("сообщение вписано задом наперёд"), std::string::npos) << solved.err;
 }
 
 // What is known must fit the grille: each refusal names its fault, and nothing

@@ -177,9 +177,9 @@ TEST(Convention, ABackwardsMessageIsReversedWholeBeforeItsBlocks) {
     ASSERT_EQ(prepared.size(), 32u);
     EXPECT_EQ(prepared.substr(11), Ascii("ABCD_EFGHIJ_KLMNOPQRS"));
     const auto forwards = MakeRandomSource(3);
-    EXPECT_EQ(PrepareText(Ascii("ABCD EFGHIJ KLMNOPQRS"), GrilleConvention{4}, *forwards)
-                  .substr(0, 21),
-              Ascii("ABCD_EFGHIJ_KLMNOPQRS"));
+    EXPECT_EQ(
+        PrepareText(Ascii("ABCD EFGHIJ KLMNOPQRS"), GrilleConvention{4}, *forwards).substr(0, 21),
+        Ascii("ABCD_EFGHIJ_KLMNOPQRS"));
 }
 
 TEST(Convention, TheDefaultIsTheWindowsGrilleForEverySize) {

@@ -79,8 +79,8 @@ void SendVerdict(const analysis::SolveResult& result,
     zl_js_verdict(result.text.data(), Length(result.text), result.key.data(), Length(result.key),
                   lines.data(), Length(lines), drawing.data(), Length(drawing),
                   static_cast<int>(result.message_start), static_cast<int>(result.message_length),
-                  result.size,
-                  analysis::Convincing(result) ? 1 : 0, analysis::FitsTheWindow(result) ? 1 : 0,
+                  result.size, analysis::Convincing(result) ? 1 : 0,
+                  analysis::FitsTheWindow(result) ? 1 : 0,
                   analysis::ReadsAsNothing(result) ? 1 : 0);
 }
 
