@@ -176,8 +176,12 @@ bool IsWindowsGrille(const GrilleConvention& convention) {
 }
 
 bool FitsTheWindow(const SolveResult& result) {
-    return IsWindowsGrille(result.convention) && result.size >= kMinGrilleSize &&
-           result.blocks == 1;
+    if (IsWindowsGrille(result.convention)) {
+        return result.size >= kMinGrilleSize && result.blocks == 1;
+    }
+    // Another rule plays every whole block on the board of its side.
+    const int size = result.convention.side / 2;
+    return size >= kMinGrilleSize && size <= kMaxGrilleSize && result.blocks >= 1;
 }
 
 std::vector<std::string> ModelFilesFor(std::u16string_view cryptogram) {

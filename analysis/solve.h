@@ -129,8 +129,9 @@ bool Convincing(const SolveResult& result);
 bool IsWindowsGrille(const GrilleConvention& convention);
 
 // Whether a result can go into the window's fields as a decryption leaves
-// them: one block of the window's grille, so that the text keeps within the
-// source field's 4N².
+// them, its rule beside the size: one block of the window's grille, so that
+// the text keeps within the source field's 4N², or any whole blocks of another
+// rule whose N the size slider has (2 to 15).
 bool FitsTheWindow(const SolveResult& result);
 
 // The model files that a solve of this cryptogram may read, likeliest first:

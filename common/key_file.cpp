@@ -41,6 +41,38 @@ bool StartsAGrid(std::u16string_view text, std::u16string_view line, std::size_t
     return cells && *cells > 0 && next < text.size() && RowCells(LineAt(text, next).first) == cells;
 }
 
+constexpr std::u16string_view kRulePrefix = u"rule:";
+
+// A rule line's words, each known, or nothing.
+std::optional<GrilleRule> ReadRuleLine(std::u16string_view line) {
+    if (!line.starts_with(kRulePrefix)) {
+        return std::nullopt;
+    }
+    line.remove_prefix(kRulePrefix.size());
+    GrilleRule rule;
+    while (!line.empty()) {
+        const std::size_t start = line.find_first_not_of(u" \t\r");
+        if (start == std::u16string_view::npos) {
+            break;
+        }
+        line.remove_prefix(start);
+        const std::size_t end = std::min(line.find_first_of(u" \t\r"), line.size());
+        const std::u16string_view word = line.substr(0, end);
+        line.remove_prefix(end);
+        if (word == u"cw" || word == u"ccw") {
+            rule.turn =
+                word == u"cw" ? TurnDirection::kClockwise : TurnDirection::kCounterClockwise;
+        } else if (word == u"forwards" || word == u"backwards") {
+            rule.backwards = word == u"backwards";
+        } else if (word == u"centre-empty" || word == u"centre-letter") {
+            rule.centre = word == u"centre-empty" ? CentreCell::kEmpty : CentreCell::kLastCharacter;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return rule;
+}
+
 // What follows `start`, less one final line break, taken out of the text.
 std::optional<std::u16string> Rest(std::u16string& text, std::size_t start) {
     if (start >= text.size()) {
@@ -63,10 +95,28 @@ KeyFileReading ReadKeyFileText(std::u16string text, int side) {
         reading.no_key = true;
         return reading;
     }
+    if (std::optional<GrilleRule> rule = ReadRuleLine(LineAt(text, start).first)) {
+        reading.rule = rule;
+        start = LineAt(text, start).second;
+        while (start < text.size() && IsBlank(LineAt(text, start).first)) {
+            start = LineAt(text, start).second;
+        }
+        if (start >= text.size()) {
+            reading.no_key = true;
+            return reading;
+        }
+    }
     reading.key_offset = start;
     const auto accept = [&](KeyFormReading& key, std::size_t after) {
         reading.grille = std::move(key.stencil);
         reading.turn = key.turn;
+        if (reading.rule) {
+            reading.rule->odd_side = reading.grille->side % 2 != 0;
+            if (!reading.rule->odd_side) {
+                reading.rule->centre = CentreCell::kEmpty;
+            }
+            reading.turn = reading.turn.value_or(reading.rule->turn);
+        }
         if (const auto even = EvenStencilOf(*reading.grille);
             even && even->size >= kMinGrilleSize && even->size <= kMaxGrilleSize) {
             reading.stencil = even;
@@ -127,9 +177,19 @@ KeyFileReading ReadKeyFileText(std::u16string text, int side) {
     return reading;
 }
 
-std::u16string KeyFileText(std::u16string_view key, std::u16string_view cryptogram) {
+std::u16string KeyFileText(std::u16string_view key, std::u16string_view cryptogram,
+                           const GrilleRule& rule) {
     std::u16string text;
-    text.reserve(key.size() + cryptogram.size() + 3);
+    text.reserve(key.size() + cryptogram.size() + 40);
+    if (!rule.IsWindows()) {
+        text += kRulePrefix;
+        text += rule.turn == TurnDirection::kClockwise ? u" cw" : u" ccw";
+        text += rule.backwards ? u" backwards" : u" forwards";
+        if (rule.odd_side) {
+            text += rule.centre == CentreCell::kEmpty ? u" centre-empty" : u" centre-letter";
+        }
+        text += u'\n';
+    }
     text += key;
     text += u'\n';
     text += cryptogram;

@@ -31,13 +31,20 @@ struct KeyFileReading {
     std::size_t key_offset = 0;                // where the key text starts, in code units
     std::optional<std::u16string> cryptogram;  // nothing when none follows the key
     std::optional<TurnDirection> turn;         // where the key's form tells it
+    // The rule the file was saved under, when it says one (its odd side from
+    // the key's); a file of the window's own rule says none.
+    std::optional<GrilleRule> rule;
 };
 // The text is taken over, so that a long cryptogram is not copied.
 KeyFileReading ReadKeyFileText(std::u16string text, int side = 0);
 
 // The file's text: the key as one line, then the cryptogram, each ended by a
 // line break. A cryptogram that ends with a carriage return gets CR LF, so that
-// the line break dropped when reading is never part of the cryptogram.
-std::u16string KeyFileText(std::u16string_view key, std::u16string_view cryptogram);
+// the line break dropped when reading is never part of the cryptogram. Under
+// another rule than the window's, a first line says it, as
+// "rule: ccw backwards centre-letter" (the turn, the direction, and an odd
+// side's centre, centre-empty or centre-letter).
+std::u16string KeyFileText(std::u16string_view key, std::u16string_view cryptogram,
+                           const GrilleRule& rule = {});
 
 }  // namespace zilmarin

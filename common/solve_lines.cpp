@@ -1,6 +1,7 @@
 // A solve's report turned into lines: which sentences, with which values.
 #include <algorithm>
 
+#include "common/rule_words.h"
 #include "common/solve_words.h"
 #include "common/utf8.h"
 
@@ -16,21 +17,6 @@ constexpr std::size_t kQuotedLength = 40;
 
 long long Count(std::size_t value) {
     return static_cast<long long>(value);
-}
-
-SolveLine ConventionLine(const GrilleConvention& convention) {
-    SolveLine line{Phrase::kConvention, {static_cast<long long>(convention.side)}};
-    line.values.emplace_back(convention.turn == TurnDirection::kClockwise
-                                 ? Phrase::kTurnClockwise
-                                 : Phrase::kTurnCounterClockwise);
-    line.values.emplace_back(convention.backwards ? Phrase::kWrittenBackwards : Phrase::kNothing);
-    Phrase centre = Phrase::kNothing;
-    if (convention.side % 2 == 1) {
-        centre =
-            convention.centre == CentreCell::kEmpty ? Phrase::kCentreEmpty : Phrase::kCentreLetter;
-    }
-    line.values.emplace_back(centre);
-    return line;
 }
 
 SolveLine MessageLine(const SolveResult& result) {

@@ -24,4 +24,44 @@ InputRefusal CheckDecryptInput(std::u16string_view key, std::u16string_view cryp
     return InputRefusal::kNone;
 }
 
+int SquareKeySide(std::size_t key_length) {
+    for (int side = kMinGrilleSide; side <= kMaxGrilleSide; ++side) {
+        if (static_cast<std::size_t>(side) * static_cast<std::size_t>(side) == key_length) {
+            return side;
+        }
+    }
+    return 0;
+}
+
+InputRefusal CheckEncryptInput(std::u16string_view source, const GrilleRule& rule, int size) {
+    if (source.empty()) {
+        return InputRefusal::kSourceEmpty;
+    }
+    return rule.SideFor(size) > kMaxGrilleSide ? InputRefusal::kOddSideTooLarge
+                                               : InputRefusal::kNone;
+}
+
+InputRefusal CheckDecryptInput(std::u16string_view key, std::u16string_view cryptogram,
+                               const GrilleRule& rule) {
+    if (rule.IsWindows()) {
+        return CheckDecryptInput(key, cryptogram);
+    }
+    if (key.empty()) {
+        return InputRefusal::kKeyEmpty;
+    }
+    if (cryptogram.empty()) {
+        return InputRefusal::kCryptogramEmpty;
+    }
+    const int side = SquareKeySide(key.size());
+    if (side == 0) {
+        return InputRefusal::kKeyNotSquare;
+    }
+    GrilleRule keyed = rule;
+    keyed.odd_side = side % 2 != 0;
+    if (cryptogram.size() % BlockLength(keyed.ForSize(side / 2)) != 0) {
+        return InputRefusal::kCryptogramNotWholeBlocks;
+    }
+    return InputRefusal::kNone;
+}
+
 }  // namespace zilmarin

@@ -110,5 +110,33 @@ TEST(KeyFileText, WrittenFileReadsBackEveryCryptogram) {
     }
 }
 
+// A file saved under another rule says it on a first line; the window's own
+// rule writes the file as before, with no such line.
+TEST(KeyFileText, AFileSaysTheRuleItWasSavedUnder) {
+    const std::u16string odd_key = u"0010110000000101001000000";
+    const GrilleRule odd{TurnDirection::kCounterClockwise, true, true, CentreCell::kLastCharacter};
+    const std::u16string file = KeyFileText(odd_key, u"GSATB", odd);
+    EXPECT_EQ(file, u"rule: ccw backwards centre-letter\n0010110000000101001000000\nGSATB\n");
+    const KeyFileReading reading = ReadKeyFileText(file);
+    ASSERT_TRUE(reading.grille.has_value());
+    EXPECT_EQ(reading.grille->side, 5);
+    EXPECT_EQ(reading.rule, odd);
+    EXPECT_EQ(reading.cryptogram, u"GSATB");
+    EXPECT_EQ(reading.turn, TurnDirection::kCounterClockwise);
+
+    const GrilleRule even_backwards{TurnDirection::kClockwise, true, false, CentreCell::kEmpty};
+    EXPECT_EQ(KeyFileText(u"1000000101010000", u"AB", even_backwards),
+              u"rule: cw backwards\n1000000101010000\nAB\n");
+    EXPECT_EQ(ReadKeyFileText(u"\nrule: cw backwards\n\n1000000101010000\nAB\n").rule,
+              even_backwards);
+    EXPECT_EQ(KeyFileText(u"1000000101010000", u"AB", GrilleRule{}), u"1000000101010000\nAB\n");
+    EXPECT_FALSE(ReadKeyFileText(u"1000000101010000\nAB\n").rule.has_value());
+    // A word the rule does not know: the line is no rule, and no key either.
+    const KeyFileReading unknown = ReadKeyFileText(u"rule: sideways\n1000000101010000\nAB\n");
+    EXPECT_FALSE(unknown.rule.has_value());
+    EXPECT_FALSE(unknown.grille.has_value());
+    EXPECT_TRUE(ReadKeyFileText(u"rule: ccw\n\n").no_key);
+}
+
 }  // namespace
 }  // namespace zilmarin
