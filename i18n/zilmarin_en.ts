@@ -73,10 +73,6 @@
         <source>криптограмма.txt</source>
         <translation>cryptogram.txt</translation>
     </message>
-    <message>
-        <source>Ошибка! Ключ в файле «%1» — решётка со стороной %2.<byte value="xd"/>Окно работает с решётками чётной стороны 2N; такую расшифрует zilmarin-cli decrypt --side %2 --key-file %3</source>
-        <translation>Error! The key in the file “%1” is a grille of side %2.<byte value="xd"/>The window works with grilles of an even side 2N; zilmarin-cli decrypt --side %2 --key-file %3 reads this one</translation>
-    </message>
 </context>
 <context>
     <name>KeyMessages</name>
@@ -166,6 +162,10 @@
     <message>
         <source>&amp;Проверить ответ…</source>
         <translation>&amp;Check an Answer…</translation>
+    </message>
+    <message>
+        <source>Правило &amp;решётки…</source>
+        <translation>Grille &amp;Rule…</translation>
     </message>
 </context>
 <context>
@@ -461,6 +461,65 @@
     <message>
         <source>«%1»: задания пишутся в файл .pdf</source>
         <translation>“%1”: exercises are written to a .pdf file</translation>
+    </message>
+</context>
+<context>
+    <name>zilmarin::GrilleRuleDialog</name>
+    <message>
+        <source>Правило решётки</source>
+        <translation>Grille rule</translation>
+    </message>
+    <message>
+        <source>по &amp;часовой стрелке</source>
+        <translation>&amp;clockwise</translation>
+    </message>
+    <message>
+        <source>&amp;против часовой стрелки</source>
+        <translation>c&amp;ounter-clockwise</translation>
+    </message>
+    <message>
+        <source>пишется с &amp;начала</source>
+        <translation>written from its &amp;start</translation>
+    </message>
+    <message>
+        <source>пишется &amp;задом наперёд целиком</source>
+        <translation>written &amp;backwards as a whole</translation>
+    </message>
+    <message>
+        <source>ч&amp;ётная, 2N</source>
+        <translation>&amp;even, 2N</translation>
+    </message>
+    <message>
+        <source>н&amp;ечётная, 2N + 1</source>
+        <translation>o&amp;dd, 2N + 1</translation>
+    </message>
+    <message>
+        <source>остаётся п&amp;устым</source>
+        <translation>&amp;left empty</translation>
+    </message>
+    <message>
+        <source>в нём после&amp;дний знак блока</source>
+        <translation>takes the block's las&amp;t character</translation>
+    </message>
+    <message>
+        <source>Поворот трафарета</source>
+        <translation>Turn of the stencil</translation>
+    </message>
+    <message>
+        <source>Сообщение</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Сторона доски</source>
+        <translation>Board side</translation>
+    </message>
+    <message>
+        <source>Центр нечётной доски</source>
+        <translation>Centre of an odd board</translation>
+    </message>
+    <message>
+        <source>Решётка окна: сторона 2N, поворот по часовой стрелке, сообщение пишется с начала.</source>
+        <translation>The window's grille: side 2N, turned clockwise, the message written from its start.</translation>
     </message>
 </context>
 <context>
@@ -762,6 +821,10 @@
     <message>
         <source>Справка — F1</source>
         <translation>Help — F1</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 </TS>

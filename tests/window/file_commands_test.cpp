@@ -288,7 +288,6 @@ void FileCommandsTest::filesThatCannotBeReadChangeNoField_data() {
     QTest::newRow("no such file") << QStringLiteral("missing");
     QTest::newRow("not UTF-8") << QStringLiteral("bad UTF-8");
     QTest::newRow("no permission") << QStringLiteral("unreadable");
-    QTest::newRow("key of an odd side") << QStringLiteral("odd side");
 }
 
 void FileCommandsTest::filesThatCannotBeReadChangeNoField() {
@@ -306,13 +305,6 @@ void FileCommandsTest::filesThatCannotBeReadChangeNoField() {
         WriteBytes(path, "abc\xC3(def\n");
         expected = QStringLiteral(
             u"Ошибка! Файл «%1» — не текст в кодировке UTF-8.\nНеверный байт на смещении 3");
-    } else if (case_name == u"odd side") {
-        // A 5 × 5 stencil drawn, one hole in each of its six orbits, and its cryptogram.
-        WriteBytes(path, "#....\n#...#\n...#.\n.#...\n..#..\n\nABCDEFGHIJKLMNOPQRSTUVWXY\n");
-        expected = QStringLiteral(
-            u"Ошибка! Ключ в файле «%1» — решётка со стороной 5.\n"
-            u"Окно работает с решётками чётной стороны 2N; такую расшифрует "
-            u"zilmarin-cli decrypt --side 5 --key-file '%1'");
     } else {
         WriteBytes(path, "text\n");
         QFile::setPermissions(path, QFileDevice::Permissions());

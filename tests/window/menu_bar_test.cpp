@@ -67,7 +67,8 @@ void MenuBarTest::menusListTheirCommandsWithShortcuts() {
              (QStringList{QStringLiteral(u"Взломать криптограмму… [Ctrl+Shift+K]"),
                           QStringLiteral(u"Проверить ответ… [Ctrl+Shift+A]")}));
     QCOMPARE(MenuAsShown(m.run),
-             (QStringList{QStringLiteral(u"Пауза [F8]"), QStringLiteral(u"Следующий шаг [F10]"),
+             (QStringList{QStringLiteral(u"Правило решётки… [Ctrl+Shift+R]"),
+                          QStringLiteral(u"Пауза [F8]"), QStringLiteral(u"Следующий шаг [F10]"),
                           QStringLiteral(u"Завершить без пауз [F9]")}));
     QCOMPARE(MenuAsShown(m.help),
              (QStringList{QStringLiteral(u"Как работает поворотная решётка [F1]"),

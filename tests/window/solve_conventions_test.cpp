@@ -45,33 +45,33 @@ void SolveTest::knownWordThatNoStencilCanReadIsSaidInTheDialog() {
     VerifyUnlocked(*form);
 }
 
-void SolveTest::otherConventionIsNamedWithItsKeyAndStaysOutOfTheFields() {
+void SolveTest::otherConventionGoesIntoTheFieldsWithItsRule() {
     const auto form = MakeForm();
     // Three blocks of a 5 × 5 grille turned counter-clockwise, the block's last
     // character in the centre; holes at row,column (1,1) (2,1) (2,5) (3,4) (4,2) (5,3).
     FillBefore(*form,
                u"С_та_тсдоааямролымм__сйон_дииккте,ро_еарию_е_вн_нн_л__жпи,вол_ом_нн_кётоидм");
-    const Fields before = Snapshot(*form);
 
     QDialog* const dialog = CrackWithTheMenuAndWait(*form, kSolveTimeoutMs);
     QVERIFY(dialog != nullptr);
-    QCOMPARE(TextShown(*dialog),
-             QStringLiteral(
-                 u"Старый_дом_стоял_на_самом_краю_деревни,_и_никто_не_помнил,_кто_в_нём_жил_до"));
+    const QString text = QStringLiteral(
+        u"Старый_дом_стоял_на_самом_краю_деревни,_и_никто_не_помнил,_кто_в_нём_жил_до");
+    QCOMPARE(TextShown(*dialog), text);
     const QString verdict = VerdictShown(*dialog);
     QVERIFY2(verdict.contains(u"Решётка: сторона 5, поворот против часовой стрелки, в центре "
                               u"последний знак блока."),
              qPrintable(verdict));
-    const auto* const note = dialog->findChild<QLabel*>(QStringLiteral("solve_board_note"));
-    QVERIFY(note->isVisible());
-    QVERIFY(note->text().startsWith(u"Поля окна принимают один блок решётки со стороной 2N"));
-    const auto* const key = dialog->findChild<QPlainTextEdit*>(QStringLiteral("solve_key_drawing"));
-    QVERIFY(key->isVisible());
-    QCOMPARE(key->toPlainText(), QStringLiteral("#....\n#...#\n...#.\n.#...\n..#..\n"));
-    // The board and the fields stay the window's own.
-    QVERIFY(!SolveButton(*dialog, "solve_insert")->isEnabled());
-    QVERIFY(SolveButton(*dialog, "solve_close")->isDefault());
-    QVERIFY(Snapshot(*form) == before);
+    // The board takes the rule: the key goes into the fields with it.
+    QPushButton* const insert = SolveButton(*dialog, "solve_insert");
+    QVERIFY(insert->isEnabled());
+    QTest::mouseClick(insert, Qt::LeftButton);
+    QCOMPARE(form->edit_key_text->Text(), QStringLiteral("1000010001000100100000100"));
+    QCOMPARE(form->edit_source_text->Text(), text);
+    QCOMPARE(form->settings_table_width->value(), 2);
+    QCOMPARE(form->Rule(), (GrilleRule{TurnDirection::kCounterClockwise, false, true,
+                                       CentreCell::kLastCharacter}));
+    QCOMPARE(form->TableModel().RowCount(), 5);
+    QVERIFY(form->windowTitle().contains(u"Решётка: сторона 5, поворот против часовой стрелки"));
 }
 
 }  // namespace zilmarin::testing

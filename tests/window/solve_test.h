@@ -24,7 +24,7 @@ private slots:
     void badInputGetsAWarningAndChangesNothing_data();
     void badInputGetsAWarningAndChangesNothing();
     void knownWordThatNoStencilCanReadIsSaidInTheDialog();
-    void otherConventionIsNamedWithItsKeyAndStaysOutOfTheFields();
+    void otherConventionGoesIntoTheFieldsWithItsRule();
     void verdictIsWordedAsOnTheCommandLine_data();
     void verdictIsWordedAsOnTheCommandLine();
     void hopelessCryptogramIsSaidSoonAndCanBeSearchedLonger();

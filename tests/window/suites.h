@@ -141,3 +141,13 @@ private slots:
     void escapeClosesThePage();
     void everyFrontEndTellsTheSameVersion();
 };
+
+class RuleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void decryptionPlaysTheChosenRule_data();
+    void decryptionPlaysTheChosenRule();
+    void encryptionUnderARuleDecryptsBack();
+    void aRuleRefusesInItsOwnWords();
+    void theKeyFileKeepsTheRule();
+};

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "grille/key_format.h"
+#include "grille/key_forms.h"
 #include "window/files/file_dialog.h"
 #include "window/files/text_files.h"
 #include "window/form/Unit1.h"
@@ -33,23 +34,6 @@ QString SystemReason(int error_number) {
     return QString::fromLocal8Bit(std::strerror(error_number));
 }
 }  // namespace
-
-namespace {
-// A path as a shell reads it whole: in single quotes, each of its own quotes
-// closed, escaped and opened again.
-QString ShellQuoted(const QString& path) {
-    QString quoted = path;
-    quoted.replace(u'\'', QStringLiteral("'\\''"));
-    return u'\'' + quoted + u'\'';
-}
-}  // namespace
-
-QString FileMessages::OddSideKey(const QString& path, int side) {
-    return tr("Ошибка! Ключ в файле «%1» — решётка со стороной %2.\r"
-              "Окно работает с решётками чётной стороны 2N; такую расшифрует "
-              "zilmarin-cli decrypt --side %2 --key-file %3")
-        .arg(Shown(path), QString::number(side), ShellQuoted(Shown(path)));
-}
 
 QString FileMessages::CannotRead(const QString& path, const FileProblem& problem) {
     switch (problem.kind) {
@@ -101,10 +85,9 @@ void OpenText(TForm1& form) {
         ShowWarning(&form, FileMessages::CannotRead(path, *file.problem));
         return;
     }
-    const OpenedText opened = SplitOpenedText(file.text);
-    if (opened.odd_side) {
-        ShowWarning(&form, FileMessages::OddSideKey(path, *opened.odd_side));
-        return;
+    const OpenedText opened = SplitOpenedText(file.text, form.Rule());
+    if (opened.rule) {
+        form.SetRule(*opened.rule);
     }
     if (opened.key) {
         form.edit_key_text->SetText(*opened.key);
@@ -127,8 +110,14 @@ void SaveKeyAndCryptogram(TForm1& form) {
         ShowWarning(&form, messages::KriptogrammaEmpty());
         return;
     }
-    const KeyReading reading = ParseKey(ToU16(key));
-    if (!reading.stencil) {
+    const GrilleRule rule = form.Rule();
+    KeyReading reading = ParseKey(ToU16(key));
+    std::optional<SquareStencil> grille;
+    if (reading.stencil) {
+        grille = SquareOf(*reading.stencil);
+    } else if (GrilleKeyReading other = ReadGrilleKey(key, rule); other.stencil) {
+        grille = std::move(other.stencil);  // a key of another rule's side
+    } else {
         ShowWarning(&form, KeyMessages::Describe(reading.problem));
         return;
     }
@@ -140,8 +129,9 @@ void SaveKeyAndCryptogram(TForm1& form) {
     }
     LastFolder() = QFileInfo(path).absolutePath();
     // The key as one line of digits, whatever spaces or breaks the field has.
-    const QString saved_key = ToQString(KeyText(*reading.stencil));
-    if (const auto problem = WriteFileWhole(path, KeyAndCryptogramFile(saved_key, cryptogram))) {
+    const QString saved_key = ToQString(KeyFormText(*grille, KeyLayout::kDigits));
+    if (const auto problem =
+            WriteFileWhole(path, KeyAndCryptogramFile(saved_key, cryptogram, rule))) {
         ShowWarning(&form, FileMessages::CannotWrite(path, *problem));
     }
 }

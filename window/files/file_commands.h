@@ -19,7 +19,6 @@ class FileMessages {
 
 public:
     static QString CannotRead(const QString& path, const FileProblem& problem);
-    static QString OddSideKey(const QString& path, int side);
     static QString CannotWrite(const QString& path, const FileProblem& problem);
 };
 

@@ -40,21 +40,24 @@ std::optional<FileProblem> WriteFileWhole(const QString& path, const QByteArray&
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-QByteArray KeyAndCryptogramFile(const QString& key, const QString& cryptogram) {
-    const std::string bytes = EncodeUtf8(KeyFileText(ToU16(key), ToU16(cryptogram)));
+QByteArray KeyAndCryptogramFile(const QString& key, const QString& cryptogram,
+                                const GrilleRule& rule) {
+    const std::string bytes = EncodeUtf8(KeyFileText(ToU16(key), ToU16(cryptogram), rule));
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-OpenedText SplitOpenedText(const QString& text) {
+OpenedText SplitOpenedText(const QString& text, const GrilleRule& rule) {
     OpenedText opened;
     const KeyFileReading reading = ReadKeyFileText(ToU16(text));
-    if (reading.stencil) {
-        opened.key = ToQString(KeyText(*reading.stencil));
+    opened.rule = reading.rule;
+    const bool odd = reading.grille && reading.grille->side % 2 == 1 && reading.grille->side >= 5;
+    if (reading.stencil || odd) {
+        opened.key = ToQString(KeyFormText(*reading.grille, KeyLayout::kDigits));
         opened.cryptogram = ToQString(reading.cryptogram.value_or(std::u16string()));
-        return opened;
-    }
-    if (reading.grille && reading.grille->side % 2 == 1) {
-        opened.odd_side = reading.grille->side;
+        if (odd && !opened.rule) {
+            opened.rule = rule;
+            opened.rule->odd_side = true;
+        }
         return opened;
     }
     opened.source = ToQString(WithoutFinalLineBreak(ToU16(text)));

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "grille/convention.h"
+
 #include "common/file_problem.h"
 
 namespace zilmarin {
@@ -24,19 +26,21 @@ TextFileReading ReadTextFile(const QString& path);
 std::optional<FileProblem> WriteFileWhole(const QString& path, const QByteArray& bytes);
 
 // The bytes of the file that holds a key and its cryptogram.
-QByteArray KeyAndCryptogramFile(const QString& key, const QString& cryptogram);
+QByteArray KeyAndCryptogramFile(const QString& key, const QString& cryptogram,
+                                const GrilleRule& rule = {});
 
 // What an opened text holds: a key and its cryptogram when it starts with a key
 // in one of the key file's layouts, a source text otherwise. One final line
 // break (LF or CR LF) is no part of the text.
 struct OpenedText {
     QString source;
-    std::optional<QString> key;
+    std::optional<QString> key;  // as digits, row by row
     QString cryptogram;
-    // The side of a key the window cannot take (an odd one): the file is then
-    // neither a key for the fields nor a text to encrypt.
-    std::optional<int> odd_side;
+    // The rule the file says; for a key of an odd side that says none, the
+    // window's rule turned to an odd side.
+    std::optional<GrilleRule> rule;
 };
-OpenedText SplitOpenedText(const QString& text);
+// `rule`: the window's rule now.
+OpenedText SplitOpenedText(const QString& text, const GrilleRule& rule);
 
 }  // namespace zilmarin

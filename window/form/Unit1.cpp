@@ -12,6 +12,7 @@
 #include "window/form/text_convert.h"
 #include "window/form/warning_box.h"
 #include "window/help/help_window.h"
+#include "window/rule/rule_dialog.h"
 
 namespace zilmarin {
 
@@ -110,6 +111,9 @@ void TForm1::settings_table_widthChange() {
     const int size = settings_table_width->value();
     label_table_width->setText(messages::TableWidthCaption(size));
     label_table_width->adjustSize();
+    if (!rule_.IsWindows()) {
+        ShowRunStateInTitle();  // the rule's side follows the size
+    }
     table_model_.SetColumnCount(size);
     table_model_.SetRowCount(size);
     RefreshBoard();
@@ -130,9 +134,16 @@ void TForm1::settings_animation_speedChange() {
 }
 
 void TForm1::Button1Click() {
-    if (CheckEncryptInput(ToU16(edit_source_text->Text())) != InputRefusal::kNone) {
-        ShowWarning(this, messages::SourceEmpty());
-        return;
+    const int size = settings_table_width->value();
+    switch (CheckEncryptInput(ToU16(edit_source_text->Text()), rule_, size)) {
+        case InputRefusal::kNone:
+            break;
+        case InputRefusal::kSourceEmpty:
+            ShowWarning(this, messages::SourceEmpty());
+            return;
+        default:
+            ShowWarning(this, RuleRefusalWords(InputRefusal::kOddSideTooLarge, 0, 0, rule_, size));
+            return;
     }
     RunLocked([this] { engine_->EncryptText(); });
 }
@@ -140,7 +151,8 @@ void TForm1::Button1Click() {
 void TForm1::Button2Click() {
     const QString key = edit_key_text->Text();
     const QString kriptogramma = edit_kriptogramma_text->Text();
-    switch (CheckDecryptInput(ToU16(key), ToU16(kriptogramma))) {
+    const InputRefusal refusal = CheckDecryptInput(ToU16(key), ToU16(kriptogramma), rule_);
+    switch (refusal) {
         case InputRefusal::kNone:
             RunLocked([this] { engine_->DecryptText(); });
             return;
@@ -156,6 +168,12 @@ void TForm1::Button2Click() {
         case InputRefusal::kCryptogramShorterThanKey:
             ShowWarning(this,
                         messages::KriptogrammaShorterThanKey(kriptogramma.size(), key.size()));
+            return;
+        case InputRefusal::kKeyNotSquare:
+        case InputRefusal::kCryptogramNotWholeBlocks:
+        case InputRefusal::kOddSideTooLarge:
+            ShowWarning(this, RuleRefusalWords(refusal, key.size(), kriptogramma.size(), rule_,
+                                               settings_table_width->value()));
             return;
         case InputRefusal::kSourceEmpty:
             return;
@@ -233,11 +251,20 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::ShowRunStateInTitle() {
-    if (step_display_->State() == RunState::kPaused) {
-        setWindowTitle(tr("%1 — пауза, шаг %2").arg(title_).arg(step_display_->StepsShown()));
-    } else {
-        setWindowTitle(title_);
+    QString title = title_;
+    if (const QString rule = RuleSummary(rule_, settings_table_width->value()); !rule.isEmpty()) {
+        title = tr("%1 — %2").arg(title, rule);
     }
+    if (step_display_->State() == RunState::kPaused) {
+        setWindowTitle(tr("%1 — пауза, шаг %2").arg(title).arg(step_display_->StepsShown()));
+    } else {
+        setWindowTitle(title);
+    }
+}
+
+void TForm1::SetRule(const GrilleRule& rule) {
+    rule_ = rule;
+    ShowRunStateInTitle();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -71,6 +71,10 @@ public:
     GrilleEngine& Engine() { return *engine_; }
     StepDisplay& Steps() { return *step_display_; }
     bool RunUnderWay() const { return step_display_->State() != RunState::kIdle; }
+    // The grille's rule beside the size slider, the window's own at first; the
+    // title says any other.
+    const GrilleRule& Rule() const { return rule_; }
+    void SetRule(const GrilleRule& rule);
     // Idle, running or solving: what locks the window's controls.
     BusyState& Busy() { return *busy_; }
 
@@ -114,6 +118,7 @@ private:
     FormMenus menus_;
     std::unique_ptr<BusyState> busy_;
     QString title_;
+    GrilleRule rule_;
 };
 
 // The one main window, from its creation to the end of the program.

@@ -59,6 +59,14 @@ void FormRunWindow::ShowRegion(int left, int top, int right, int bottom, int pau
     steps_.ShowRegion(left, top, right, bottom, pause_ms);
 }
 
+GrilleRule FormRunWindow::Rule() const {
+    return form_.Rule();
+}
+
+void FormRunWindow::SetRule(const GrilleRule& rule) {
+    form_.SetRule(rule);
+}
+
 void FormRunWindow::PauseRun(int pause_ms) {
     steps_.PauseRun(pause_ms);
 }

@@ -31,6 +31,8 @@ public:
     void ShowRegion(int left, int top, int right, int bottom, int pause_ms) override;
     void PauseRun(int pause_ms) override;
     RandomSource& Random() override { return random_; }
+    GrilleRule Rule() const override;
+    void SetRule(const GrilleRule& rule) override;
 
 private:
     TForm1& form_;

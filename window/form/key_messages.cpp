@@ -2,6 +2,7 @@
 
 #include "window/form/messages.h"
 #include "window/form/text_convert.h"
+#include "window/rule/rule_dialog.h"
 
 namespace zilmarin {
 
@@ -28,15 +29,33 @@ QString KeyMessages::Describe(const OrbitFault& fault) {
         .arg(fault.holes);
 }
 
-GrilleKeyReading ReadGrilleKey(const QString& text) {
+GrilleKeyReading ReadGrilleKey(const QString& text, const GrilleRule& rule) {
     KeyReading reading = ParseKey(ToU16(text));
-    if (!reading.stencil) {
+    std::optional<SquareStencil> grille;
+    if (reading.stencil) {
+        grille = SquareOf(*reading.stencil);
+    } else if (rule.IsWindows() || reading.problem.kind != KeyProblem::Kind::kWrongLength) {
         return {std::nullopt, KeyMessages::Describe(reading.problem)};
+    } else {
+        // Only the length was wrong: any square of digits is a key of its side.
+        SquareStencil square;
+        for (const QChar unit : text) {
+            if (unit == u'0' || unit == u'1') {
+                square.holes.push_back(unit == u'1' ? 1 : 0);
+            }
+        }
+        square.side = SquareKeySide(square.holes.size());
+        if (square.side == 0) {
+            return {std::nullopt,
+                    RuleRefusalWords(InputRefusal::kKeyNotSquare,
+                                     static_cast<qsizetype>(square.holes.size()), 0, rule, 0)};
+        }
+        grille = std::move(square);
     }
-    if (const auto fault = FindOrbitFault(*reading.stencil)) {
+    if (const auto fault = FindOrbitFault(*grille)) {
         return {std::nullopt, KeyMessages::Describe(*fault)};
     }
-    return {std::move(reading.stencil), {}};
+    return {std::move(grille), {}};
 }
 
 }  // namespace zilmarin

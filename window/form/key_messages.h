@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "grille/convention.h"
+
 #include "grille/key_format.h"
 #include "grille/stencil.h"
 
@@ -21,11 +23,12 @@ public:
 
 // A key read as a turning grille: the stencil, or the warning that refuses it.
 struct GrilleKeyReading {
-    std::optional<Stencil> stencil;
+    std::optional<SquareStencil> stencil;
     QString refusal;
 };
 // Digits 0 and 1 in any layout (spaces and line breaks between them are
-// ignored), 4N² of them, one hole in every orbit.
-GrilleKeyReading ReadGrilleKey(const QString& text);
+// ignored), one hole in every orbit: 4N² of them under the window's rule, the
+// square of any side from 2 to 30 under another.
+GrilleKeyReading ReadGrilleKey(const QString& text, const GrilleRule& rule = {});
 
 }  // namespace zilmarin

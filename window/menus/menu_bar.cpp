@@ -12,6 +12,7 @@
 #include "window/form/Unit1.h"
 #include "window/help/help_window.h"
 #include "window/paper/stencil_commands.h"
+#include "window/rule/rule_command.h"
 #include "window/solve/solve_command.h"
 
 namespace zilmarin {
@@ -71,6 +72,12 @@ FormMenus BuildMenus(QMenuBar& bar, TForm1& form) {
     // key too. None of them types into a field, wherever the keyboard is.
     menus.run = bar.addMenu(MenuTexts::tr("&Прогон"));
     menus.run->setObjectName(QStringLiteral("menu_run"));
+    menus.grille_rule =
+        AddCommand(menus.run, MenuTexts::tr("Правило &решётки…"), "action_grille_rule",
+                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)}, form,
+                   [window] { ChooseGrilleRule(*window); });
+    menus.between_runs.push_back(menus.grille_rule);
+    menus.run->addSeparator();
     menus.pause_or_continue =
         AddCommand(menus.run, PauseText(RunState::kIdle), "action_pause_or_continue",
                    {QKeySequence(Qt::Key_F8), QKeySequence(Qt::Key_Pause)}, form, [window] {

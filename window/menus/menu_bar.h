@@ -24,6 +24,7 @@ struct FormMenus {
     QAction* exit = nullptr;
 
     QMenu* run = nullptr;
+    QAction* grille_rule = nullptr;
     QAction* pause_or_continue = nullptr;
     QAction* next_step = nullptr;
     QAction* finish = nullptr;

@@ -34,7 +34,7 @@ int CommandLineExport::Run(const QString& key, const QString& path, TurnDirectio
     std::optional<SquareStencil> stencil;
     const GrilleKeyReading reading = ReadGrilleKey(key);
     if (reading.stencil) {
-        stencil = SquareOf(*reading.stencil);
+        stencil = reading.stencil;
     } else if (const KeyFormReading other = ReadKeyForms(ToU16(key));
                other.stencil && !FindOrbitFault(*other.stencil)) {
         stencil = other.stencil;

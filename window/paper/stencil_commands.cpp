@@ -34,13 +34,13 @@ QString& LastFolder() {
 }
 
 // The stencil of the key field, or nothing after a warning.
-std::optional<Stencil> StencilOfKeyField(TForm1& form) {
+std::optional<SquareStencil> StencilOfKeyField(TForm1& form) {
     const QString key = form.edit_key_text->Text();
     if (key.isEmpty()) {
         ShowWarning(&form, messages::KeyEmpty());
         return std::nullopt;
     }
-    GrilleKeyReading reading = ReadGrilleKey(key);
+    GrilleKeyReading reading = ReadGrilleKey(key, form.Rule());
     if (!reading.stencil) {
         ShowWarning(&form, reading.refusal);
     }
@@ -87,8 +87,7 @@ void PrintStencil(TForm1& form) {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    const paper::StencilSheet sheet =
-        WindowStencilSheet(stencil->Side(), *cell_mm, TurnDirection::kClockwise);
+    const paper::StencilSheet sheet = WindowStencilSheet(stencil->side, *cell_mm, form.Rule().turn);
     if (!SheetFitsPrinter(sheet, printer)) {
         const QSizeF paper = printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
         ShowWarning(
@@ -101,7 +100,7 @@ void PrintStencil(TForm1& form) {
                        .arg(qRound(paper.height())));
         return;
     }
-    PrintStencilSheet(SquareOf(*stencil), sheet, printer);
+    PrintStencilSheet(*stencil, sheet, printer);
 }
 
 void ExportStencil(TForm1& form) {
@@ -126,8 +125,7 @@ void ExportStencil(TForm1& form) {
         path += chosen_filter == svg_filter ? QStringLiteral(".svg") : QStringLiteral(".pdf");
     }
     LastFolder() = QFileInfo(path).absolutePath();
-    if (const auto problem =
-            ExportStencilSheet(SquareOf(*stencil), TurnDirection::kClockwise, *cell_mm, path)) {
+    if (const auto problem = ExportStencilSheet(*stencil, form.Rule().turn, *cell_mm, path)) {
         ShowWarning(&form, FileMessages::CannotWrite(path, *problem));
     }
 }

@@ -188,12 +188,15 @@ void SolveCommand::Insert() {
     if (!verdict_ || !verdict_->fits_the_window || fields_before_ || !form_.Busy().IsIdle()) {
         return;
     }
-    fields_before_ = FieldsBefore{form_.settings_table_width->value(), form_.edit_key_text->Text(),
-                                  form_.edit_source_text->Text(), form_.TableModel()};
-    // As a decryption: the size slider to the key's N (its handler runs), the
-    // stencil on the board, then the fields, each with its counter.
-    form_.settings_table_width->setValue(verdict_->size);
-    ShowStencil(verdict_->stencil);
+    fields_before_ =
+        FieldsBefore{form_.settings_table_width->value(), form_.Rule(), form_.edit_key_text->Text(),
+                     form_.edit_source_text->Text(), form_.TableModel()};
+    // As a decryption: the rule and the size slider to the key's (its handler
+    // runs), the stencil on the board, then the fields, each with its counter.
+    form_.SetRule(RuleOf(verdict_->convention));
+    form_.settings_table_width->setValue(verdict_->convention.side / 2);
+    DrawStencil(form_.TableModel(), ToU16(verdict_->key));
+    form_.table_block->PaintNow();
     form_.edit_key_text->SetText(verdict_->key);
     form_.edit_source_text->SetText(verdict_->text);
     dialog_->ShowInserted(true);
@@ -208,6 +211,7 @@ void SolveCommand::Restore() {
     // The size first: its handler cuts the source field to the size's limit and
     // clears the board, and both are then set as they were.
     form_.settings_table_width->setValue(before.size);
+    form_.SetRule(before.rule);
     form_.edit_key_text->SetText(before.key);
     form_.edit_source_text->SetText(before.source);
     form_.TableModel() = std::move(before.board);

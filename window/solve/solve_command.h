@@ -69,6 +69,7 @@ private:
     // What Insert changes, as it was, for Restore to put back exactly.
     struct FieldsBefore {
         int size = 0;
+        GrilleRule rule;
         QString key;
         QString source;
         Board board;
