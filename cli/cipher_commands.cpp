@@ -155,8 +155,17 @@ Outcome Encrypt(const EncryptOptions& options) {
     return outcome;
 }
 
-Outcome Decrypt(const DecryptOptions& options) {
-    KeyInput key = ReadKey(options.key, options.key_file, options.convention.side);
+Outcome Decrypt(const DecryptOptions& given) {
+    KeyInput key = ReadKey(given.key, given.key_file, given.convention.side);
+    DecryptOptions options = given;
+    // A key file that says its rule is read under it, unless another is asked.
+    if (const ConventionOptions asked = options.convention;
+        key.rule && asked.turn == TurnDirection::kClockwise && !asked.backwards &&
+        asked.centre == CentreCell::kEmpty) {
+        options.convention.turn = key.rule->turn;
+        options.convention.backwards = key.rule->backwards;
+        options.convention.centre = key.rule->centre;
+    }
     if (!key.failure) {
         key.failure = TurnDiffers(key, options.convention.turn);
     }

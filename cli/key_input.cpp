@@ -10,6 +10,12 @@
 namespace zilmarin::cli {
 
 namespace {
+KeyInput Failed(Failure failure) {
+    KeyInput input;
+    input.failure = std::move(failure);
+    return input;
+}
+
 KeyInput Read(std::optional<SquareStencil> grille, std::optional<std::u16string> cryptogram,
               std::optional<TurnDirection> turn) {
     KeyInput input;
@@ -22,8 +28,7 @@ KeyInput Read(std::optional<SquareStencil> grille, std::optional<std::u16string>
 
 KeyInput Refused(const KeyFormProblem& problem) {
     const int code = problem.fault == KeyFormProblem::Fault::kSideDiffers ? EX_USAGE : EX_DATAERR;
-    return {std::nullopt, std::nullopt, std::nullopt, Failure{code, messages::KeyRefused(problem)},
-            std::nullopt};
+    return Failed(Failure{code, messages::KeyRefused(problem)});
 }
 }  // namespace
 
@@ -38,9 +43,7 @@ KeyInput ParseKeyText(std::u16string_view text, int side) {
 KeyInput ReadKeyArgument(const std::string& key_text, int side) {
     const Utf8Decoding decoded = DecodeUtf8(key_text);
     if (decoded.bad_byte_offset) {
-        return {std::nullopt, std::nullopt, std::nullopt,
-                Failure{EX_DATAERR, messages::NotUtf8("--key", *decoded.bad_byte_offset)},
-                std::nullopt};
+        return Failed(Failure{EX_DATAERR, messages::NotUtf8("--key", *decoded.bad_byte_offset)});
     }
     return ParseKeyText(decoded.text, side);
 }
@@ -48,14 +51,12 @@ KeyInput ReadKeyArgument(const std::string& key_text, int side) {
 KeyInput ReadKeyFile(const std::string& path, int side) {
     ReadResult file = ReadInput(path);
     if (file.failure) {
-        return {std::nullopt, std::nullopt, std::nullopt, file.failure, std::nullopt};
+        return Failed(*file.failure);
     }
     Utf8Decoding decoded = DecodeUtf8(WithoutByteOrderMark(file.bytes.View()));
     file.bytes.Release();
     if (decoded.bad_byte_offset) {
-        return {std::nullopt, std::nullopt, std::nullopt,
-                Failure{EX_DATAERR, messages::NotUtf8(path, *decoded.bad_byte_offset)},
-                std::nullopt};
+        return Failed(Failure{EX_DATAERR, messages::NotUtf8(path, *decoded.bad_byte_offset)});
     }
     return SplitKeyFile(std::move(decoded.text), path, side);
 }
@@ -63,13 +64,14 @@ KeyInput ReadKeyFile(const std::string& path, int side) {
 KeyInput SplitKeyFile(std::u16string text, const std::string& path, int side) {
     KeyFileReading reading = ReadKeyFileText(std::move(text), side);
     if (reading.no_key) {
-        return {std::nullopt, std::nullopt, std::nullopt,
-                Failure{EX_DATAERR, messages::KeyFileWithoutKey(path)}, std::nullopt};
+        return Failed(Failure{EX_DATAERR, messages::KeyFileWithoutKey(path)});
     }
     if (!reading.grille) {
         return Refused(reading.form_problem);
     }
-    return Read(std::move(reading.grille), std::move(reading.cryptogram), reading.turn);
+    KeyInput input = Read(std::move(reading.grille), std::move(reading.cryptogram), reading.turn);
+    input.rule = reading.rule;
+    return input;
 }
 
 std::optional<Failure> TurnDiffers(const KeyInput& key, TurnDirection asked) {

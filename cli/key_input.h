@@ -25,6 +25,8 @@ struct KeyInput {
     std::optional<Failure> failure;
     // The way the stencil turns, where the key's form tells it (turns).
     std::optional<TurnDirection> turn;
+    // The rule a key file says it was saved under.
+    std::optional<GrilleRule> rule;
 };
 
 // A refusal when the key's form tells another turn than the one asked for.

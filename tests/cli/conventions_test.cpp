@@ -23,6 +23,10 @@ using testing::TempFolder;
 TEST(Conventions, EachOptionOnTheCommandLine) {
     TempFolder folder;
     const std::string drawing = folder.Write("drawing.key", "#...\n...#\n.#.#\n....\n");
+    // As the window saves a key and its cryptogram under another rule.
+    const std::string ruled = folder.Write(
+        "ruled.txt", "rule: ccw forwards centre-empty\n0010110000000101001000000\n"
+                     "GSATBCMHINJODUEVWFPQKRLX\n");
     struct Case {
         std::string arguments;
         std::string input;
@@ -43,6 +47,7 @@ TEST(Conventions, EachOptionOnTheCommandLine) {
         {"encrypt --letters-only --groups --key-file '" + drawing + "' -",
          "Ab, c! d-e f\ng h i j k l m n o p.", "1000000101010000\nAMNEI FJBKC ODPGH L\n"},
         {"decrypt --groups --key 1000000101010000 -", "AMNEI FJBKC\nODPGH L", "ABCDEFGHIJKLMNOP\n"},
+        {"decrypt --key-file '" + ruled + "'", "", "ABCDEFGHIJKLMNOPQRSTUVWX\n"},
         {"show --as positions 1000000101010000", "", "1,1 2,4 3,2 3,4\n"},
         {"show --as numbers --side 5 '1,3 1,5 2,1 3,4 4,1 4,4'", "", "3 5 6 14 16 19\n"},
         {"show --as drawing '1 8 10 12'", "", "#...\n...#\n.#.#\n....\n"},

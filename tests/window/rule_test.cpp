@@ -2,6 +2,7 @@
 // by the buttons' runs on the board, refused in its own words, and kept in the
 // key file. The grilles are those worked by hand in
 // tests/grille/convention_test.cpp.
+#include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,7 +96,10 @@ void RuleTest::decryptionPlaysTheChosenRule() {
     QCOMPARE(form->TableModel().RowCount(), side);
     QCOMPARE(form->TableModel().ColumnCount(), side);
     QCOMPARE(c.settings_table_width->value(), 2);
-    // The title names the rule at the key's size.
+    // The status line and the title name the rule at the key's size.
+    const auto* const summary = form->findChild<QLabel*>(QStringLiteral("rule_summary"));
+    QCOMPARE(summary->text(), title);
+    QVERIFY(summary->isVisible());
     QVERIFY2(form->windowTitle().endsWith(title), qPrintable(form->windowTitle()));
 }
 
@@ -109,6 +113,8 @@ void RuleTest::encryptionUnderARuleDecryptsBack() {
     ChooseRule(*form, {QStringLiteral("rule_counter_clockwise"), QStringLiteral("rule_backwards"),
                        QStringLiteral("rule_odd"), QStringLiteral("rule_centre_letter")});
     c.edit_source_text->SetText(QStringLiteral(u"Встреча у мельницы"));
+    // The field takes one block of the rule: 7 × 7 with the centre.
+    QCOMPARE(c.label_source_text->text(), QStringLiteral(u"Исходный текст (18 из 49)"));
     QTest::mouseClick(c.Button1, Qt::LeftButton);
     QCOMPARE(c.edit_key_text->Text().size(), 49);
     QCOMPARE(c.edit_kriptogramma_text->Text().size(), 49);
@@ -120,6 +126,9 @@ void RuleTest::encryptionUnderARuleDecryptsBack() {
     ChooseRule(*form, {QStringLiteral("rule_clockwise"), QStringLiteral("rule_forwards"),
                        QStringLiteral("rule_even")});
     QVERIFY(!form->windowTitle().contains(u"Решётка"));
+    QVERIFY(!form->findChild<QLabel*>(QStringLiteral("rule_summary"))->isVisible());
+    // The decrypted text stays whole, longer than the window's block.
+    QCOMPARE(c.label_source_text->text(), QStringLiteral(u"Исходный текст (49 из 36)"));
 }
 
 void RuleTest::aRuleRefusesInItsOwnWords() {

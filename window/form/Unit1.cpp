@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QUrl>
 
+#include "grille/convention.h"
 #include "grille/input_checks.h"
 #include "window/form/form_run_window.h"
 #include "window/form/frame_centring.h"
@@ -41,6 +43,12 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent)
     run_window_ = std::make_unique<FormRunWindow>(*this, *step_display_, *random_);
     engine_ = std::make_unique<GrilleEngine>(*run_window_);
     menuBar()->setObjectName(QStringLiteral("menu_bar"));
+    // Below the client area, so that no control leaves its place: shown only
+    // while another rule than the window's is in force.
+    rule_summary_ = new QLabel(this);
+    rule_summary_->setObjectName(QStringLiteral("rule_summary"));
+    statusBar()->addWidget(rule_summary_, 1);
+    statusBar()->hide();
     menus_ = BuildMenus(*menuBar(), *this);
     // Only the size slider and the commands could pull the boards from under a
     // run or a solve; everything else stays usable while they go on.
@@ -112,19 +120,32 @@ void TForm1::settings_table_widthChange() {
     label_table_width->setText(messages::TableWidthCaption(size));
     label_table_width->adjustSize();
     if (!rule_.IsWindows()) {
-        ShowRunStateInTitle();  // the rule's side follows the size
+        ShowRule();  // the rule's side follows the size
     }
     table_model_.SetColumnCount(size);
     table_model_.SetRowCount(size);
     RefreshBoard();
-    const int limit = 4 * size * size;
+    LimitSource(true);
+}
+
+void TForm1::LimitSource(bool cut) {
+    // One block of the rule: 4N² under the window's own.
+    const int limit =
+        static_cast<int>(BlockLength(rule_.ForSize(settings_table_width->value())));
     edit_source_text->SetUserLimit(limit);
     const QString source = edit_source_text->Text();
-    if (source.size() > limit) {
+    if (cut && source.size() > limit) {
         edit_source_text->SetText(source.left(limit));
     } else {
         edit_source_textChange();
     }
+}
+
+void TForm1::ShowRule() {
+    const QString summary = RuleSummary(rule_, settings_table_width->value());
+    rule_summary_->setText(summary);
+    statusBar()->setVisible(!summary.isEmpty());
+    ShowRunStateInTitle();
 }
 
 void TForm1::settings_animation_speedChange() {
@@ -263,8 +284,13 @@ void TForm1::ShowRunStateInTitle() {
 }
 
 void TForm1::SetRule(const GrilleRule& rule) {
+    if (rule == rule_) {
+        return;
+    }
     rule_ = rule;
-    ShowRunStateInTitle();
+    ShowRule();
+    // A text the field holds is never cut for a rule: the program may have set it.
+    LimitSource(false);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

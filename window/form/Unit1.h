@@ -97,6 +97,11 @@ private:
     template <typename Run>
     void RunLocked(Run run);
     void RefreshBoard();
+    // The source field takes one block of the rule at the slider's size; with
+    // `cut`, a longer text is cut to it, as the size slider cuts it.
+    void LimitSource(bool cut);
+    // The rule in the status line and the title.
+    void ShowRule();
     // The title tells when a run is held, and at which step.
     void ShowRunStateInTitle();
 
@@ -119,6 +124,7 @@ private:
     std::unique_ptr<BusyState> busy_;
     QString title_;
     GrilleRule rule_;
+    QLabel* rule_summary_ = nullptr;
 };
 
 // The one main window, from its creation to the end of the program.
