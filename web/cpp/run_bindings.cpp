@@ -1,20 +1,25 @@
-// What the page calls in the run module: the two runs, the checks before them,
-// text files opened and saved, and the stencil's sheet drawn from the key.
+// What the page calls in the run module: the two runs and the grille's rule
+// they play, the checks before them, text files opened and saved, and the
+// stencil's sheet drawn from the key.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/final_line_break.h"
 #include "common/key_file.h"
 #include "common/paper/stencil_sheet.h"
+#include "common/rule_words.h"
 #include "common/utf8.h"
 #include "engine/grille_engine.h"
 #include "engine/stencil_board.h"
 #include "grille/convention.h"
 #include "grille/input_checks.h"
 #include "grille/key_format.h"
+#include "grille/key_forms.h"
+#include "grille/key_size.h"
 #include "web/cpp/text_io.h"
 #include "web/cpp/web_run_window.h"
 
@@ -27,11 +32,46 @@ struct Program {
 };
 std::unique_ptr<Program> program;
 
-// A key as digits, row by row: the stencil's holes as "1", or nothing when the
-// text is no key of 4N² digits.
-std::u16string StencilDigits(std::u16string_view text) {
-    const zilmarin::KeyReading reading = zilmarin::ParseKey(text);
-    return reading.stencil ? zilmarin::KeyText(*reading.stencil) : std::u16string{};
+zilmarin::InterfaceLanguage LanguageOf(int english) {
+    return english != 0 ? zilmarin::InterfaceLanguage::kEnglish
+                        : zilmarin::InterfaceLanguage::kRussian;
+}
+
+std::u16string Text(const zilmarin::PhraseLine& line, int english) {
+    return zilmarin::DecodeUtf8(zilmarin::Words(line, LanguageOf(english))).text;
+}
+
+// Digits of a square key of any side, as a found key is drawn.
+std::optional<zilmarin::SquareStencil> SquareKey(std::u16string_view text) {
+    zilmarin::KeyFormReading reading = zilmarin::ReadKeyForms(text);
+    if (reading.form != zilmarin::KeyForm::kDigits) {
+        return std::nullopt;
+    }
+    return std::move(reading.stencil);
+}
+
+// The key field's stencil under the page's rule: the window's own takes 4N²
+// digits as the window reads them, another any square of digits. Nothing, and
+// why, when the text is no such key.
+std::optional<zilmarin::SquareStencil> RuleKey(std::u16string_view text,
+                                               zilmarin::InputRefusal& refusal) {
+    if (text.empty()) {
+        refusal = zilmarin::InputRefusal::kKeyEmpty;
+        return std::nullopt;
+    }
+    if (program->window.Rule().IsWindows()) {
+        const zilmarin::KeyReading reading = zilmarin::ParseKey(text);
+        if (reading.stencil) {
+            return zilmarin::SquareOf(*reading.stencil);
+        }
+        refusal = zilmarin::InputRefusal::kKeyWrongLength;
+        return std::nullopt;
+    }
+    std::optional<zilmarin::SquareStencil> key = SquareKey(text);
+    if (!key) {
+        refusal = zilmarin::InputRefusal::kKeyNotSquare;
+    }
+    return key;
 }
 
 }  // namespace
@@ -43,15 +83,50 @@ EMSCRIPTEN_KEEPALIVE void zl_start(std::uint32_t seed_high, std::uint32_t seed_l
     program = std::make_unique<Program>((std::uint64_t{seed_high} << 32) | seed_low);
 }
 
-// zilmarin::InputRefusal as a number (0: none).
+// The rule chosen in the page's dialog; the page hears of it as of a rule
+// that a decryption's key sets.
+EMSCRIPTEN_KEEPALIVE void zl_set_rule(int counter_clockwise, int backwards, int odd_side,
+                                      int centre_letter) {
+    program->window.SetRule(
+        {counter_clockwise != 0 ? zilmarin::TurnDirection::kCounterClockwise
+                                : zilmarin::TurnDirection::kClockwise,
+         backwards != 0, odd_side != 0,
+         centre_letter != 0 ? zilmarin::CentreCell::kLastCharacter : zilmarin::CentreCell::kEmpty});
+}
+
+// The rule at the size the slider has, in the page's language (1: English);
+// nothing for the window's own.
+EMSCRIPTEN_KEEPALIVE void zl_rule_summary(int english) {
+    const zilmarin::GrilleRule rule = program->window.Rule();
+    zilmarin::web::SetResult(
+        rule.IsWindows()
+            ? std::u16string{}
+            : Text(zilmarin::ConventionLine(rule.ForSize(program->window.TableWidth())), english));
+}
+
+// zilmarin::InputRefusal as a number (0: none), under the page's rule.
 EMSCRIPTEN_KEEPALIVE int zl_check_encrypt(const std::uint16_t* source, int length) {
-    return static_cast<int>(zilmarin::CheckEncryptInput(zilmarin::web::FromPage(source, length)));
+    return static_cast<int>(zilmarin::CheckEncryptInput(zilmarin::web::FromPage(source, length),
+                                                        program->window.Rule(),
+                                                        program->window.TableWidth()));
 }
 EMSCRIPTEN_KEEPALIVE int zl_check_decrypt(const std::uint16_t* key, int key_length,
                                           const std::uint16_t* cryptogram, int cryptogram_length) {
-    return static_cast<int>(
-        zilmarin::CheckDecryptInput(zilmarin::web::FromPage(key, key_length),
-                                    zilmarin::web::FromPage(cryptogram, cryptogram_length)));
+    return static_cast<int>(zilmarin::CheckDecryptInput(
+        zilmarin::web::FromPage(key, key_length),
+        zilmarin::web::FromPage(cryptogram, cryptogram_length), program->window.Rule()));
+}
+
+// The words of a refusal that only a rule other than the window's gives
+// (result), in the page's language; nothing for the others, which the page
+// words as the window does.
+EMSCRIPTEN_KEEPALIVE void zl_rule_refusal(int refusal, int key_length, int cryptogram_length,
+                                          int english) {
+    const std::optional<zilmarin::PhraseLine> line = zilmarin::RuleRefusalLine(
+        static_cast<zilmarin::InputRefusal>(refusal), static_cast<std::size_t>(key_length),
+        static_cast<std::size_t>(cryptogram_length), program->window.Rule(),
+        program->window.TableWidth());
+    zilmarin::web::SetResult(line ? Text(*line, english) : std::u16string{});
 }
 
 EMSCRIPTEN_KEEPALIVE void zl_encrypt() {
@@ -75,7 +150,8 @@ EMSCRIPTEN_KEEPALIVE void zl_show_size(int size) {
 // source field. Returns -1 for bytes that are no UTF-8 (result: the offset of
 // the first bad byte); 1 for a key file, its
 // result the key's digits, a line feed and the cryptogram; 0 for a text, its
-// result the text without its final line break.
+// result the text without its final line break. A key file sets the rule it
+// says; a key of an odd side that says none turns the page's rule odd.
 EMSCRIPTEN_KEEPALIVE int zl_open_text(const char* bytes, int length) {
     const std::string_view file(bytes, length > 0 ? static_cast<std::size_t>(length) : 0);
     const std::string_view text = zilmarin::WithoutByteOrderMark(file);
@@ -88,54 +164,75 @@ EMSCRIPTEN_KEEPALIVE int zl_open_text(const char* bytes, int length) {
         return -1;
     }
     const zilmarin::KeyFileReading reading = zilmarin::ReadKeyFileText(decoded.text);
-    if (reading.stencil) {
-        zilmarin::web::SetResult(zilmarin::KeyText(*reading.stencil) + u'\n' +
-                                 reading.cryptogram.value_or(u""));
+    const bool odd = reading.grille && reading.grille->side % 2 != 0 &&
+                     reading.grille->side / 2 >= zilmarin::kMinGrilleSize;
+    if (reading.stencil || odd) {
+        std::optional<zilmarin::GrilleRule> rule = reading.rule;
+        if (odd && !rule) {
+            rule = program->window.Rule();
+            rule->odd_side = true;
+        }
+        if (rule) {
+            program->window.SetRule(*rule);
+        }
+        zilmarin::web::SetResult(
+            zilmarin::KeyFormText(*reading.grille, zilmarin::KeyLayout::kDigits) + u'\n' +
+            reading.cryptogram.value_or(u""));
         return 1;
     }
     zilmarin::web::SetResult(std::u16string(zilmarin::WithoutFinalLineBreak(decoded.text)));
     return 0;
 }
 
-// The bytes that saving writes: the key, then the cryptogram, a line each, in
-// UTF-8. Read them with zl_bytes_data / zl_bytes_length.
+// The bytes that saving writes: the page's rule when it is not the window's,
+// the key, then the cryptogram, a line each, in UTF-8. Read them with
+// zl_bytes_data / zl_bytes_length.
 EMSCRIPTEN_KEEPALIVE void zl_key_file_bytes(const std::uint16_t* key, int key_length,
                                             const std::uint16_t* cryptogram,
                                             int cryptogram_length) {
-    zilmarin::web::SetBytes(zilmarin::EncodeUtf8(
-        zilmarin::KeyFileText(zilmarin::web::FromPage(key, key_length),
-                              zilmarin::web::FromPage(cryptogram, cryptogram_length))));
+    zilmarin::web::SetBytes(zilmarin::EncodeUtf8(zilmarin::KeyFileText(
+        zilmarin::web::FromPage(key, key_length),
+        zilmarin::web::FromPage(cryptogram, cryptogram_length), program->window.Rule())));
 }
 
-// Puts the key's stencil on the board, as a found key is put into the window.
+// Puts the key's stencil on the board, any side, as a found key is put into
+// the window.
 EMSCRIPTEN_KEEPALIVE void zl_put_stencil(const std::uint16_t* key, int length) {
-    const std::u16string digits = StencilDigits(zilmarin::web::FromPage(key, length));
-    if (digits.empty()) {
+    const std::optional<zilmarin::SquareStencil> stencil =
+        SquareKey(zilmarin::web::FromPage(key, length));
+    if (!stencil) {
         return;
     }
-    zilmarin::DrawStencil(program->window.TableBlock(), digits);
+    zilmarin::DrawStencil(program->window.TableBlock(),
+                          zilmarin::KeyFormText(*stencil, zilmarin::KeyLayout::kDigits));
     program->window.SendChanges();
 }
 
-// The key's holes, "1" and "0" row by row, or nothing when it is no key.
-EMSCRIPTEN_KEEPALIVE void zl_stencil_digits(const std::uint16_t* key, int length) {
-    zilmarin::web::SetResult(StencilDigits(zilmarin::web::FromPage(key, length)));
+// The key field's holes under the page's rule, "1" and "0" row by row (result).
+// Returns 0, or the zilmarin::InputRefusal that the text is no key for.
+EMSCRIPTEN_KEEPALIVE int zl_stencil_digits(const std::uint16_t* key, int length) {
+    zilmarin::InputRefusal refusal = zilmarin::InputRefusal::kNone;
+    const std::optional<zilmarin::SquareStencil> stencil =
+        RuleKey(zilmarin::web::FromPage(key, length), refusal);
+    zilmarin::web::SetResult(stencil ? zilmarin::KeyFormText(*stencil, zilmarin::KeyLayout::kDigits)
+                                     : u"");
+    return static_cast<int>(refusal);
 }
 
 // The key's stencil sheet as the window exports it, one SVG picture of both
-// pages at the default cell, in the page's language (1: English); its UTF-8
-// bytes, nothing when the text is no key.
+// pages at the default cell, turned as the page's rule turns it, in the page's
+// language (1: English); its UTF-8 bytes, nothing when the text is no key.
 EMSCRIPTEN_KEEPALIVE void zl_stencil_sheet_svg(const std::uint16_t* key, int length, int english) {
-    const zilmarin::KeyReading reading = zilmarin::ParseKey(zilmarin::web::FromPage(key, length));
-    if (!reading.stencil) {
+    zilmarin::InputRefusal refusal = zilmarin::InputRefusal::kNone;
+    const std::optional<zilmarin::SquareStencil> stencil =
+        RuleKey(zilmarin::web::FromPage(key, length), refusal);
+    if (!stencil) {
         zilmarin::web::SetBytes({});
         return;
     }
     zilmarin::web::SetBytes(zilmarin::paper::StencilSheetSvg(
-        zilmarin::SquareOf(*reading.stencil), zilmarin::TurnDirection::kClockwise,
-        zilmarin::paper::StencilSheet::kDefaultCellMm,
-        english != 0 ? zilmarin::InterfaceLanguage::kEnglish
-                     : zilmarin::InterfaceLanguage::kRussian));
+        *stencil, program->window.Rule().turn, zilmarin::paper::StencilSheet::kDefaultCellMm,
+        LanguageOf(english)));
 }
 
 }  // extern "C"

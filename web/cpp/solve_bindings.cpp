@@ -28,13 +28,17 @@ EM_JS(void, zl_js_progress, (const char16_t* text, int text_length, const char16
 EM_JS(void, zl_js_verdict, (const char16_t* text, int text_length, const char16_t* key,
                             int key_length, const char16_t* lines, int lines_length,
                             const char16_t* drawing, int drawing_length, int message_start,
-                            int message_length, int size, int convincing, int fits_the_window,
+                            int message_length, int size, int counter_clockwise, int backwards,
+                            int odd_side, int centre_letter, int convincing, int fits_the_window,
                             int reads_as_nothing), {
     Module.zlVerdict({
         text: Module.zlText(text, text_length), key: Module.zlText(key, key_length),
         lines: Module.zlText(lines, lines_length), keyDrawing: Module.zlText(drawing, drawing_length),
-        messageStart: message_start, messageLength: message_length, size, convincing: convincing !== 0,
-        fitsTheWindow: fits_the_window !== 0, readsAsNothing: reads_as_nothing !== 0
+        messageStart: message_start, messageLength: message_length, size,
+        rule: { counterClockwise: counter_clockwise !== 0, backwards: backwards !== 0,
+                oddSide: odd_side !== 0, centreLetter: centre_letter !== 0 },
+        convincing: convincing !== 0, fitsTheWindow: fits_the_window !== 0,
+        readsAsNothing: reads_as_nothing !== 0
     });
 });
 // clang-format on
@@ -76,11 +80,16 @@ void SendVerdict(const analysis::SolveResult& result,
         drawn.holes.push_back(digit == u'1' ? 1 : 0);
     }
     const std::u16string drawing = zilmarin::KeyFormText(drawn, zilmarin::KeyLayout::kDrawing);
+    // The board that takes the result: its N, and the rule it plays.
+    const zilmarin::GrilleRule rule = zilmarin::RuleOf(result.convention);
     zl_js_verdict(result.text.data(), Length(result.text), result.key.data(), Length(result.key),
                   lines.data(), Length(lines), drawing.data(), Length(drawing),
                   static_cast<int>(result.message_start), static_cast<int>(result.message_length),
-                  result.size, analysis::Convincing(result) ? 1 : 0,
-                  analysis::FitsTheWindow(result) ? 1 : 0,
+                  result.convention.side / 2,
+                  rule.turn == zilmarin::TurnDirection::kCounterClockwise ? 1 : 0,
+                  rule.backwards ? 1 : 0, rule.odd_side ? 1 : 0,
+                  rule.centre == zilmarin::CentreCell::kLastCharacter ? 1 : 0,
+                  analysis::Convincing(result) ? 1 : 0, analysis::FitsTheWindow(result) ? 1 : 0,
                   analysis::ReadsAsNothing(result) ? 1 : 0);
 }
 

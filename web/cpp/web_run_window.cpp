@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+#include "grille/key_size.h"
+
 // The page's side of each call is Module.zlPage (web/src/run_module.ts).
 // clang-format off
 EM_JS(int, zl_js_number, (int which), { return Module.zlPage.number(which); });
@@ -34,6 +36,9 @@ EM_JS(void, zl_js_cell, (int column, int row, const char16_t* units, int length)
 // unwinding of the stack.
 EM_JS(int, zl_js_show_step, (int left, int top, int right, int bottom, double pause_ms), {
     return Module.zlPage.showStep(left, top, right, bottom, pause_ms) ? 1 : 0;
+});
+EM_JS(void, zl_js_rule, (int counter_clockwise, int backwards, int odd_side, int centre_letter), {
+    Module.zlPage.rule(counter_clockwise !== 0, backwards !== 0, odd_side !== 0, centre_letter !== 0);
 });
 EM_ASYNC_JS(void, zl_js_wait, (), {
     await Module.zlPage.waitStep();
@@ -92,6 +97,14 @@ std::u16string WebRunWindow::CryptogramText() const {
 }
 void WebRunWindow::SetCryptogramText(std::u16string_view text) {
     WriteField(kCryptogram, text);
+}
+
+void WebRunWindow::SetRule(const GrilleRule& rule) {
+    // Kept as its convention plays it: an even side has no centre, so that a
+    // key that made the side even may leave the window's own rule.
+    rule_ = RuleOf(rule.ForSize(kMinGrilleSize));
+    zl_js_rule(rule_.turn == TurnDirection::kCounterClockwise ? 1 : 0, rule_.backwards ? 1 : 0,
+               rule_.odd_side ? 1 : 0, rule_.centre == CentreCell::kLastCharacter ? 1 : 0);
 }
 
 void WebRunWindow::ShowStep(int column, int row, int pause_ms) {

@@ -7,6 +7,7 @@
 #include "common/step_schedule.h"
 #include "engine/board.h"
 #include "engine/run_window.h"
+#include "grille/convention.h"
 #include "grille/random_source.h"
 
 namespace zilmarin::web {
@@ -43,6 +44,10 @@ public:
 
     RandomSource& Random() override { return *random_; }
 
+    // The rule beside the size slider, which the page's control shows.
+    GrilleRule Rule() const override { return rule_; }
+    void SetRule(const GrilleRule& rule) override;
+
     // The idle board follows the size slider: N × N empty-looking cells.
     void ShowSize(int size);
     // Sends the page the cells that changed since it last saw the board.
@@ -60,6 +65,7 @@ private:
     Board::Revision sent_ = 0;
     std::unique_ptr<RandomSource> random_;
     StepSchedule schedule_;
+    GrilleRule rule_;
 };
 
 }  // namespace zilmarin::web

@@ -2,7 +2,8 @@
 // stencil exported as a drawing: the same files as the desktop program's.
 import type { Form } from './form';
 import { messages } from './page_texts';
-import type { RunModule } from './run_module';
+import { refusalWords } from './refusal_words';
+import { Refusal, type RunModule } from './run_module';
 import { language, tr } from './texts';
 import { showWarning } from './warning';
 
@@ -35,16 +36,13 @@ export async function openText(form: Form, run: RunModule, file: File): Promise<
   }
 }
 
-// The key, read as the window reads it: the stencil's digits, or a warning.
+// The key, read as the window reads it under the page's rule: the stencil's
+// digits, or a warning.
 async function stencilDigits(form: Form, run: RunModule): Promise<string | null> {
   const key = form.key.text;
-  if (key === '') {
-    await showWarning(messages.keyEmpty());
-    return null;
-  }
-  const digits = run.stencilDigits(key);
-  if (digits === '') {
-    await showWarning(messages.keyWrongLength(key.length));
+  const { refusal, digits } = run.stencilDigits(key);
+  if (refusal !== Refusal.None) {
+    await showWarning(refusalWords(run, refusal, key, ''));
     return null;
   }
   return digits;
@@ -59,10 +57,12 @@ export async function saveKeyAndCryptogram(form: Form, run: RunModule): Promise<
     await showWarning(messages.cryptogramEmpty());
     return;
   }
-  if ((await stencilDigits(form, run)) === null) {
+  // The key as one line of digits, whatever spaces or breaks the field has.
+  const digits = await stencilDigits(form, run);
+  if (digits === null) {
     return;
   }
-  download(run.keyFileBytes(form.key.text, form.cryptogram.text), tr('криптограмма.txt'), 'text/plain;charset=utf-8');
+  download(run.keyFileBytes(digits, form.cryptogram.text), tr('криптограмма.txt'), 'text/plain;charset=utf-8');
 }
 
 export async function exportStencil(form: Form, run: RunModule): Promise<void> {

@@ -13,6 +13,7 @@ const byId = <T extends HTMLElement>(id: string) => document.getElementById(id) 
 
 export class Form {
   readonly widthSlider = byId<HTMLInputElement>('settings_table_width');
+  readonly ruleButton = byId<HTMLButtonElement>('action_rule');
   readonly speedSlider = byId<HTMLInputElement>('settings_animation_speed');
   readonly source = new ProgramField(byId<HTMLInputElement>('edit_source_text'));
   readonly key = new ProgramField(byId<HTMLTextAreaElement>('edit_key_text'));
@@ -136,6 +137,7 @@ export class Form {
       this.encryptButton,
       this.decryptButton,
       this.widthSlider,
+      this.ruleButton,
       this.openButton,
       this.saveButton,
       this.exportButton,

@@ -4,7 +4,8 @@ import { CheckDialog, checkTexts } from './check_dialog';
 import { exportStencil, openText, saveKeyAndCryptogram } from './files';
 import { Form } from './form';
 import { registerServiceWorker } from './offline';
-import { messages } from './page_texts';
+import { refusalWords } from './refusal_words';
+import { RuleDialog, ruleTexts } from './rule_dialog';
 import { Refusal, RunModule, RunPage } from './run_module';
 import { SolveUi } from './solve_ui';
 import { Language, browserLanguage, language, setLanguage, tr } from './texts';
@@ -15,6 +16,8 @@ declare const PROGRAM_VERSION: string;
 
 const form = new Form();
 const fields = [form.source, form.key, form.cryptogram];
+// Made once the run module, which holds the rule, has loaded.
+let rules: RuleDialog | null = null;
 
 const page: RunPage = {
   number: (which) => (which === 0 ? form.size : form.speed),
@@ -36,6 +39,8 @@ const page: RunPage = {
     return waits;
   },
   waitStep: () => form.pacing.wait(),
+  rule: (counterClockwise, backwards, oddSide, centreLetter) =>
+    rules?.heard({ counterClockwise, backwards, oddSide, centreLetter }),
 };
 
 // The seed of the random source: ?seed=N gives the same keys as
@@ -68,10 +73,11 @@ const staticTexts: Array<[string, string]> = [
   ['solve_restore', 'Вернуть прежние поля'],
   ['label_known_words', 'Известные слова (необязательно):'],
   ['label_known_start', 'Начало сообщения (необязательно):'],
-  ['solve_board_note', 'Поля окна принимают один блок решётки со стороной 2N от 4, повёрнутой по часовой стрелке, с текстом, вписанным с начала, поэтому ключ и текст в поля не вставляются: ключ нарисован ниже («#» — отверстие), их можно скопировать.'],
+  ['solve_board_note', 'Решётку окна — чётной стороны 2N, с поворотом по часовой стрелке и текстом с начала — поля принимают одним блоком, а в этой криптограмме их несколько, поэтому ключ и текст в поля не вставляются: ключ нарисован ниже («#» — отверстие), их можно скопировать.'],
   ['notice_maker', 'Учебный шифратор'],
   ...worksheetTexts,
   ...checkTexts,
+  ...ruleTexts,
 ];
 const accessibleNames: Array<[string, string]> = [
   ['settings_table_width', 'Размерность малой решётки'],
@@ -100,6 +106,7 @@ function applyLanguage(chosen: Language): void {
   switcher.lang = other;
   form.showCounters();
   form.showRunState();
+  rules?.showSummary();
 }
 
 async function runLocked(run: () => Promise<void>): Promise<void> {
@@ -120,13 +127,24 @@ async function main(): Promise<void> {
   const asked = new URLSearchParams(location.search).get('lang');
   applyLanguage(asked === 'en' || asked === 'ru' ? asked : browserLanguage(navigator.languages));
   const run = await RunModule.load(page, startSeed());
-  form.onWidthChange = (size) => run.showSize(size);
+  const ruleDialog = new RuleDialog(run);
+  rules = ruleDialog;
+  form.onWidthChange = (size) => {
+    run.showSize(size);
+    // The rule's line names the side the size makes.
+    ruleDialog.showSummary();
+  };
   form.widthChanged();
-  const solve = new SolveUi(form, (key) => run.putStencil(key));
+  const solve = new SolveUi(form, {
+    putStencil: (key) => run.putStencil(key),
+    rule: () => ruleDialog.current,
+    setRule: (rule) => run.setRule(rule),
+  });
 
   form.encryptButton.addEventListener('click', () => {
-    if (run.checkEncrypt(form.source.text) !== Refusal.None) {
-      void showWarning(messages.sourceEmpty());
+    const refusal = run.checkEncrypt(form.source.text);
+    if (refusal !== Refusal.None) {
+      void showWarning(refusalWords(run, refusal, '', ''));
       return;
     }
     void runLocked(() => run.encrypt());
@@ -134,24 +152,14 @@ async function main(): Promise<void> {
   form.decryptButton.addEventListener('click', () => {
     const key = form.key.text;
     const cryptogram = form.cryptogram.text;
-    switch (run.checkDecrypt(key, cryptogram)) {
-      case Refusal.None:
-        void runLocked(() => run.decrypt());
-        return;
-      case Refusal.KeyEmpty:
-        void showWarning(messages.keyEmpty());
-        return;
-      case Refusal.CryptogramEmpty:
-        void showWarning(messages.cryptogramEmpty());
-        return;
-      case Refusal.KeyWrongLength:
-        void showWarning(messages.keyWrongLength(key.length));
-        return;
-      case Refusal.CryptogramShorterThanKey:
-        void showWarning(messages.cryptogramShorterThanKey(cryptogram.length, key.length));
-        return;
+    const refusal = run.checkDecrypt(key, cryptogram);
+    if (refusal !== Refusal.None) {
+      void showWarning(refusalWords(run, refusal, key, cryptogram));
+      return;
     }
+    void runLocked(() => run.decrypt());
   });
+  form.ruleButton.addEventListener('click', () => ruleDialog.open());
   form.pauseButton.addEventListener('click', () =>
     form.pacing.state === 'paused' ? form.pacing.resume() : form.pacing.pause(),
   );

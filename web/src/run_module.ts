@@ -14,16 +14,30 @@ export interface RunPage {
   // must then wait for waitStep().
   showStep(left: number, top: number, right: number, bottom: number, pauseMs: number): boolean;
   waitStep(): Promise<void>;
+  // The rule the board plays now, set from the page or by a decryption's key.
+  rule(counterClockwise: boolean, backwards: boolean, oddSide: boolean, centreLetter: boolean): void;
+}
+
+// grille/convention.h's GrilleRule; all false is the window's own grille.
+export interface GrilleRule {
+  counterClockwise: boolean;
+  backwards: boolean;
+  oddSide: boolean;
+  // An odd side's centre takes each block's last character.
+  centreLetter: boolean;
 }
 
 interface RunExports extends HeapModule {
   _zl_start(high: number, low: number): void;
+  _zl_set_rule(counterClockwise: number, backwards: number, oddSide: number, centreLetter: number): void;
+  _zl_rule_summary(english: number): void;
+  _zl_rule_refusal(refusal: number, keyLength: number, cryptogramLength: number, english: number): void;
   _zl_check_encrypt(source: number, length: number): number;
   _zl_check_decrypt(key: number, keyLength: number, cryptogram: number, cryptogramLength: number): number;
   _zl_show_size(size: number): void;
   _zl_open_text(bytes: number, length: number): number;
   _zl_key_file_bytes(key: number, keyLength: number, cryptogram: number, cryptogramLength: number): void;
-  _zl_stencil_digits(key: number, length: number): void;
+  _zl_stencil_digits(key: number, length: number): number;
   _zl_put_stencil(key: number, length: number): void;
   _zl_stencil_sheet_svg(key: number, length: number, english: number): void;
   _zl_make_set(
@@ -54,6 +68,9 @@ export enum Refusal {
   CryptogramEmpty,
   KeyWrongLength,
   CryptogramShorterThanKey,
+  KeyNotSquare,
+  CryptogramNotWholeBlocks,
+  OddSideTooLarge,
 }
 
 export type OpenedText =
@@ -88,6 +105,23 @@ export class RunModule {
     return new RunModule(module);
   }
 
+  setRule(rule: GrilleRule): void {
+    const flag = (value: boolean) => (value ? 1 : 0);
+    this.module._zl_set_rule(flag(rule.counterClockwise), flag(rule.backwards), flag(rule.oddSide), flag(rule.centreLetter));
+  }
+  // The rule at the slider's size in the core's words; empty for the window's own.
+  ruleSummary(english: boolean): string {
+    this.module._zl_rule_summary(english ? 1 : 0);
+    return this.result();
+  }
+  // The words of a refusal that only another rule than the window's gives;
+  // empty for the window's own refusals.
+  ruleRefusal(refusal: Refusal, keyLength: number, cryptogramLength: number, english: boolean): string {
+    this.module._zl_rule_refusal(refusal, keyLength, cryptogramLength, english ? 1 : 0);
+    return this.result();
+  }
+
+  // Under the page's rule.
   checkEncrypt(source: string): Refusal {
     return withTexts(this.module, [source], (p, n) => this.module._zl_check_encrypt(p, n));
   }
@@ -127,14 +161,15 @@ export class RunModule {
   putStencil(key: string): void {
     withTexts(this.module, [key], (p, n) => this.module._zl_put_stencil(p, n));
   }
-  // The key's holes as "1" and "0" row by row; empty when the text is no key.
-  stencilDigits(key: string): string {
-    withTexts(this.module, [key], (p, n) => this.module._zl_stencil_digits(p, n));
-    return this.result();
+  // The key's holes under the page's rule, "1" and "0" row by row, or why
+  // the text is no key.
+  stencilDigits(key: string): { refusal: Refusal; digits: string } {
+    const refusal = withTexts(this.module, [key], (p, n) => this.module._zl_stencil_digits(p, n));
+    return { refusal, digits: this.result() };
   }
 
-  // The key's stencil sheet as an SVG file's bytes, as the window exports it;
-  // empty when the text is no key.
+  // The key's stencil sheet as an SVG file's bytes, as the window exports it,
+  // turned as the page's rule turns; empty when the text is no key.
   stencilSheetSvg(key: string, english: boolean): Uint8Array {
     withTexts(this.module, [key], (p, n) => this.module._zl_stencil_sheet_svg(p, n, english ? 1 : 0));
     return this.bytes();

@@ -1,6 +1,7 @@
 // What the page and the solver's worker say to each other. The worker's words
 // (refusals, warnings, progress, the verdict) come from the C++ core in the
 // page's language, as every front end words them.
+import type { GrilleRule } from './run_module';
 
 export type SolveRequest = {
   // Every answer carries it, so that a cancelled solve's last words are told apart.
@@ -25,8 +26,9 @@ export interface Verdict {
   // the rest is fill, before it for a message written backwards.
   messageStart: number;
   messageLength: number;
-  // N of the window's grille; 0 for another.
+  // The board that takes the result when it fits: its N, and the rule it plays.
   size: number;
+  rule: GrilleRule;
   convincing: boolean;
   fitsTheWindow: boolean;
   // The search gave up: nothing read as any language.

@@ -6,6 +6,7 @@
 // the C++ core, in the page's language.
 import type { Form } from './form';
 import { messages } from './page_texts';
+import type { GrilleRule } from './run_module';
 import type { SolveRequest, Verdict, WorkerMessage } from './solve_messages';
 import { language, tr } from './texts';
 import { showWarning } from './warning';
@@ -17,6 +18,7 @@ type Phase = 'closed' | 'checking' | 'asking' | 'searching' | 'verdict';
 
 interface FieldsBefore {
   size: number;
+  rule: GrilleRule;
   key: string;
   source: string;
   board: BoardCopy;
@@ -28,6 +30,13 @@ interface BoardCopy {
 }
 
 const byId = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
+
+// What the solve asks of the run module: the board and the rule beside the size.
+export interface SolveBoard {
+  putStencil(key: string): void;
+  rule(): GrilleRule;
+  setRule(rule: GrilleRule): void;
+}
 
 export class SolveUi {
   private worker: Worker | null = null;
@@ -48,7 +57,7 @@ export class SolveUi {
 
   constructor(
     private readonly form: Form,
-    private readonly putStencil: (key: string) => void,
+    private readonly board: SolveBoard,
   ) {
     byId('solve_cancel').addEventListener('click', () => this.cancel());
     this.closeButton.addEventListener('click', () => this.close());
@@ -196,7 +205,7 @@ export class SolveUi {
         break;
       case 'progress':
         if (message.key !== '') {
-          this.putStencil(message.key);
+          this.board.putStencil(message.key);
         }
         this.show({ best: message.text, elapsed: message.elapsed });
         break;
@@ -276,11 +285,18 @@ export class SolveUi {
       return;
     }
     const form = this.form;
-    this.fieldsBefore = { size: form.size, key: form.key.text, source: form.source.text, board: this.copyBoard() };
-    // As a decryption leaves them: the size from the key, the stencil on the
-    // board, the key, and the whole text, its fill included.
+    this.fieldsBefore = {
+      size: form.size,
+      rule: this.board.rule(),
+      key: form.key.text,
+      source: form.source.text,
+      board: this.copyBoard(),
+    };
+    // As a decryption leaves them: the rule and the size from the key, the
+    // stencil on the board, the key, and the whole text, its fill included.
+    this.board.setRule(verdict.rule);
     form.setSize(verdict.size);
-    this.putStencil(verdict.key);
+    this.board.putStencil(verdict.key);
     form.key.text = verdict.key;
     form.source.text = verdict.text;
     form.flush();
@@ -296,6 +312,7 @@ export class SolveUi {
     const form = this.form;
     // The size first: its handler cuts the source field and clears the board.
     form.setSize(before.size);
+    this.board.setRule(before.rule);
     form.key.text = before.key;
     form.source.text = before.source;
     form.flush();

@@ -65,8 +65,8 @@ const english: Record<string, string> = {
   'Вернуть прежние поля': 'Put the Fields Back',
   'Найденный текст (серым — дополнение):': 'Text found (fill in grey):',
   'Найденный ключ': 'Key found',
-  'Поля окна принимают один блок решётки со стороной 2N от 4, повёрнутой по часовой стрелке, с текстом, вписанным с начала, поэтому ключ и текст в поля не вставляются: ключ нарисован ниже («#» — отверстие), их можно скопировать.':
-    'The fields take one block of a grille of even side 2N from 4, turned clockwise, with its text written from the start, so the key and the text do not go into the fields: the key is drawn below (“#” is a hole), and both can be copied.',
+  'Решётку окна — чётной стороны 2N, с поворотом по часовой стрелке и текстом с начала — поля принимают одним блоком, а в этой криптограмме их несколько, поэтому ключ и текст в поля не вставляются: ключ нарисован ниже («#» — отверстие), их можно скопировать.':
+    'The fields take the window’s own grille (an even side 2N, turned clockwise, the text written from its start) as one block only, and this cryptogram has several, so the key and the text do not go into the fields: the key is drawn below (“#” is a hole), and both can be copied.',
   'English': 'English',
   'Русский': 'Русский',
   'Задания для класса…': 'Exercises for a Class…',
@@ -95,6 +95,20 @@ const english: Record<string, string> = {
   'Ответ ученика:': "Student's answer:",
   'Файл набора (для своих предложений):': "Set file (for a teacher's own sentences):",
   'Проверить': 'Check',
+  'Правило решётки…': 'Grille rule…',
+  'Правило решётки': 'Grille rule',
+  'Поворот трафарета': 'Turn of the stencil',
+  'по часовой стрелке': 'clockwise',
+  'против часовой стрелки': 'counter-clockwise',
+  'Сообщение': 'Message',
+  'пишется с начала': 'written from its start',
+  'пишется задом наперёд целиком': 'written backwards as a whole',
+  'Сторона доски': 'Board side',
+  'чётная, 2N': 'even, 2N',
+  'нечётная, 2N + 1': 'odd, 2N + 1',
+  'Центр нечётной доски': 'Centre of an odd board',
+  'остаётся пустым': 'left empty',
+  'в нём последний знак блока': "takes the block's last character",
 };
 
 let current: Language = 'ru';
