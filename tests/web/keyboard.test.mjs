@@ -35,13 +35,15 @@ test('Tab goes through the controls in the window’s order, the board first', a
   const page = await openPage(browser);
   await page.getByRole('grid', { name: 'Доска шифрования' }).click();
   const order = [await page.evaluate(() => document.activeElement?.id ?? '')];
-  for (let i = 0; i < 11; ++i) {
+  for (let i = 0; i < 12; ++i) {
     await page.keyboard.press('Tab');
     order.push(await page.evaluate(() => document.activeElement?.id ?? ''));
   }
   assert.deepEqual(order, [
     'table_block',
     'settings_table_width',
+    // The rule's button, beside the size it goes with.
+    'action_rule',
     'settings_animation_speed',
     'edit_source_text',
     'Button1',

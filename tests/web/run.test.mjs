@@ -148,6 +148,7 @@ describe('pause, next step and finish', () => {
     assert.equal(await page.evaluate(() => document.activeElement?.id), 'table_block');
     assert.equal(await button(page, 'Расшифровать').isDisabled(), true);
     assert.equal(await page.getByRole('slider', { name: 'Размерность малой решётки' }).isDisabled(), true);
+    assert.equal(await button(page, 'Правило решётки…').isDisabled(), true);
     await button(page, 'Пауза').click();
     const title = await page.title();
     const match = /^Зильмарин — пауза, шаг (\d+)$/.exec(title);

@@ -3,7 +3,9 @@
 // words, and putting its result into the fields only when asked.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { button, field, openBrowser, openPage, runCli, runCliWords, typeInto, warningText } from './support.mjs';
+import {
+  button, field, openBrowser, openPage, runCli, runCliWords, setSlider, typeInto, waitIdle, warningText,
+} from './support.mjs';
 
 let browser;
 before(async () => {
@@ -86,29 +88,64 @@ test('a class message with this program\'s fill goes in whole, fill and all', as
   await page.close();
 });
 
-test('grilles the board cannot play are read, named and drawn, and stay out of the fields', async () => {
+test('more blocks of the window\'s grille than its fields take are read and drawn, and stay out of them', async () => {
+  // 144 characters through N = 4: three blocks of 64, the last one filled.
+  const [, cryptogram] = runCli(['encrypt', '--size', '4', '--seed', '3', '-'], message).split('\n');
+  assert.equal(cryptogram.length, 192);
+  const page = await openPage(browser);
+  const lines = await solveInPage(page, cryptogram);
+  assert.deepEqual(withoutSeconds(lines), withoutSeconds(cliVerdict(cryptogram)));
+  assert.ok((await page.locator('#best_text').textContent()).startsWith(message.replaceAll(' ', '_')));
+  assert.equal((await page.locator('#solve_key_drawing').textContent()).trim().split('\n').length, 8);
+  assert.equal(await page.locator('#solve_board_note').isVisible(), true);
+  assert.equal(await button(page, 'Вставить в поля').isEnabled(), false);
+  // Enter closes: nothing goes in.
+  await page.keyboard.press('Enter');
+  assert.equal(await page.locator('#solve_panel').isHidden(), true);
+  assert.equal(await field(page, 'Ключ криптограммы').inputValue(), '');
+  await page.close();
+});
+
+test('a grille of another rule goes into the fields with its rule, which the page then decrypts by', async () => {
   const cases = [
-    // 12 × 12 turned counter-clockwise.
-    { args: ['--size', '6', '--turn', 'ccw', '--seed', '3'], grille: 'Решётка: сторона 12, поворот против часовой стрелки.', rows: 12 },
-    // 5 × 5 with its centre left empty: 24 characters.
-    { args: ['--side', '5', '--seed', '8'], grille: 'Решётка: сторона 5, поворот по часовой стрелке, центр пуст.', rows: 5 },
+    {
+      args: ['--size', '6', '--turn', 'ccw', '--seed', '3'], length: 144, size: 6, cells: 144, holes: 36,
+      grille: 'Решётка: сторона 12, поворот против часовой стрелки.',
+    },
+    {
+      // Three blocks of 7 × 7, each with its last character in the centre;
+      // backwards, the fill comes first.
+      args: ['--side', '7', '--centre', 'letter', '--backwards', '--seed', '9'], length: 147, size: 3, cells: 49,
+      holes: 12,
+      grille: 'Решётка: сторона 7, поворот по часовой стрелке, сообщение вписано задом наперёд, в центре последний знак блока.',
+    },
   ];
-  for (const { args, grille, rows } of cases) {
-    const [, cryptogram] = runCli(['encrypt', ...args, '-'], message.slice(0, rows === 5 ? 24 : 144)).split('\n');
+  for (const { args, length, size, cells, holes, grille } of cases) {
+    const [key, cryptogram] = runCli(['encrypt', ...args, '-'], message).split('\n');
     const page = await openPage(browser);
+    await setSlider(page, 'Скорость анимации', 100, 1);
     const lines = await solveInPage(page, cryptogram);
     assert.deepEqual(withoutSeconds(lines), withoutSeconds(cliVerdict(cryptogram)));
     assert.ok(lines.includes(grille), lines.join('\n'));
-    if (rows === 12) {
-      assert.equal(await page.locator('#best_text').textContent(), message.replaceAll(' ', '_'));
-    }
-    assert.equal((await page.locator('#solve_key_drawing').textContent()).trim().split('\n').length, rows);
-    assert.equal(await page.locator('#solve_board_note').isVisible(), true);
-    assert.equal(await button(page, 'Вставить в поля').isEnabled(), false);
-    // Enter closes: nothing goes in.
-    await page.keyboard.press('Enter');
-    assert.equal(await page.locator('#solve_panel').isHidden(), true);
-    assert.equal(await field(page, 'Ключ криптограммы').inputValue(), '');
+    assert.equal(await page.locator('#solve_board_note').isVisible(), false);
+    await button(page, 'Вставить в поля').click();
+    assert.equal(await field(page, 'Ключ криптограммы').inputValue(), key);
+    // The whole text, the fill of a backwards message before it.
+    const text = await field(page, 'Исходный текст').inputValue();
+    assert.equal(text.length, length);
+    assert.ok(text.endsWith(message.replaceAll(' ', '_')), text);
+    assert.equal(await page.locator('#label_table_width').textContent(), `Размерность малой решётки (${size})`);
+    assert.equal(await page.locator('#rule_summary').textContent(), grille);
+    assert.equal(await page.locator('#table_block .cell').count(), cells);
+    assert.equal(await page.locator('#table_block .cell:not(.opaque)').count(), holes);
+    // The rule set, the page's own decryption reads the same text.
+    await button(page, 'Расшифровать').click();
+    await waitIdle(page);
+    assert.equal(await field(page, 'Исходный текст').inputValue(), text);
+    await button(page, 'Вернуть прежние поля').click();
+    assert.equal(await page.locator('#rule_summary').isVisible(), false);
+    assert.equal(await page.locator('#label_table_width').textContent(), 'Размерность малой решётки (5)');
+    assert.deepEqual(page.errors, []);
     await page.close();
   }
 });
