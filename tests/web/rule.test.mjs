@@ -75,17 +75,26 @@ describe('the dialog', () => {
     await page.close();
   });
 
-  test('the rule is said beside the button for the side the size makes, and gone with the window\'s rule', async () => {
+  test('the rule is said beside the button for the side the size makes, and the source takes one block of it', async () => {
     const page = await openPage(browser, '?lang=en');
+    const caption = () => page.locator('#label_source_text').textContent();
     await chooseRule(page, ['counter-clockwise', 'odd, 2N + 1', "takes the block's last character"], 'en');
-    // N = 5: a side of 11.
+    // N = 5: a side of 11, its 121 cells a block.
     assert.equal(await ruleLine(page), "The grille: side 11, turned counter-clockwise, the block's last character in the centre.");
+    assert.equal(await caption(), 'Source text (0 of 121)');
     await setSlider(page, 'Small grille size', 3, 2);
     assert.equal(await ruleLine(page), "The grille: side 7, turned counter-clockwise, the block's last character in the centre.");
     await button(page, 'Русский').click();
     assert.equal(await ruleLine(page), 'Решётка: сторона 7, поворот против часовой стрелки, в центре последний знак блока.');
+    // 49 cells less the empty centre.
+    await chooseRule(page, ['остаётся пустым']);
+    assert.equal(await caption(), 'Исходный текст (0 из 48)');
+    await typeInto(page, 'Исходный текст', 'Я'.repeat(50));
+    assert.equal(await field(page, 'Исходный текст').inputValue(), 'Я'.repeat(48));
+    // Back to the window's rule: nothing said, and 4N² again; a text typed is not cut by a rule.
     await chooseRule(page, ['по часовой стрелке', 'чётная, 2N']);
     assert.equal(await ruleLine(page), '');
+    assert.equal(await caption(), 'Исходный текст (48 из 36)');
     await page.close();
   });
 });

@@ -104,6 +104,13 @@ EMSCRIPTEN_KEEPALIVE void zl_rule_summary(int english) {
             : Text(zilmarin::ConventionLine(rule.ForSize(program->window.TableWidth())), english));
 }
 
+// Characters of one block of the rule at the slider's size: what the source
+// field takes, as in the window.
+EMSCRIPTEN_KEEPALIVE int zl_block_length() {
+    return static_cast<int>(
+        zilmarin::BlockLength(program->window.Rule().ForSize(program->window.TableWidth())));
+}
+
 // zilmarin::InputRefusal as a number (0: none), under the page's rule.
 EMSCRIPTEN_KEEPALIVE int zl_check_encrypt(const std::uint16_t* source, int length) {
     return static_cast<int>(zilmarin::CheckEncryptInput(zilmarin::web::FromPage(source, length),

@@ -61,8 +61,11 @@ export class Form {
   get speed(): number {
     return Number(this.speedSlider.value);
   }
+  // One block of the grille at this size, which the page sets from the
+  // rule: 4N² under the window's own.
+  blockLength: () => number = () => 4 * this.size * this.size;
   get sourceLimit(): number {
-    return 4 * this.size * this.size;
+    return this.blockLength();
   }
 
   // As the slider does: clamped to 2..15, the handler run only on a change.
@@ -76,9 +79,15 @@ export class Form {
 
   widthChanged(): void {
     this.onWidthChange(this.size);
+    this.limitSource(true);
+  }
+
+  // What the user may type into the source field; `cut` cuts a longer text,
+  // which a new rule never does: the program may have set it.
+  limitSource(cut: boolean): void {
     const limit = this.sourceLimit;
     this.source.element.maxLength = limit;
-    if (this.source.text.length > limit) {
+    if (cut && this.source.text.length > limit) {
       this.source.text = this.source.text.slice(0, limit);
       this.source.flush();
     }

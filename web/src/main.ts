@@ -39,8 +39,10 @@ const page: RunPage = {
     return waits;
   },
   waitStep: () => form.pacing.wait(),
-  rule: (counterClockwise, backwards, oddSide, centreLetter) =>
-    rules?.heard({ counterClockwise, backwards, oddSide, centreLetter }),
+  rule: (counterClockwise, backwards, oddSide, centreLetter) => {
+    rules?.heard({ counterClockwise, backwards, oddSide, centreLetter });
+    form.limitSource(false);
+  },
 };
 
 // The seed of the random source: ?seed=N gives the same keys as
@@ -129,6 +131,7 @@ async function main(): Promise<void> {
   const run = await RunModule.load(page, startSeed());
   const ruleDialog = new RuleDialog(run);
   rules = ruleDialog;
+  form.blockLength = () => run.blockLength();
   form.onWidthChange = (size) => {
     run.showSize(size);
     // The rule's line names the side the size makes.

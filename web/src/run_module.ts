@@ -31,6 +31,7 @@ interface RunExports extends HeapModule {
   _zl_start(high: number, low: number): void;
   _zl_set_rule(counterClockwise: number, backwards: number, oddSide: number, centreLetter: number): void;
   _zl_rule_summary(english: number): void;
+  _zl_block_length(): number;
   _zl_rule_refusal(refusal: number, keyLength: number, cryptogramLength: number, english: number): void;
   _zl_check_encrypt(source: number, length: number): number;
   _zl_check_decrypt(key: number, keyLength: number, cryptogram: number, cryptogramLength: number): number;
@@ -113,6 +114,10 @@ export class RunModule {
   ruleSummary(english: boolean): string {
     this.module._zl_rule_summary(english ? 1 : 0);
     return this.result();
+  }
+  // Characters of one block of the rule at the slider's size.
+  blockLength(): number {
+    return this.module._zl_block_length();
   }
   // The words of a refusal that only another rule than the window's gives;
   // empty for the window's own refusals.
