@@ -62,6 +62,31 @@ void AddAlternatives(SolveResult& result, const std::vector<std::vector<std::uin
     }
 }
 
+void AddNeighbours(SolveResult& result, std::span<const std::uint8_t> turns,
+                   const LanguageModel& model, std::u16string_view cryptogram,
+                   const std::optional<PaddingModel>& padding,
+                   std::span<const std::uint8_t> allowed_turns) {
+    const double length = SearchedLength(result, cryptogram);
+    std::vector<std::uint8_t> neighbour(turns.begin(), turns.end());
+    for (std::size_t orbit = 0; orbit < neighbour.size(); ++orbit) {
+        const std::uint8_t own = neighbour[orbit];
+        for (std::uint8_t turn = 0; turn < 4; ++turn) {
+            const bool allowed =
+                orbit >= allowed_turns.size() || ((allowed_turns[orbit] >> turn) & 1) != 0;
+            if (turn == own || !allowed) {
+                continue;
+            }
+            neighbour[orbit] = turn;
+            const SolveResult reading = reading::MakeResult(model, result.convention, cryptogram,
+                                                            neighbour, padding, allowed_turns);
+            Offer(result, AlternativeOf(reading, (result.whole_score_per_character -
+                                                  reading.whole_score_per_character) *
+                                                     length));
+        }
+        neighbour[orbit] = own;
+    }
+}
+
 void MergeAlternatives(SolveResult& result, const SolveResult& other,
                        std::u16string_view cryptogram) {
     const double length = SearchedLength(result, cryptogram);

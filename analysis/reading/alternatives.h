@@ -31,6 +31,15 @@ void AddAlternatives(SolveResult& result, const std::vector<std::vector<std::uin
                      const std::optional<PaddingModel>& padding,
                      std::span<const std::uint8_t> allowed_turns);
 
+// The stencils one orbit's turn away from `turns` (the answer's, under the
+// result's convention), read as AddAlternatives reads candidates: a short
+// message amid its fill has neighbours that trade one of its letters for a
+// fill letter, and one that reads about as well makes the answer no surer.
+void AddNeighbours(SolveResult& result, std::span<const std::uint8_t> turns,
+                   const LanguageModel& model, std::u16string_view cryptogram,
+                   const std::optional<PaddingModel>& padding,
+                   std::span<const std::uint8_t> allowed_turns);
+
 // `other`, a reading of the same cryptogram that lost to `result` (another size,
 // convention or search), and its alternatives, offered as alternatives to `result`.
 void MergeAlternatives(SolveResult& result, const SolveResult& other,

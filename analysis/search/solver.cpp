@@ -37,6 +37,8 @@ constexpr auto kProgressInterval = std::chrono::milliseconds(250);
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
 // A result this sure ends the trial of further sizes.
 constexpr double kConvincing = 0.5;
+// The most a message below the unicity length is believed: short of convincing.
+constexpr double kBelowUnicityConfidence = 0.45;
 // Restarts enough to count agreement as certain, when only the text is rated.
 constexpr int kAgreementEnough = 16;
 
@@ -244,6 +246,11 @@ SolveResult Annealing(std::u16string_view cryptogram, const LanguageModel& model
     result.confidence = ResultConfidence(model, result, agreeing, false);
     AddAlternatives(result, OtherOutcomes(shared.finished, chosen.turns), model, cryptogram,
                     padding, options.allowed_turns);
+    // A message in one block with its fill: restarts that agree may all have
+    // traded the same letter for fill.
+    if (padding && searched.size() == BlockLength(convention)) {
+        AddNeighbours(result, chosen.turns, model, cryptogram, padding, options.allowed_turns);
+    }
     return result;
 }
 
@@ -389,6 +396,13 @@ SolveOutcome Solve(std::u16string_view cryptogram, const LanguageModel& model,
     best->seconds = SecondsSince(start);
     // An answer is only as sure as it stands out from what reads about as well.
     best->confidence *= ShareBesideAlternatives(*best);
+    // A message shorter than a stencil of its size can be told from may read as
+    // well through stencils no search has met: it is never called sure.
+    if (best->padding && best->message_length < best->shortest_unique_message) {
+        const double share = static_cast<double>(best->message_length) /
+                             static_cast<double>(best->shortest_unique_message);
+        best->confidence = std::min(best->confidence, kBelowUnicityConfidence * share);
+    }
     return {std::move(best), std::nullopt};
 }
 
