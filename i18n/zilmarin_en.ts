@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>в нём после&amp;дний знак блока</source>
-        <translation>takes the block's las&amp;t character</translation>
+        <translation>takes the block&apos;s las&amp;t character</translation>
     </message>
     <message>
         <source>Поворот трафарета</source>
@@ -519,7 +519,7 @@
     </message>
     <message>
         <source>Решётка окна: сторона 2N, поворот по часовой стрелке, сообщение пишется с начала.</source>
-        <translation>The window's grille: side 2N, turned clockwise, the message written from its start.</translation>
+        <translation>The window&apos;s grille: side 2N, turned clockwise, the message written from its start.</translation>
     </message>
 </context>
 <context>
@@ -708,16 +708,16 @@
         <translation>Start searching for the stencil</translation>
     </message>
     <message>
-        <source>Поля окна принимают один блок решётки со стороной 2N от 4, повёрнутой по часовой стрелке, с текстом, вписанным с начала, поэтому ключ и текст в поля не вставляются: ключ нарисован ниже («#» — отверстие), их можно скопировать.</source>
-        <translation>The fields take one block of a grille of even side 2N from 4, turned clockwise, with its text written from the start, so the key and the text do not go into the fields: the key is drawn below (“#” is a hole), and both can be copied.</translation>
-    </message>
-    <message>
         <source>Искать дольше</source>
         <translation>Search Longer</translation>
     </message>
     <message>
         <source>Искать до предела времени, хотя текст пока не читается</source>
         <translation>Search to the time limit, though the text does not read yet</translation>
+    </message>
+    <message>
+        <source>Решётку окна — чётной стороны 2N, с поворотом по часовой стрелке и текстом с начала — поля принимают одним блоком, а в этой криптограмме их несколько, поэтому ключ и текст в поля не вставляются: ключ нарисован ниже («#» — отверстие), их можно скопировать.</source>
+        <translation>The fields take the window’s own grille (an even side 2N, turned clockwise, the text written from its start) as one block only, and this cryptogram has several, so the key and the text do not go into the fields: the key is drawn below (“#” is a hole), and both can be copied.</translation>
     </message>
 </context>
 <context>

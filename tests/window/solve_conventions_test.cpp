@@ -74,4 +74,26 @@ void SolveTest::otherConventionGoesIntoTheFieldsWithItsRule() {
     QVERIFY(form->windowTitle().contains(u"Решётка: сторона 5, поворот против часовой стрелки"));
 }
 
+// Three blocks of the window's own grille: the fields take one, so the key is
+// drawn in the dialog and nothing goes into the fields.
+void SolveTest::severalBlocksOfTheWindowsGrilleStayOutOfTheFields() {
+    const auto form = MakeForm();
+    FillBefore(
+        *form,
+        u"е_нСтранее_рпаов_ыснаий,м__ндимол,ми__окмн__скиттроакюо_дтяо__вл_ы._ннёние,м__агВ_"
+        u"еос_жц_вилленотойе_л_вдиом___вво_кяроугбйлосан0_пдут_0япкпэовАзедлнелё9уин_тег21ош_"
+        u"шпвт9иуц69щыенчге_ра3д5бмщо");
+    const Fields before = Snapshot(*form);
+    QDialog* const dialog = CrackWithTheMenuAndWait(*form, kSolveTimeoutMs);
+    QVERIFY(dialog != nullptr);
+    QVERIFY(TextShown(*dialog).startsWith(u"Старый_дом_стоял_на_самом_краю_деревни"));
+    const auto* const note = dialog->findChild<QLabel*>(QStringLiteral("solve_board_note"));
+    QVERIFY(note->isVisible());
+    QVERIFY(note->text().startsWith(u"Решётку окна — чётной стороны 2N"));
+    const auto* const key = dialog->findChild<QPlainTextEdit*>(QStringLiteral("solve_key_drawing"));
+    QCOMPARE(key->toPlainText().left(9), QStringLiteral("...##.#.\n"));
+    QVERIFY(!SolveButton(*dialog, "solve_insert")->isEnabled());
+    QVERIFY(Snapshot(*form) == before);
+}
+
 }  // namespace zilmarin::testing

@@ -25,6 +25,7 @@ private slots:
     void badInputGetsAWarningAndChangesNothing();
     void knownWordThatNoStencilCanReadIsSaidInTheDialog();
     void otherConventionGoesIntoTheFieldsWithItsRule();
+    void severalBlocksOfTheWindowsGrilleStayOutOfTheFields();
     void verdictIsWordedAsOnTheCommandLine_data();
     void verdictIsWordedAsOnTheCommandLine();
     void hopelessCryptogramIsSaidSoonAndCanBeSearchedLonger();

@@ -74,9 +74,10 @@ SolveDialog::SolveDialog(QWidget* parent) : QDialog(parent) {
     verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     verdict_->hide();
     board_note_ = new QLabel(
-        tr("Поля окна принимают один блок решётки со стороной 2N от 4, повёрнутой по часовой "
-           "стрелке, с текстом, вписанным с начала, поэтому ключ и текст в поля не вставляются: "
-           "ключ нарисован ниже («#» — отверстие), их можно скопировать."),
+        tr("Решётку окна — чётной стороны 2N, с поворотом по часовой стрелке и текстом с "
+           "начала — поля принимают одним блоком, а в этой криптограмме их несколько, поэтому "
+           "ключ и текст в поля не вставляются: ключ нарисован ниже («#» — отверстие), их можно "
+           "скопировать."),
         this);
     board_note_->setObjectName(QStringLiteral("solve_board_note"));
     board_note_->setWordWrap(true);
