@@ -25,7 +25,8 @@ InputRefusal CheckDecryptInput(std::u16string_view key, std::u16string_view cryp
 }
 
 int SquareKeySide(std::size_t key_length) {
-    for (int side = kMinGrilleSide; side <= kMaxGrilleSide; ++side) {
+    // A board has N from 2: sides 2 and 3 hold too few cells for its slider.
+    for (int side = 4; side <= kMaxGrilleSide; ++side) {
         if (static_cast<std::size_t>(side) * static_cast<std::size_t>(side) == key_length) {
             return side;
         }

@@ -17,7 +17,7 @@ enum class InputRefusal {
     kKeyWrongLength,
     // The cryptogram cannot fill the key's board.
     kCryptogramShorterThanKey,
-    // Under another rule: the key is no square of a side from 2 to 30.
+    // Under another rule: the key is no square of a side from 4 to 30.
     kKeyNotSquare,
     // Under another rule: the cryptogram is no whole number of the key's blocks.
     kCryptogramNotWholeBlocks,
@@ -34,7 +34,8 @@ InputRefusal CheckDecryptInput(std::u16string_view key, std::u16string_view cryp
 InputRefusal CheckEncryptInput(std::u16string_view source, const GrilleRule& rule, int size);
 InputRefusal CheckDecryptInput(std::u16string_view key, std::u16string_view cryptogram,
                                const GrilleRule& rule);
-// The side of a square key (side² digits), 0 for a length that is none.
+// The side of a square key that a board takes (side² digits, a side from 4 to
+// 30), 0 for a length that is none.
 int SquareKeySide(std::size_t key_length);
 
 }  // namespace zilmarin

@@ -208,11 +208,11 @@ describe('refusals under a rule, in the core\'s words', () => {
   const cases = [
     {
       lang: 'ru', rule: ['против часовой стрелки'], command: 'Расшифровать', key: '1010101010', cryptogram: 'ABCDEFGHIJ',
-      message: 'Ошибка! Ключ криптограммы неверной длины (10).\nКлюч — клетки доски строка за строкой: сторона от 2 до 30 в квадрате (16, 25, 36, …, 900)',
+      message: 'Ошибка! Ключ криптограммы неверной длины (10).\nКлюч — клетки доски строка за строкой: сторона от 4 до 30 в квадрате (16, 25, 36, …, 900)',
     },
     {
       lang: 'en', rule: ['counter-clockwise'], command: 'Export Stencil…', key: '1010101010', cryptogram: '',
-      message: "Error! The key has a wrong length (10).\nA key is the board's cells row by row: a side from 2 to 30, squared (16, 25, 36, …, 900)",
+      message: "Error! The key has a wrong length (10).\nA key is the board's cells row by row: a side from 4 to 30, squared (16, 25, 36, …, 900)",
     },
     {
       // A 5 × 5 board with its centre empty takes blocks of 24.

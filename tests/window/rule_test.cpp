@@ -140,7 +140,7 @@ void RuleTest::aRuleRefusesInItsOwnWords() {
     auto seen = CaptureNextBox();
     QTest::mouseClick(c.Button2, Qt::LeftButton);
     QCOMPARE(seen->text, QStringLiteral(u"Ошибка! Ключ криптограммы неверной длины (17).\nКлюч — "
-                                        u"клетки доски строка за строкой: сторона от 2 до 30 в "
+                                        u"клетки доски строка за строкой: сторона от 4 до 30 в "
                                         u"квадрате (16, 25, 36, …, 900)"));
     c.edit_key_text->SetText(QStringLiteral("0010110000000101001000000"));
     seen = CaptureNextBox();
