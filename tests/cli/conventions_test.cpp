@@ -24,8 +24,9 @@ TEST(Conventions, EachOptionOnTheCommandLine) {
     TempFolder folder;
     const std::string drawing = folder.Write("drawing.key", "#...\n...#\n.#.#\n....\n");
     // As the window saves a key and its cryptogram under another rule.
-    const std::string ruled = folder.Write(
-        "ruled.txt", "rule: ccw forwards centre-empty\n0010110000000101001000000\n"
+    const std::string ruled =
+        folder.Write("ruled.txt",
+                     "rule: ccw forwards centre-empty\n0010110000000101001000000\n"
                      "GSATBCMHINJODUEVWFPQKRLX\n");
     struct Case {
         std::string arguments;
@@ -163,6 +164,39 @@ TEST(Conventions, KeygenDrawsEvenSidesAsBeforeAndOddSidesAsGrilles) {
         EXPECT_FALSE(FindOrbitFault(*reading.stencil)) << i;
         start = end + 1;
     }
+}
+
+// A letter of 108 capitals written backwards as a whole on paper, then cut into
+// three 6 × 6 blocks, each written through the window's grille: the cryptogram
+// is the reversed letter encrypted forwards. Decrypted and solved, it reads in
+// the letter's own order, first block first.
+TEST(Conventions, AWholeMessageWrittenBackwardsReadsInItsOwnOrder) {
+    TempFolder folder;
+    const std::string letter =
+        "MEETMEATTHEOLDMILLBYTHERIVERATMIDNIGHTBRINGTHELETTERSANDTHEMAPANDTELLNOONEWHEREYOUARE"
+        "GOINGTONIGHTDEARFRIENDS";
+    ASSERT_EQ(letter.size(), 108u);
+    const std::string reversed(letter.rbegin(), letter.rend());
+    const std::string key = "000000110001000001000100001100101000";
+    const ProgramRun written =
+        RunProgram(folder, "encrypt --key " + key + " '" + folder.Write("r.txt", reversed) + "'");
+    ASSERT_EQ(written.exit_code, 0) << written.err;
+    const std::string cryptogram = written.out.substr(key.size() + 1, 108);
+    const std::string file = folder.Write("cryptogram.txt", cryptogram);
+
+    const ProgramRun decrypted =
+        RunProgram(folder, "decrypt --backwards --key " + key + " '" + file + "'");
+    ASSERT_EQ(decrypted.exit_code, 0) << decrypted.err;
+    EXPECT_EQ(decrypted.out, letter + "\n");
+
+    // In Russian, the program's language in every locale but an English one.
+    const ProgramRun solved = RunProgram(folder, "solve --json '" + file + "'", "",
+                                         "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C");
+    ASSERT_EQ(solved.exit_code, 0) << solved.err;
+    EXPECT_NE(solved.out.find("\"text\":\"" + letter + "\""), std::string::npos) << solved.out;
+    EXPECT_NE(solved.out.find("\"side\":6,\"turn\":\"cw\",\"backwards\":true"), std::string::npos)
+        << solved.out;
+    EXPECT_NE(solved.err.find("сообщение вписано задом наперёд"), std::string::npos) << solved.err;
 }
 
 }  // namespace

@@ -268,36 +268,6 @@ TEST(Solve, NamesTheConventionOfACounterClockwiseGrille) {
         << solved.err;
 }
 
-// A letter of 108 capitals written backwards as a whole on paper, then cut into
-// three 6 × 6 blocks, each written through the window's grille: the cryptogram
-// is the reversed letter encrypted forwards. Decrypted and solved, it reads in
-// the letter's own order, first block first.
-TEST(Solve, ReadsAWholeMessageWrittenBackwardsInItsOwnOrder) {
-    TempFolder folder;
-    const std::string letter =
-        "MEETMEATTHEOLDMILLBYTHERIVERATMIDNIGHTBRINGTHELETTERSANDTHEMAPANDTELLNOONEWHEREYOUARE"
-        "GOINGTONIGHTDEARFRIENDS";
-    ASSERT_EQ(letter.size(), 108u);
-    const std::string reversed(letter.rbegin(), letter.rend());
-    const std::string key = "000000110001000001000100001100101000";
-    const CliRun written =
-        RunCli(folder, "encrypt --key " + key + " '" + folder.Write("r.txt", reversed) + "'");
-    ASSERT_EQ(written.exit_code, 0) << written.err;
-    const std::string cryptogram = written.out.substr(key.size() + 1, 108);
-    const std::string file = folder.Write("cryptogram.txt", cryptogram);
-
-    const CliRun decrypted = RunCli(folder, "decrypt --backwards --key " + key + " '" + file + "'");
-    ASSERT_EQ(decrypted.exit_code, 0) << decrypted.err;
-    EXPECT_EQ(decrypted.out, letter + "\n");
-
-    const CliRun solved = RunCli(folder, "solve --json '" + file + "'");
-    ASSERT_EQ(solved.exit_code, 0) << solved.err;
-    EXPECT_NE(solved.out.find("\"text\":\"" + letter + "\""), std::string::npos) << solved.out;
-    EXPECT_NE(solved.out.find("\"side\":6,\"turn\":\"cw\",\"backwards\":true"), std::string::npos)
-        << solved.out;
-    EXPECT_NE(solved.err.find("сообщение вписано задом наперёд"), std::string::npos) << solved.err;
-}
-
 // What is known must fit the grille: each refusal names its fault, and nothing
 // is searched.
 TEST(Solve, RefusesKnownCellsAndWordsNoStencilCanHave) {
