@@ -289,9 +289,20 @@ bool Convincing(const SolveResult& result, const Cribs& cribs) {
            HoldsCribs(MessageOf(result), cribs);
 }
 
-bool Final(const SolveResult& result) {
+// A search that was cancelled, or that ran out of the whole solve's time (not
+// only its own look's).
+bool Final(const SolveResult& result, bool out_of_time) {
     return result.stop_reason == StopReason::kCancelled ||
-           result.stop_reason == StopReason::kTimeLimit;
+           (result.stop_reason == StopReason::kTimeLimit && out_of_time);
+}
+
+// Conventions searched as one look: a convention and its twin turned the other way.
+int LookCount(const std::vector<GrilleConvention>& conventions) {
+    return static_cast<int>(std::count_if(
+        conventions.begin(), conventions.end(), [&](const GrilleConvention& convention) {
+            return convention.turn == TurnDirection::kClockwise ||
+                   !Holds(conventions, TurnedOtherWay(convention));
+        }));
 }
 
 }  // namespace
@@ -330,13 +341,25 @@ SolveOutcome Solve(std::u16string_view cryptogram, const LanguageModel& model,
     std::optional<SolveResult> best;
     std::optional<SolveResult> window_reading;
     std::vector<GrilleConvention> read_already;
+    const auto out_of_time = [&] {
+        return options.seconds > 0 && SecondsSince(start) >= options.seconds;
+    };
+    // Each look is short, so that the last conventions are looked at even when
+    // the first ones are slow (a loaded machine); the likeliest is searched on
+    // afterwards in the time left.
+    const int looks = LookCount(conventions);
+    const double look_seconds =
+        options.seconds > 0 && looks > 1 ? options.seconds / (looks + 1) : 0;
     for (const GrilleConvention& convention : conventions) {
         // The time limit counts from the start of the whole solve.
-        if (best && options.seconds > 0 && SecondsSince(start) >= options.seconds) {
+        if (best && out_of_time()) {
             break;
         }
         if (Holds(read_already, convention)) {
             continue;
+        }
+        if (look_seconds > 0) {
+            first_look.seconds = std::min(options.seconds, SecondsSince(start) + look_seconds);
         }
         first_look.allowed_turns = AllowedTurnsUnder(convention, options.allowed_turns);
         SolveResult result =
@@ -350,7 +373,11 @@ SolveOutcome Solve(std::u16string_view cryptogram, const LanguageModel& model,
         if (const GrilleConvention other = TurnedOtherWay(convention); Holds(conventions, other)) {
             result = BetterOfBothTurns(std::move(result), other, cryptogram, model, options);
             read_already.push_back(other);
-            if (!Final(result)) {
+            if (!Final(result, out_of_time())) {
+                if (look_seconds > 0) {
+                    first_look.seconds =
+                        std::min(options.seconds, SecondsSince(start) + look_seconds);
+                }
                 first_look.allowed_turns = AllowedTurnsUnder(other, options.allowed_turns);
                 SolveResult turned = BetterOfBothTurns(
                     SolveUnder(cryptogram, model, other, first_look, stop, progress, start),
@@ -360,15 +387,19 @@ SolveOutcome Solve(std::u16string_view cryptogram, const LanguageModel& model,
         }
         best = best ? LikelierReading(std::move(*best), std::move(result), cryptogram)
                     : std::move(result);
-        if (Convincing(*best, options.cribs) || Final(*best)) {
+        if (Convincing(*best, options.cribs) || Final(*best, out_of_time())) {
             break;
         }
     }
+    // A look cut short by its own share of the time is searched on, even when
+    // it reads well: its restarts had not agreed yet.
+    const bool look_cut_short = best->stop_reason == StopReason::kTimeLimit && !out_of_time();
     // Nothing reads well: the likeliest size (and convention) is searched on, with restarts of
     // its own, until the time limit.
     const bool searched_whole = best->stop_reason == StopReason::kExhausted;
-    if (options.keep_searching_while_unreadable && !Convincing(*best, options.cribs) &&
-        !Final(*best) && !searched_whole && !stop.stop_requested()) {
+    if ((look_cut_short ||
+         (options.keep_searching_while_unreadable && !Convincing(*best, options.cribs))) &&
+        !Final(*best, out_of_time()) && !searched_whole && !stop.stop_requested()) {
         SolveOptions more = options;
         more.seed = options.seed ^ 0x5DEECE66DULL;
         more.allowed_turns = AllowedTurnsUnder(best->convention, options.allowed_turns);
