@@ -155,12 +155,14 @@ void GrilleEngine::DecryptUnderRule(const GrilleRule& rule) {
 
     // Block after block on the one board; a backwards message is read back
     // from its end, each letter put before those read so far.
-    std::u16string text;
+    std::u16string read_so_far;
     const auto read = [&](int column, int row, std::size_t place) {
-        const std::u16string_view letter = std::u16string_view(cryptogram).substr(place, 1);
-        table.SetCell(column, row, letter);
-        text.insert(convention.backwards ? 0 : text.size(), letter);
-        window_.SetSourceText(text);
+        const char16_t letter = cryptogram[place];
+        table.SetCell(column, row, std::u16string_view(&letter, 1));
+        read_so_far += letter;
+        window_.SetSourceText(convention.backwards
+                                  ? std::u16string(read_so_far.rbegin(), read_so_far.rend())
+                                  : read_so_far);
         window_.ShowStep(column, row, step_delay);
     };
     for (std::size_t start = 0; start + block <= cryptogram.size(); start += block) {
