@@ -97,6 +97,17 @@ std::int64_t LanguageModel::LongTextUnits(std::span<const SymbolClass> classes) 
     return sum;
 }
 
+std::vector<std::int64_t> LanguageModel::LongTextPrefixUnits(
+    std::span<const SymbolClass> classes) const {
+    std::vector<std::int64_t> sums(classes.size() + 1, 0);
+    for (std::size_t end = 0; end < classes.size(); ++end) {
+        const int n = static_cast<int>(std::min<std::size_t>(end + 1, kLongOrder));
+        sums[end + 1] =
+            sums[end] + ConditionalUnits(&classes[end + 1 - static_cast<std::size_t>(n)], n);
+    }
+    return sums;
+}
+
 double LanguageModel::ScorePerCharacter(std::span<const SymbolClass> classes) const {
     if (classes.size() < kOrder) {
         return 0;

@@ -67,6 +67,9 @@ public:
     // context the model knows (up to kLongOrder - 1 symbols), for choosing
     // among a few candidates: slower than ScoreUnits.
     std::int64_t LongTextUnits(std::span<const SymbolClass> classes) const;
+    // Its running sums: entry k is LongTextUnits of the first k classes, so
+    // that every prefix of a text is rated in one pass.
+    std::vector<std::int64_t> LongTextPrefixUnits(std::span<const SymbolClass> classes) const;
     // The mean log-probability per scored character, in nats (0 for a text of
     // fewer than four characters).
     double ScorePerCharacter(std::u16string_view text) const;

@@ -145,35 +145,6 @@ std::string_view PaddingName(PaddingKind kind) {
     return "own-letters";
 }
 
-MessageBoundary BestBoundary(const LanguageModel& model, const PaddingModel& padding,
-                             std::u16string_view text, const LetterCaseModel* letter_case) {
-    const std::vector<SymbolClass> classes = ClassesOf(model.language(), text);
-    const std::vector<std::uint8_t> cells = LetterCaseModel::CellsOf(text);
-    // All fill, then each character moved from the fill to the message in turn.
-    std::int64_t units = 0;
-    for (const char16_t unit : text) {
-        units += DrawUnits(padding, model.language(), unit);
-    }
-    MessageBoundary best{0, units};
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        units -= DrawUnits(padding, model.language(), text[i]);
-        units += WithinClassUnits(model.language(), text[i]);
-        if (i >= 3) {
-            units += model.Units(classes[i - 3], classes[i - 2], classes[i - 1], classes[i]);
-        }
-        if (letter_case != nullptr) {
-            units += i == 0
-                         ? letter_case->StartUnits(cells[0])
-                         : letter_case->Units(i >= 2 ? cells[i - 2] : LetterCaseModel::CellOf(u' '),
-                                              cells[i - 1], cells[i]);
-        }
-        if (units > best.units) {
-            best = {i + 1, units};
-        }
-    }
-    return best;
-}
-
 MessageBoundary BestStart(const LanguageModel& model, const PaddingModel& padding,
                           std::u16string_view text, const LetterCaseModel* letter_case) {
     const std::vector<SymbolClass> classes = ClassesOf(model.language(), text);

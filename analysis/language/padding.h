@@ -53,19 +53,15 @@ PaddingModel NullLetterPadding(const LanguageModel& model, char16_t letter);
 // "program", "own-letters" or "null-letter", for reports.
 std::string_view PaddingName(PaddingKind kind);
 
-// Where a text's message ends: the length that makes the message's windows of
-// four (scored by the quadgram table, and its case when `letter_case` is given)
-// plus the fill's draws score best, and that score. A message of the whole text
-// has no fill.
+// Where a text's message begins when its fill comes first (a backwards
+// message, read back): the start that makes the fill's draws plus the
+// message's windows of four (scored by the quadgram table, and its case when
+// `letter_case` is given) score best; the message is the text's last
+// message_length characters. A message of the whole text has no fill.
 struct MessageBoundary {
     std::size_t message_length = 0;
     std::int64_t units = 0;
 };
-MessageBoundary BestBoundary(const LanguageModel& model, const PaddingModel& padding,
-                             std::u16string_view text,
-                             const LetterCaseModel* letter_case = nullptr);
-// The same for a text whose fill comes first (a backwards message, read
-// back): the message is its last message_length characters.
 MessageBoundary BestStart(const LanguageModel& model, const PaddingModel& padding,
                           std::u16string_view text, const LetterCaseModel* letter_case = nullptr);
 

@@ -44,14 +44,6 @@ std::int64_t CapitalStartUnits(std::u16string_view cryptogram, std::u16string_vi
 
 }  // namespace
 
-std::size_t MessageEnd(const LanguageModel& model, const PaddingModel& padding,
-                       std::u16string_view text, std::size_t block_length,
-                       const LetterCaseModel* letter_case) {
-    const std::size_t last_block = text.size() - std::min(text.size(), block_length);
-    return last_block +
-           BestBoundary(model, padding, text.substr(last_block), letter_case).message_length;
-}
-
 std::size_t MessageStart(const LanguageModel& model, const PaddingModel& padding,
                          std::u16string_view text, std::size_t block_length,
                          const LetterCaseModel* letter_case) {
@@ -84,6 +76,89 @@ double OwnScriptShare(Language language, std::u16string_view text) {
     return letters == 0 ? 1.0 : static_cast<double>(own) / static_cast<double>(letters);
 }
 
+namespace {
+
+// How a text reads with its message from `start` to `end`, the rest fill: the
+// message in its long contexts as a sentence's continuation, its case (or its
+// capital start) and its letters, and the fill's draws.
+std::int64_t ReadingUnits(const LanguageModel& model, std::u16string_view cryptogram,
+                          const PaddingModel* padding, const LetterCaseModel* letter_case,
+                          std::u16string_view text, std::size_t start, std::size_t end) {
+    const std::u16string_view message = text.substr(start, end - start);
+    // A message starts as a sentence does, so the text is read as if it
+    // followed the end of one.
+    std::vector<SymbolClass> classes = {PunctuationClass(model.language()), kSpaceClass};
+    std::int64_t letter_units = 0;
+    for (const char16_t unit : message) {
+        classes.push_back(ClassOf(model.language(), unit));
+        letter_units += WithinClassUnits(model.language(), unit);
+    }
+    std::int64_t fill_units = 0;
+    const std::u16string_view before = text.substr(0, start);
+    const std::u16string_view after = text.substr(end);
+    if (padding != nullptr) {
+        for (const std::u16string_view fill : {before, after}) {
+            for (const char16_t unit : fill) {
+                fill_units += DrawUnits(*padding, model.language(), unit);
+            }
+        }
+    } else {
+        fill_units = FillUnits(before) + FillUnits(after);
+    }
+    const std::int64_t case_units = letter_case != nullptr ? letter_case->MessageUnits(message)
+                                                           : CapitalStartUnits(cryptogram, message);
+    return model.LongTextUnits(classes) + fill_units + case_units + letter_units;
+}
+
+// Where the message that its fill follows ends, in the text's last block, by
+// the score the reading is rated by (ReadingUnits), every end in one pass: the
+// quadgram boundary alone let a fill letter into a message that the long
+// contexts then read at a loss ("…подсказать_мнев").
+std::size_t ReadingMessageEnd(const LanguageModel& model, std::u16string_view cryptogram,
+                              const PaddingModel& padding, const LetterCaseModel* letter_case,
+                              std::u16string_view text, std::size_t block_length) {
+    const std::size_t n = text.size();
+    std::vector<SymbolClass> classes = {PunctuationClass(model.language()), kSpaceClass};
+    for (const char16_t unit : text) {
+        classes.push_back(ClassOf(model.language(), unit));
+    }
+    const std::vector<std::int64_t> language = model.LongTextPrefixUnits(classes);
+    std::vector<std::int64_t> draws_after(n + 1, 0);
+    for (std::size_t i = n; i-- > 0;) {
+        draws_after[i] = draws_after[i + 1] + DrawUnits(padding, model.language(), text[i]);
+    }
+    const std::size_t first_end = n - std::min(n, block_length);
+    std::int64_t message_units = 0;  // the case and letters of text[0, end)
+    std::size_t best_end = n;
+    std::int64_t best = std::numeric_limits<std::int64_t>::min();
+    const std::int64_t start_units =
+        letter_case == nullptr ? CapitalStartUnits(cryptogram, text) : 0;
+    for (std::size_t end = 0; end <= n; ++end) {
+        if (end >= first_end) {
+            const std::int64_t units =
+                language[end + 2] + draws_after[end] + message_units + (end > 0 ? start_units : 0);
+            if (units > best) {
+                best = units;
+                best_end = end;
+            }
+        }
+        if (end < n) {
+            message_units += WithinClassUnits(model.language(), text[end]);
+            if (letter_case != nullptr) {
+                const std::uint8_t cell = LetterCaseModel::CellOf(text[end]);
+                message_units +=
+                    end == 0 ? letter_case->StartUnits(cell)
+                             : letter_case->Units(end >= 2 ? LetterCaseModel::CellOf(text[end - 2])
+                                                           : LetterCaseModel::CellOf(u' '),
+                                                  LetterCaseModel::CellOf(text[end - 1]), cell);
+            }
+        }
+    }
+    return best_end;
+}
+
+}  // namespace
+
 OrderChoice ChooseReading(const LanguageModel& model, std::u16string_view cryptogram,
                           const PaddingModel* padding, std::size_t block_length,
                           const std::function<std::optional<std::u16string>(int)>& read,
@@ -97,6 +172,7 @@ OrderChoice ChooseReading(const LanguageModel& model, std::u16string_view crypto
         padding != nullptr && cryptogram.size() == block_length
             ? LetterCaseModel::For(model.language(), cryptogram)
             : std::nullopt;
+    const LetterCaseModel* case_model = letter_case ? &*letter_case : nullptr;
     OrderChoice best;
     std::int64_t second = std::numeric_limits<std::int64_t>::min();
     best.score = std::numeric_limits<std::int64_t>::min();
@@ -110,43 +186,31 @@ OrderChoice ChooseReading(const LanguageModel& model, std::u16string_view crypto
         // is read as language, the rest as the fill's draws.
         std::size_t start = 0;
         std::size_t end = text.size();
-        const LetterCaseModel* case_model = letter_case ? &*letter_case : nullptr;
-        if (padding != nullptr) {
-            if (fill_first) {
-                start = MessageStart(model, *padding, text, block_length, case_model);
-            } else {
-                end = MessageEnd(model, *padding, text, block_length, case_model);
-            }
-        } else if (filled) {
-            if (fill_first) {
-                start = MessageStart(text);
-            } else {
-                end = MessageLength(text);
-            }
-        }
-        const std::u16string_view message = std::u16string_view(text).substr(start, end - start);
-        // A message starts as a sentence does, so the text is read as if it
-        // followed the end of one.
-        std::vector<SymbolClass> classes = {PunctuationClass(model.language()), kSpaceClass};
-        std::int64_t letter_units = 0;
-        for (const char16_t unit : message) {
-            classes.push_back(ClassOf(model.language(), unit));
-            letter_units += WithinClassUnits(model.language(), unit);
-        }
-        std::int64_t fill_units = 0;
-        const std::u16string_view fill = fill_first ? std::u16string_view(text).substr(0, start)
-                                                    : std::u16string_view(text).substr(end);
-        if (padding != nullptr) {
-            for (const char16_t unit : fill) {
-                fill_units += DrawUnits(*padding, model.language(), unit);
+        std::int64_t score = 0;
+        if (padding != nullptr && !fill_first) {
+            end = ReadingMessageEnd(model, cryptogram, *padding, case_model, text, block_length);
+            score = ReadingUnits(model, cryptogram, padding, case_model, text, start, end);
+        } else if (padding != nullptr) {
+            // The message's start read back, then the starts beside it by the
+            // reading's own score.
+            const std::size_t found = MessageStart(model, *padding, text, block_length, case_model);
+            score = std::numeric_limits<std::int64_t>::min();
+            const std::size_t last = std::min({found + 3, block_length, text.size()});
+            for (std::size_t candidate = found > 3 ? found - 3 : 0; candidate <= last;
+                 ++candidate) {
+                const std::int64_t units =
+                    ReadingUnits(model, cryptogram, padding, case_model, text, candidate, end);
+                if (units > score) {
+                    score = units;
+                    start = candidate;
+                }
             }
         } else {
-            fill_units = FillUnits(fill);
+            if (filled) {
+                (fill_first ? start : end) = fill_first ? MessageStart(text) : MessageLength(text);
+            }
+            score = ReadingUnits(model, cryptogram, padding, case_model, text, start, end);
         }
-        const std::int64_t case_units = letter_case ? letter_case->MessageUnits(message)
-                                                    : CapitalStartUnits(cryptogram, message);
-        const std::int64_t score =
-            model.LongTextUnits(classes) + fill_units + case_units + letter_units;
         if (score > best.score) {
             second = best.score;
             best.rotation = rotation;

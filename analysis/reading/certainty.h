@@ -61,11 +61,6 @@ OrderChoice ChooseReading(const LanguageModel& model, std::u16string_view crypto
 bool KeepsKnownTurns(std::span<const std::uint8_t> turns, int rotation,
                      std::span<const std::uint8_t> allowed_turns);
 
-// Where the message of a text ends: in its last block of `block_length`, at the
-// boundary that scores best under the padding.
-std::size_t MessageEnd(const LanguageModel& model, const PaddingModel& padding,
-                       std::u16string_view text, std::size_t block_length,
-                       const LetterCaseModel* letter_case = nullptr);
 // Where the message of a text whose fill comes first begins: in its first block.
 std::size_t MessageStart(const LanguageModel& model, const PaddingModel& padding,
                          std::u16string_view text, std::size_t block_length,
