@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+#include <stop_token>
+#include <string_view>
+
+#include "analysis/language/language_model.h"
+#include "analysis/search/solver.h"
+#include "grille/convention.h"
+
+// One convention searched: by annealing, restarts in parallel until they agree,
+// or, for a small side, every stencil; Solve tries the conventions in turn.
+namespace zilmarin::analysis {
+
+// A result this sure ends the trial of further sizes and conventions.
+inline constexpr double kConvincing = 0.5;
+
+inline double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The time limit in `options` counts from `start`, the whole solve's start.
+SolveResult SolveUnder(std::u16string_view cryptogram, const LanguageModel& model,
+                       const GrilleConvention& convention, const SolveOptions& options,
+                       std::stop_token stop, const ProgressCallback& progress,
+                       std::chrono::steady_clock::time_point start);
+
+}  // namespace zilmarin::analysis
