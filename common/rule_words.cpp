@@ -25,12 +25,10 @@ std::optional<PhraseLine> RuleRefusalLine(InputRefusal refusal, std::size_t key_
             return PhraseLine{Phrase::kRefuseKeyNotSquare, {static_cast<long long>(key_length)}};
         case InputRefusal::kCryptogramNotWholeBlocks: {
             const int side = SquareKeySide(key_length);
-            GrilleRule keyed = rule;
-            keyed.odd_side = side % 2 != 0;
             return PhraseLine{
                 Phrase::kRefuseNotWholeBlocks,
                 {static_cast<long long>(cryptogram_length), static_cast<long long>(side),
-                 static_cast<long long>(BlockLength(keyed.ForSize(side / 2)))}};
+                 static_cast<long long>(BlockLength(rule.OnSide(side)))}};
         }
         case InputRefusal::kOddSideTooLarge:
             return PhraseLine{Phrase::kRefuseOddSideTooLarge,

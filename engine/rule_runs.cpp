@@ -137,12 +137,10 @@ void GrilleEngine::DecryptUnderRule(const GrilleRule& rule) {
     while (static_cast<std::size_t>(side + 1) * (side + 1) <= key.size()) {
         ++side;
     }
-    GrilleRule keyed = rule;
-    keyed.odd_side = side % 2 != 0;
-    if (keyed != rule) {
+    const GrilleConvention convention = rule.OnSide(side);
+    if (const GrilleRule keyed = RuleOf(convention); keyed != rule) {
         window_.SetRule(keyed);
     }
-    const GrilleConvention convention = keyed.ForSize(side / 2);
     const std::size_t block = BlockLength(convention);
 
     window_.SetTableWidth(side / 2);

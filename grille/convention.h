@@ -57,6 +57,11 @@ struct GrilleRule {
     GrilleConvention ForSize(int size) const {
         return {SideFor(size), turn, backwards, odd_side ? centre : CentreCell::kEmpty};
     }
+    // The rule on a board of `side`, as a key of that side sets it: odd or even
+    // by the side, the centre only for an odd one.
+    GrilleConvention OnSide(int side) const {
+        return {side, turn, backwards, side % 2 != 0 ? centre : CentreCell::kEmpty};
+    }
 };
 // The rule of a convention: its side's N is side / 2, rounded down.
 inline GrilleRule RuleOf(const GrilleConvention& convention) {

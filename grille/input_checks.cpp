@@ -57,9 +57,7 @@ InputRefusal CheckDecryptInput(std::u16string_view key, std::u16string_view cryp
     if (side == 0) {
         return InputRefusal::kKeyNotSquare;
     }
-    GrilleRule keyed = rule;
-    keyed.odd_side = side % 2 != 0;
-    if (cryptogram.size() % BlockLength(keyed.ForSize(side / 2)) != 0) {
+    if (cryptogram.size() % BlockLength(rule.OnSide(side)) != 0) {
         return InputRefusal::kCryptogramNotWholeBlocks;
     }
     return InputRefusal::kNone;

@@ -102,6 +102,16 @@ TEST(RuleRuns, TheRuleFollowsTheSideOfTheKey) {
     rig.engine.DecryptText();
     EXPECT_EQ(rig.window.rule, (GrilleRule{kCcw, false, true, CentreCell::kEmpty}));
     EXPECT_EQ(rig.window.SourceText(), U16("ABCDEFGHIJKLMNOPQRSTUVWX"));
+
+    // An even key under an odd rule with its centre letter: on an even board
+    // no centre is left, and the rule is the window's own again.
+    EngineRig even;
+    even.window.rule = {kCw, false, true, CentreCell::kLastCharacter};
+    even.window.SetKeyText(U16("1000000101010000"));
+    even.window.SetCryptogramText(U16("AMNEIFJBKCODPGHL"));
+    even.engine.DecryptText();
+    EXPECT_EQ(even.window.SourceText(), U16("ABCDEFGHIJKLMNOP"));
+    EXPECT_TRUE(even.window.rule.IsWindows());
 }
 
 // The board's run and the command line's functions, from the same seed, give
