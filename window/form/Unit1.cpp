@@ -130,8 +130,7 @@ void TForm1::settings_table_widthChange() {
 
 void TForm1::LimitSource(bool cut) {
     // One block of the rule: 4N² under the window's own.
-    const int limit =
-        static_cast<int>(BlockLength(rule_.ForSize(settings_table_width->value())));
+    const int limit = static_cast<int>(BlockLength(rule_.ForSize(settings_table_width->value())));
     edit_source_text->SetUserLimit(limit);
     const QString source = edit_source_text->Text();
     if (cut && source.size() > limit) {
@@ -156,15 +155,14 @@ void TForm1::settings_animation_speedChange() {
 
 void TForm1::Button1Click() {
     const int size = settings_table_width->value();
-    switch (CheckEncryptInput(ToU16(edit_source_text->Text()), rule_, size)) {
-        case InputRefusal::kNone:
-            break;
-        case InputRefusal::kSourceEmpty:
-            ShowWarning(this, messages::SourceEmpty());
-            return;
-        default:
-            ShowWarning(this, RuleRefusalWords(InputRefusal::kOddSideTooLarge, 0, 0, rule_, size));
-            return;
+    const InputRefusal refusal = CheckEncryptInput(ToU16(edit_source_text->Text()), rule_, size);
+    if (refusal == InputRefusal::kSourceEmpty) {
+        ShowWarning(this, messages::SourceEmpty());
+        return;
+    }
+    if (refusal != InputRefusal::kNone) {
+        ShowWarning(this, RuleRefusalWords(refusal, 0, 0, rule_, size));
+        return;
     }
     RunLocked([this] { engine_->EncryptText(); });
 }
