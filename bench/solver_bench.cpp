@@ -15,7 +15,9 @@
 // --short 40-75: messages of 40 to 75 per cent of the block instead, cut at a
 // word's end and filled up as the window fills them (--pad program), or with
 // letters drawn from the message's own letters (--pad own), as other tools and
-// clerks pad; such a message counts as recovered when the text found begins with
+// clerks pad; --sentences: the everyday sentences of data/sentences that fill a
+// sixth to a half of the block, as a class writes them, with the program's fill;
+// such a message counts as recovered when the text found begins with
 // it whole, since stencils that differ only where the fill lies read alike.
 // --known 75: that share of the key's cells is given to the solver
 // (the rest "?"), picked at random. --crib: the message's first word of six
@@ -48,6 +50,7 @@
 #include "analysis/search/turns.h"
 #include "bench/solver_bench_miss.h"
 #include "bench/solver_bench_settings.h"
+#include "bench/solver_bench_texts.h"
 #include "grille/blocks.h"
 #include "grille/convention.h"
 #include "grille/key_format.h"
@@ -60,45 +63,7 @@ using namespace zilmarin;
 using namespace zilmarin::analysis;
 using zilmarin::bench::ParseSettings;
 using zilmarin::bench::Settings;
-
-// Held-out prose, and where its sentences start.
-struct Prose {
-    std::u16string text;
-    std::vector<std::size_t> sentence_starts;
-};
-
-// The held-out prose as the program prepares a text: lines joined by spaces,
-// every space written as "_"; or, letters only, its letters in capitals.
-Prose ReadProse(const std::string& path, bool letters_only) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    std::u16string text = utf8::utf8to16(bytes.str());
-    std::replace(text.begin(), text.end(), u'\n', u' ');
-    text = MarkSpaces(text);
-    Prose prose;
-    for (std::size_t p = 0; p < text.size(); ++p) {
-        if (p == 0 || (p >= 2 && text[p - 1] == u'_' &&
-                       (text[p - 2] == u'.' || text[p - 2] == u'?' || text[p - 2] == u'!'))) {
-            prose.sentence_starts.push_back(prose.text.size());
-        }
-        prose.text += letters_only ? LettersOnly(std::u16string_view(&text[p], 1))
-                                   : std::u16string(1, text[p]);
-    }
-    return prose;
-}
-
-// A message begins as a sentence does: the first sentence that starts at or
-// after `from` and leaves room for a whole block (wrapping round to the start).
-// Each text is looked for after the end of the one before, so none overlap.
-std::size_t SentenceStart(const Prose& prose, std::size_t from, std::size_t block) {
-    const std::size_t last = prose.text.size() - block;
-    const auto room = [&](std::size_t start) { return start <= last; };
-    const auto at = std::find_if(std::lower_bound(prose.sentence_starts.begin(),
-                                                  prose.sentence_starts.end(), from % (last + 1)),
-                                 prose.sentence_starts.end(), room);
-    return at != prose.sentence_starts.end() ? *at : 0;
-}
+using namespace zilmarin::bench;
 
 // The stencil found is the true one up to a quarter turn.
 bool SameStencilUpToTurns(const std::u16string& key, const SquareStencil& stencil,
@@ -151,51 +116,6 @@ std::string LoadAverage() {
     std::string one, five;
     in >> one >> five;
     return one + " " + five;
-}
-
-// A message of about `share` of the block from `start`, cut after its last whole
-// word, and filled up to the block: with the program's own fill, or with letters
-// drawn from the message's own letters.
-std::u16string ShortMessage(const std::u16string& prose, std::size_t start, std::size_t block,
-                            double share, bool own_letters_fill, RandomSource& random,
-                            std::size_t* message_length) {
-    std::u16string message = prose.substr(start, static_cast<std::size_t>(share * block));
-    if (const std::size_t space = message.rfind(u'_'); space != std::u16string::npos) {
-        message.resize(space);
-    }
-    *message_length = message.size();
-    if (!own_letters_fill) {
-        FillToLength(message, block, random);
-        return message;
-    }
-    std::u16string letters;
-    for (const char16_t unit : message) {
-        if (IsCyrillicLetter(unit) || IsLatinLetter(unit)) {
-            letters += unit;
-        }
-    }
-    while (message.size() < block) {
-        message +=
-            letters[static_cast<std::size_t>(random.Uniform(static_cast<int>(letters.size())))];
-    }
-    return message;
-}
-
-// The first word of six letters or more, as a person who knows the message
-// might remember it.
-std::u16string FirstLongWord(std::u16string_view text) {
-    std::size_t start = 0;
-    for (std::size_t at = 0; at <= text.size(); ++at) {
-        const bool letter =
-            at < text.size() && (IsCyrillicLetter(text[at]) || IsLatinLetter(text[at]));
-        if (!letter) {
-            if (at - start >= 6) {
-                return std::u16string(text.substr(start, at - start));
-            }
-            start = at + 1;
-        }
-    }
-    return std::u16string(text.substr(0, 6));
 }
 
 double Median(std::vector<double> values) {
@@ -267,7 +187,16 @@ int main(int argc, char** argv) {
             int exact = 0;
             std::vector<double> times;
             std::size_t next_start = 0;
-            for (int i = 0; i < settings.count; ++i) {
+            const std::vector<std::u16string> sentences =
+                settings.sentences ? ClassSentences(std::string(ZILMARIN_SENTENCES_DIR) + "/" +
+                                                        std::string(LanguageCode(language)) +
+                                                        ".txt",
+                                                    block)
+                                   : std::vector<std::u16string>{};
+            const int count = settings.sentences
+                                  ? std::min(settings.count, static_cast<int>(sentences.size()))
+                                  : settings.count;
+            for (int i = 0; i < count; ++i) {
                 const std::size_t start = SentenceStart(prose, next_start, block);
                 next_start = start + block;
                 const auto random =
@@ -280,11 +209,17 @@ int main(int argc, char** argv) {
                      (settings.short_to - settings.short_from) * (i + 0.5) / settings.count) /
                     100.0;
                 std::size_t message_length = block;
-                std::u16string plain =
-                    settings.short_from > 0
+                std::u16string plain;
+                if (settings.sentences) {
+                    plain = sentences[static_cast<std::size_t>(i)];
+                    message_length = plain.size();
+                    FillToLength(plain, block, *random);
+                } else {
+                    plain = settings.short_from > 0
                         ? ShortMessage(prose.text, start, block, share, settings.own_letters_fill,
                                        *random, &message_length)
                         : prose.text.substr(start, block);
+                }
                 // A backwards message is read back after its fill.
                 PlaceFill(plain, message_length, convention);
                 const std::size_t message_start = block - message_length;
@@ -331,7 +266,7 @@ int main(int argc, char** argv) {
                     (settings.other_convention
                          ? result.convention == convention &&
                                SameStencilUpToTurns(result.key, square, convention.turn)
-                     : settings.short_from > 0
+                     : settings.short_from > 0 || settings.sentences
                          ? (convention.backwards
                                 ? result.text.compare(message_start, message_length, plain,
                                                       message_start, message_length) == 0
@@ -366,7 +301,7 @@ int main(int argc, char** argv) {
             }
             std::printf("| %s | %d | %d of %d | %d | %.2f s | %.2f s |\n",
                         std::string(LanguageCode(language)).c_str(), size, recovered,
-                        settings.count, exact, Median(times),
+                        count, exact, Median(times),
                         *std::max_element(times.begin(), times.end()));
             std::fflush(stdout);
         }

@@ -17,6 +17,10 @@ bool ParseSettings(int argc, char** argv, Settings* settings) {
             settings->verbose = true;
             continue;
         }
+        if (flag == "--sentences") {
+            settings->sentences = true;
+            continue;
+        }
         if (flag == "--crib") {
             settings->crib = true;
             continue;

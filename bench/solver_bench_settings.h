@@ -26,6 +26,7 @@ struct Settings {
     int short_from = 0;
     int short_to = 0;
     bool own_letters_fill = false;
+    bool sentences = false;
     int known_percent = 0;
     bool crib = false;
     // The way the texts are written; odd: on sides 2N + 1.
