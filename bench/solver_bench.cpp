@@ -188,11 +188,11 @@ int main(int argc, char** argv) {
             std::vector<double> times;
             std::size_t next_start = 0;
             const std::vector<std::u16string> sentences =
-                settings.sentences ? ClassSentences(std::string(ZILMARIN_SENTENCES_DIR) + "/" +
-                                                        std::string(LanguageCode(language)) +
-                                                        ".txt",
-                                                    block)
-                                   : std::vector<std::u16string>{};
+                settings.sentences
+                    ? ClassSentences(std::string(ZILMARIN_SENTENCES_DIR) + "/" +
+                                         std::string(LanguageCode(language)) + ".txt",
+                                     block)
+                    : std::vector<std::u16string>{};
             const int count = settings.sentences
                                   ? std::min(settings.count, static_cast<int>(sentences.size()))
                                   : settings.count;
@@ -216,9 +216,9 @@ int main(int argc, char** argv) {
                     FillToLength(plain, block, *random);
                 } else {
                     plain = settings.short_from > 0
-                        ? ShortMessage(prose.text, start, block, share, settings.own_letters_fill,
-                                       *random, &message_length)
-                        : prose.text.substr(start, block);
+                                ? ShortMessage(prose.text, start, block, share,
+                                               settings.own_letters_fill, *random, &message_length)
+                                : prose.text.substr(start, block);
                 }
                 // A backwards message is read back after its fill.
                 PlaceFill(plain, message_length, convention);
@@ -300,9 +300,8 @@ int main(int argc, char** argv) {
                 }
             }
             std::printf("| %s | %d | %d of %d | %d | %.2f s | %.2f s |\n",
-                        std::string(LanguageCode(language)).c_str(), size, recovered,
-                        count, exact, Median(times),
-                        *std::max_element(times.begin(), times.end()));
+                        std::string(LanguageCode(language)).c_str(), size, recovered, count, exact,
+                        Median(times), *std::max_element(times.begin(), times.end()));
             std::fflush(stdout);
         }
     }

@@ -38,8 +38,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s [decrypt|encrypt|break]\n", argv[0]);
         return 2;
     }
-    const classroom::SetRequest request{*kind, 8, 60, classroom::SentenceSource::kBuiltInRussian,
-                                        {}, 2027};
+    const classroom::SetRequest request{*kind, 8,   60, classroom::SentenceSource::kBuiltInRussian,
+                                        {},    2027};
     constexpr int kRuns = 5;
     std::vector<double> making, laying_out, writing, whole;
     std::size_t pages = 0;
@@ -48,8 +48,8 @@ int main(int argc, char* argv[]) {
         std::vector<classroom::Exercise> set;
         making.push_back(
             Timed([&] { set = std::get<std::vector<classroom::Exercise>>(MakeSet(request)); }));
-        laying_out.push_back(Timed(
-            [&] { pages = paper::WorksheetPages(set, InterfaceLanguage::kRussian).size(); }));
+        laying_out.push_back(
+            Timed([&] { pages = paper::WorksheetPages(set, InterfaceLanguage::kRussian).size(); }));
         writing.push_back(Timed([&] { bytes = WorksheetPdf(set).size(); }));
         whole.push_back(Timed([&] {
             const auto again = std::get<std::vector<classroom::Exercise>>(MakeSet(request));

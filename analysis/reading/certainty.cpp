@@ -64,6 +64,19 @@ std::size_t ShortestUniqueMessage(const LanguageModel& model, int size) {
     return static_cast<std::size_t>(std::ceil(key_bits / redundancy));
 }
 
+std::size_t ShortestUniqueMessageFor(const LanguageModel& model, double open_key_bits) {
+    const std::span<const std::int16_t> unigram =
+        model.shorter().first(static_cast<std::size_t>(model.class_count()));
+    double letter_bits = 0;
+    for (const std::int16_t units : unigram) {
+        const double p = std::exp(static_cast<double>(units) / LanguageModel::kUnitsPerNat);
+        letter_bits -= p * std::log2(p);
+    }
+    const double language_bits = -model.calibration().language_mean / std::log(2.0);
+    const double redundancy = std::max(0.5, letter_bits - language_bits);
+    return static_cast<std::size_t>(std::ceil(std::max(0.0, open_key_bits) / redundancy));
+}
+
 double OwnScriptShare(Language language, std::u16string_view text) {
     std::size_t letters = 0;
     std::size_t own = 0;

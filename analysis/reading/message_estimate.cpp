@@ -5,6 +5,7 @@
 
 #include "analysis/language/padding.h"
 #include "analysis/reading/certainty.h"
+#include "analysis/search/conventions.h"
 #include "grille/blocks.h"
 #include "grille/key_size.h"
 #include "grille/marks.h"
@@ -83,7 +84,8 @@ std::optional<ShortMessageWarning> WarnShortMessage(const LanguageModel& model,
     warning.size = *size;
     warning.fill_estimate = std::min(*fill, cryptogram.size());
     warning.message_estimate = cryptogram.size() - warning.fill_estimate;
-    warning.shortest_unique = ShortestUniqueMessage(model, *size);
+    warning.shortest_unique =
+        ShortestUniqueMessageUnder(model, GrilleConvention{.side = 2 * *size}, cryptogram);
     if (warning.message_estimate >= warning.shortest_unique) {
         return std::nullopt;
     }

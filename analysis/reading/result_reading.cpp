@@ -59,7 +59,7 @@ SolveResult MakeResult(const LanguageModel& model, const GrilleConvention& conve
     result.text = searched.size() == cryptogram.size()
                       ? std::move(choice.text)
                       : DecryptBlocks(stencil, convention, cryptogram);
-    result.shortest_unique_message = ShortestUniqueMessageUnder(model, convention);
+    result.shortest_unique_message = ShortestUniqueMessageUnder(model, convention, cryptogram);
     if (padding) {
         result.padding = padding->kind;
         result.message_start = choice.message_start;

@@ -65,17 +65,36 @@ OrderChoice ChooseOrderUnder(const LanguageModel& model, const GrilleConvention&
         convention.backwards);
 }
 
-std::size_t ShortestUniqueMessageUnder(const LanguageModel& model,
-                                       const GrilleConvention& convention) {
-    if (convention.side % 2 == 0) {
-        return ShortestUniqueMessage(model, convention.side / 2);
+double OpenKeyBits(Language language, const GrilleConvention& convention,
+                   std::u16string_view cryptogram) {
+    const std::size_t block = BlockLength(convention);
+    const int side = convention.side;
+    if (cryptogram.size() < block) {
+        return 0;
     }
-    // The same count for N(N + 1) orbits: 2(orbits − 1) bits of key.
-    const double key_bits = 2.0 * (OrbitCount(convention.side) - 1);
-    const double uniform_bits = std::log2(static_cast<double>(model.class_count()));
-    const double language_bits = -model.calibration().language_mean / std::log(2.0);
-    const double redundancy = std::max(0.5, uniform_bits - language_bits);
-    return static_cast<std::size_t>(std::ceil(key_bits / redundancy));
+    const std::u16string_view last = cryptogram.substr(cryptogram.size() - block);
+    // Row by row, without an empty centre.
+    const std::size_t centre = HasCentre(side) && block < static_cast<std::size_t>(side) * side
+                                   ? static_cast<std::size_t>(side / 2) * side + side / 2
+                                   : std::numeric_limits<std::size_t>::max();
+    const SymbolClass other = OtherClass(language);
+    double bits = 0;
+    for (int orbit = 0; orbit < OrbitCount(side); ++orbit) {
+        int open = 0;
+        for (const CellPosition cell : Orbit(side, orbit, convention.turn)) {
+            std::size_t at = static_cast<std::size_t>(cell.row) * side + cell.column;
+            at -= at > centre ? 1 : 0;
+            open += ClassOf(language, last[at]) != other ? 1 : 0;
+        }
+        bits += std::log2(std::max(1, open));
+    }
+    return std::max(0.0, bits - 2);
+}
+
+std::size_t ShortestUniqueMessageUnder(const LanguageModel& model,
+                                       const GrilleConvention& convention,
+                                       std::u16string_view cryptogram) {
+    return ShortestUniqueMessageFor(model, OpenKeyBits(model.language(), convention, cryptogram));
 }
 
 AnnealingPlan PlanUnder(const GrilleConvention& convention, int blocks) {

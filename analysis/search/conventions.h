@@ -44,9 +44,19 @@ OrderChoice ChooseOrderUnder(const LanguageModel& model, const GrilleConvention&
                              const PaddingModel* padding = nullptr,
                              std::span<const std::uint8_t> allowed_turns = {});
 
-// ShortestUniqueMessage for a stencil of the convention's orbits.
+// The key's bits that a cryptogram leaves open to a reading in `language`:
+// each orbit's hole lies in one of its cells of the last block (where a short
+// message and its fill lie) whose character the message may hold, and a letter
+// of another script is fill for certain (this program's Cyrillic fill beside an
+// English message). Two bits fewer: the quarter turns of one stencil read the
+// same chunks, told apart by their order.
+double OpenKeyBits(Language language, const GrilleConvention& convention,
+                   std::u16string_view cryptogram);
+
+// ShortestUniqueMessageFor the bits that the cryptogram leaves open.
 std::size_t ShortestUniqueMessageUnder(const LanguageModel& model,
-                                       const GrilleConvention& convention);
+                                       const GrilleConvention& convention,
+                                       std::u16string_view cryptogram);
 
 // DefaultPlan for the convention's orbits (the same plan for an even side).
 AnnealingPlan PlanUnder(const GrilleConvention& convention, int blocks);

@@ -167,7 +167,7 @@ SolveOutcome Solve(std::u16string_view cryptogram, const LanguageModel& model,
     best->confidence *= ShareBesideAlternatives(*best);
     // A message shorter than a stencil of its size can be told from may read as
     // well through stencils no search has met: it is never called sure.
-    if (best->padding && best->message_length < best->shortest_unique_message) {
+    if (TooShortToBeSure(*best)) {
         const double share = static_cast<double>(best->message_length) /
                              static_cast<double>(best->shortest_unique_message);
         best->confidence = std::min(best->confidence, kBelowUnicityConfidence * share);

@@ -104,7 +104,8 @@ struct SolveResult {
     std::size_t message_start = 0;
     std::size_t message_length = 0;
     // The shortest message a stencil of this size can be told from by reading
-    // it (ShortestUniqueMessage): a message below it may have other answers.
+    // it in this cryptogram (ShortestUniqueMessageUnder): a message below it
+    // may have other answers.
     std::size_t shortest_unique_message = 0;
     double score_per_character = 0;  // nats, over the message in the chosen order
     // Nats per character over the whole text, the fill at its padding's draws:
@@ -138,6 +139,12 @@ inline std::u16string_view MessageOf(const Alternative& alternative) {
 // Whether the text holds fill beside its message.
 inline bool HasFill(const SolveResult& result) {
     return result.message_length < result.text.size();
+}
+
+// A message amid its fill too short for its stencil to be told from others:
+// Solve never calls it sure, and no longer search would.
+inline bool TooShortToBeSure(const SolveResult& result) {
+    return result.padding && result.message_length < result.shortest_unique_message;
 }
 
 using ProgressCallback = std::function<void(const SolveProgress&)>;

@@ -200,6 +200,33 @@ TEST(ConventionSolver, AReadingAsSureAsTheLanguageBeatsTheWindowsNonsense) {
 // 48 characters are blocks of sides 2, 4 (even), 3, 5, 7 (centre empty): the
 // window's convention first, its quick sides from the largest, then the other
 // turns and directions, then the odd sides.
+// Side 4 clockwise, cells row by row: orbit 0 is cells 0, 3, 15, 12; orbit 1 is
+// 1, 7, 14, 8; orbit 2 is 4, 2, 11, 13; orbit 3 is 5, 6, 10, 9. Latin letters
+// lie in all four cells of orbit 0, two of orbit 1, one of orbit 2.
+// Read as English: 2 + 1 + 0 + 0 bits, less the 2 of the quarter turns.
+// Read as Russian, the Cyrillic cells: 0 + 1 + log2 3 + 2, less 2.
+// Side 5, centre empty: 24 characters without the centre, so the 13th (index
+// 12) is cell (2, 3), of orbit 5 with (1, 2): three Latin cells of four there.
+TEST(ShortestUniqueMessage, CountsOnlyTheKeysChoicesAmongCellsTheMessageMayHold) {
+    const std::u16string block = u"abжcdжжeжжжжfжжg";
+    EXPECT_DOUBLE_EQ(OpenKeyBits(Language::kEnglish, {.side = 4}, block), 1.0);
+    EXPECT_NEAR(OpenKeyBits(Language::kRussian, {.side = 4}, block), 2.585, 0.001);
+    // Only the last block counts: the fill of a short message lies there.
+    EXPECT_DOUBLE_EQ(OpenKeyBits(Language::kEnglish, {.side = 4}, u"abcdefghijklmnop" + block),
+                     1.0);
+    std::u16string odd(24, u'a');
+    EXPECT_DOUBLE_EQ(OpenKeyBits(Language::kEnglish, {.side = 5}, odd), 10.0);
+    odd[12] = u'ж';
+    EXPECT_NEAR(OpenKeyBits(Language::kEnglish, {.side = 5}, odd), 9.585, 0.001);
+    // A transposition keeps the letters' frequencies: the same bits take a
+    // longer message than a uniform choice of symbols would.
+    for (const Language language : {Language::kRussian, Language::kEnglish}) {
+        EXPECT_GT(ShortestUniqueMessageFor(Model(language), 70.0),
+                  ShortestUniqueMessage(Model(language), 6));
+        EXPECT_EQ(ShortestUniqueMessageFor(Model(language), 0.0), 0U);
+    }
+}
+
 TEST(ConventionSolver, AutoConventionsListsEveryFitInOrder) {
     const std::vector<GrilleConvention> conventions = AutoConventions(48);
     ASSERT_EQ(conventions.size(), 12U);
