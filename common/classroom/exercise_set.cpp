@@ -13,7 +13,10 @@ namespace zilmarin::classroom {
 
 namespace {
 // ShortestUniqueMessage of the solver's Russian and English models at N = 2
-// to 8; a test holds these to the models themselves.
+// to 8 (over a uniform choice of symbols); a test holds these to the models
+// themselves. A break exercise also tells a known word, which settles far more
+// of the key than the longer count of a message read alone demands; and a
+// set's code deals the same sentences as long as these stay.
 constexpr std::array<std::size_t, 7> kRussianBreakable{3, 6, 11, 18, 26, 35, 46};
 constexpr std::array<std::size_t, 7> kEnglishBreakable{3, 7, 13, 20, 29, 40, 52};
 

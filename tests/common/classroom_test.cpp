@@ -167,8 +167,8 @@ TEST(ExerciseSet, RefusesWhatCannotBeMadeAndSaysWhy) {
     }
 }
 
-// The set's filter of break exercises is the solver's unicity estimate for the
-// models this build made.
+// The set's filter of break exercises is the unicity estimate of the models
+// this build made, over a uniform choice of symbols.
 TEST(ExerciseSet, BreakableLengthsAreTheSolversOwnEstimate) {
     for (const auto language : {analysis::Language::kRussian, analysis::Language::kEnglish}) {
         analysis::ModelError error;
