@@ -1,6 +1,7 @@
 #include "analysis/search/cribs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace zilmarin::analysis {
@@ -54,6 +55,23 @@ std::vector<std::int16_t> CribTable(const LanguageModel& model, std::span<const 
         }
     }
     return raised;
+}
+
+double CribBits(const LanguageModel& model, const Cribs& cribs, std::size_t length) {
+    const auto word_bits = [&](std::u16string_view word) {
+        double bits = 0;
+        for (const SymbolClass symbol : ClassesOf(model.language(), word)) {
+            bits -= static_cast<double>(model.shorter()[symbol]) / LanguageModel::kUnitsPerNat /
+                    std::log(2.0);
+        }
+        return bits;
+    };
+    const double places = std::log2(static_cast<double>(std::max<std::size_t>(1, length)));
+    double bits = word_bits(cribs.start);
+    for (const std::u16string& word : cribs.words) {
+        bits += std::max(0.0, word_bits(word) - places);
+    }
+    return bits;
 }
 
 bool HoldsCribs(std::u16string_view text, const Cribs& cribs) {

@@ -33,6 +33,12 @@ std::vector<std::int16_t> CribTable(const LanguageModel& model, std::span<const 
 // Whether the text holds every crib, and begins with the known start.
 bool HoldsCribs(std::u16string_view text, const Cribs& cribs);
 
+// What the known words tell of a key, in bits, when a message of `length`
+// holds them: a wrong stencil spells a word of letters of probabilities p_i at
+// one of its places by chance p_1 · p_2 ⋯, so a word held tells −Σ log2 p_i
+// less log2 of the places it could be at; a known start has one place.
+double CribBits(const LanguageModel& model, const Cribs& cribs, std::size_t length);
+
 // The known start, when the text does not begin with it, then each crib it lacks.
 std::vector<std::u16string> MissingCribs(std::u16string_view text, const Cribs& cribs);
 

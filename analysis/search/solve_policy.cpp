@@ -192,8 +192,8 @@ SolveOutcome SolveInLanguages(std::u16string_view cryptogram,
         }
     }
     // ... else the likeliest is searched on until the time limit, unless after
-    // the first look nothing reads as any language, or its message is too
-    // short for any reading to be sure.
+    // the first look nothing reads as any language, or its message (holding
+    // every known word) is too short for any reading to be sure.
     // Neither the whole text nor what is read as its message: a message found
     // amid its fill reads as the language although the whole text does not.
     // A user who knows words of the message is never told it reads as nothing.
@@ -234,7 +234,7 @@ SolveOutcome SolveInLanguages(std::u16string_view cryptogram,
         } else if (may_give_up && reads_as_nothing()) {
             best.result->stop_reason = StopReason::kUnreadable;
         } else if (best.result->confidence < kConvincingConfidence &&
-                   !TooShortToBeSure(*best.result) &&
+                   !(TooShortToBeSure(*best.result) && best.result->missing_cribs.empty()) &&
                    (options.seconds <= 0 || spent() < options.seconds)) {
             search_on(0);
         }

@@ -165,6 +165,12 @@ SolveOutcome Solve(std::u16string_view cryptogram, const LanguageModel& model,
     best->seconds = SecondsSince(start);
     // An answer is only as sure as it stands out from what reads about as well.
     best->confidence *= ShareBesideAlternatives(*best);
+    // The known words a message holds settle some of the key's choices.
+    if (!options.cribs.empty() && best->missing_cribs.empty()) {
+        best->shortest_unique_message = ShortestUniqueMessageFor(
+            model, OpenKeyBits(model.language(), best->convention, cryptogram) -
+                       CribBits(model, options.cribs, best->message_length));
+    }
     // A message shorter than a stencil of its size can be told from may read as
     // well through stencils no search has met: it is never called sure.
     if (TooShortToBeSure(*best)) {

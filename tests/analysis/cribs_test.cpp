@@ -63,6 +63,18 @@ TEST(Cribs, AShortMessageWithAKnownWordComesBackWhole) {
     }
 }
 
+// "мельницы" by letter frequencies of Russian prose (spaces counted): м 3 %,
+// е 7 %, л 4 %, ь 1.5 %, н 5.5 %, и 6 %, ц 0.4 %, ы 1.6 %: about 42 bits.
+TEST(Cribs, AKnownWordTellsTheImprobabilityOfItsLettersLessItsPlaces) {
+    const LanguageModel& model = test_support::Model(Language::kRussian);
+    const double as_start = CribBits(model, {.words = {}, .start = u"мельницы"}, 64);
+    const double as_word = CribBits(model, {.words = {u"мельницы"}, .start = {}}, 64);
+    EXPECT_GT(as_start, 35.0);
+    EXPECT_LT(as_start, 50.0);
+    EXPECT_NEAR(as_start - as_word, 6.0, 1e-9);  // one place against 64
+    EXPECT_EQ(CribBits(model, {.words = {u"а"}, .start = {}}, 1000), 0.0);
+}
+
 // Every stencil of N = 3 is read: the message is certain, and holds "z", "e",
 // "b", "r", "a" but not "zebra".
 TEST(Cribs, ATextWithoutAKnownWordIsNotTrusted) {
