@@ -1,6 +1,7 @@
 #include "analysis/language/padding.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -19,6 +20,23 @@ std::int16_t ToUnits(double probability) {
     }
     return static_cast<std::int16_t>(std::max<long>(
         kImpossible, std::lround(std::log(probability) * LanguageModel::kUnitsPerNat)));
+}
+
+// The draws of the character's class in the character's case: the model
+// tells classes apart and the case model cases, but nothing finer, so the
+// fill is read no finer either (under an English model every lowercase
+// Cyrillic letter of the fill is one "other"), but for "е" and "ё", which
+// the message tells apart too.
+std::int16_t ProgramFillDrawUnits(Language language, char16_t unit) {
+    const SymbolClass symbol = ClassOf(language, unit);
+    const bool capital = LetterCaseModel::IsCapital(unit);
+    const bool exact = WithinClassUnits(language, unit) != 0;
+    const auto draws =
+        std::count_if(kFillerAlphabet.begin(), kFillerAlphabet.end(), [&](char16_t drawn) {
+            return ClassOf(language, drawn) == symbol &&
+                   LetterCaseModel::IsCapital(drawn) == capital && (!exact || drawn == unit);
+        });
+    return ToUnits(static_cast<double>(draws) / static_cast<double>(kFillerAlphabet.size()));
 }
 
 bool IsLetterClass(const LanguageModel& model, SymbolClass symbol) {
@@ -209,20 +227,24 @@ std::int16_t DrawUnits(const PaddingModel& padding, Language language, char16_t 
     if (padding.kind != PaddingKind::kProgramFill) {
         return padding.UnitsOf(ClassOf(language, unit));
     }
-    // The draws of the character's class in the character's case: the model
-    // tells classes apart and the case model cases, but nothing finer, so the
-    // fill is read no finer either (under an English model every lowercase
-    // Cyrillic letter of the fill is one "other"), but for "е" and "ё", which
-    // the message tells apart too.
-    const SymbolClass symbol = ClassOf(language, unit);
-    const bool capital = LetterCaseModel::IsCapital(unit);
-    const bool exact = WithinClassUnits(language, unit) != 0;
-    const auto draws =
-        std::count_if(kFillerAlphabet.begin(), kFillerAlphabet.end(), [&](char16_t drawn) {
-            return ClassOf(language, drawn) == symbol &&
-                   LetterCaseModel::IsCapital(drawn) == capital && (!exact || drawn == unit);
-        });
-    return ToUnits(static_cast<double>(draws) / static_cast<double>(kFillerAlphabet.size()));
+    // Read for every fill character of every reading the search tries: counted
+    // once for each character of the alphabets the models know.
+    constexpr char16_t kTabled = 0x0500;
+    if (unit >= kTabled) {
+        return ProgramFillDrawUnits(language, unit);
+    }
+    static const auto tables = [] {
+        std::array<std::array<std::int16_t, kTabled>, 4> by_language{};
+        for (const Language each :
+             {Language::kRussian, Language::kEnglish, Language::kGerman, Language::kFrench}) {
+            auto& table = by_language[static_cast<std::size_t>(each)];
+            for (char16_t character = 0; character < kTabled; ++character) {
+                table[character] = ProgramFillDrawUnits(each, character);
+            }
+        }
+        return by_language;
+    }();
+    return tables[static_cast<std::size_t>(language)][unit];
 }
 
 }  // namespace zilmarin::analysis
