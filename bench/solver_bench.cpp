@@ -4,7 +4,7 @@
 //   solver_bench [--lang ru,en,de,fr|both|all] [--sizes 4,5,6,8,10,15] [--count 12]
 //                [--seconds 300] [--threads 0] [--seed 1] [--texts DIR] [--verbose]
 //                [--short FROM-TO] [--pad program|own] [--known PERCENT] [--crib]
-//                [--convention ccw,backwards,odd,centre] [--auto] [--letters] [--detect]
+//                [--convention cw,ccw,backwards,odd,centre] [--auto] [--letters] [--detect]
 // --lang: a list of languages; both is ru,en and all is every one.
 // --letters: the texts written as historical cryptograms were, letters only in
 // capitals (each block the first letters from a sentence's start), solved with
@@ -22,7 +22,7 @@
 // --known 75: that share of the key's cells is given to the solver
 // (the rest "?"), picked at random. --crib: the message's first word of six
 // letters or more is given as a known word. --convention: the texts are written
-// turning counter-clockwise (ccw), from their ends (backwards), on the odd side
+// turning clockwise as the window does (cw, to try --auto on them), counter-clockwise (ccw), from their ends (backwards), on the odd side
 // 2N + 1 for each N of --sizes (odd; its centre empty, or written last with
 // centre), or any of these together, and the solver is told the convention;
 // with --auto it is not, and tries every convention that fits, in

@@ -85,7 +85,9 @@ bool ParseSettings(int argc, char** argv, Settings* settings) {
             settings->other_convention = true;
             std::stringstream list(value);
             for (std::string item; std::getline(list, item, ',');) {
-                if (item == "ccw") {
+                if (item == "cw") {
+                    settings->convention.turn = TurnDirection::kClockwise;
+                } else if (item == "ccw") {
                     settings->convention.turn = TurnDirection::kCounterClockwise;
                 } else if (item == "backwards") {
                     settings->convention.backwards = true;
