@@ -261,18 +261,23 @@ int main(int argc, char** argv) {
                     return 65;
                 }
                 const SolveResult& result = *outcome.result;
+                // A short message is read when its text is: stencils that differ
+                // only where the fill lies read alike.
+                const bool short_message = settings.short_from > 0 || settings.sentences;
+                const bool message_read =
+                    convention.backwards
+                        ? result.text.compare(message_start, message_length, plain, message_start,
+                                              message_length) == 0
+                        : result.text.compare(0, message_length, plain, 0, message_length) == 0;
                 const bool found =
                     result.language == language &&
                     (settings.other_convention
                          ? result.convention == convention &&
-                               SameStencilUpToTurns(result.key, square, convention.turn)
-                     : settings.short_from > 0 || settings.sentences
-                         ? (convention.backwards
-                                ? result.text.compare(message_start, message_length, plain,
-                                                      message_start, message_length) == 0
-                                : result.text.compare(0, message_length, plain, 0,
-                                                      message_length) == 0)
-                         : SameChunksInCyclicOrder(result.text, plain));
+                               (short_message
+                                    ? message_read
+                                    : SameStencilUpToTurns(result.key, square, convention.turn))
+                     : short_message ? message_read
+                                     : SameChunksInCyclicOrder(result.text, plain));
                 recovered += found ? 1 : 0;
                 exact += result.language == language && result.text == plain ? 1 : 0;
                 times.push_back(result.seconds);
