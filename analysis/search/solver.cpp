@@ -16,6 +16,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace reading;
+// A reading this sure ends the trial of conventions.
+constexpr double kSettled = 0.9;
 // The most a message below the unicity length is believed: short of convincing.
 constexpr double kBelowUnicityConfidence = 0.45;
 
@@ -125,7 +127,11 @@ SolveOutcome Solve(std::u16string_view cryptogram, const LanguageModel& model,
         }
         best = best ? LikelierReading(std::move(*best), std::move(result), cryptogram)
                     : std::move(result);
-        if (Convincing(*best, options.cribs) || Final(*best, out_of_time())) {
+        // A reading merely convincing leaves the other conventions a look: a
+        // message written backwards can read a little as the language through
+        // the window's grille.
+        if ((Convincing(*best, options.cribs) && best->confidence >= kSettled) ||
+            Final(*best, out_of_time())) {
             break;
         }
     }
