@@ -197,6 +197,30 @@ TEST(Verdict, ShortMessagesCannotBeToldFromOtherStencils) {
     }
 }
 
+// At N = 6 a Russian message amid this program's fill leaves every cell open to
+// it: 70 key bits over the 2.13 bits a character that a transposition leaves
+// Russian to tell (4.52 of its letters less 2.38 of its text) take 33
+// characters, so a message of 32 is never called sure, whatever it reads. An
+// English one in the same Cyrillic fill leaves open only orbits with two or more
+// Latin letters or digits, and one of 29 characters is read and called sure.
+TEST(Verdict, HowShortIsTooShortDependsOnWhatTheFillLeavesOpen) {
+    const auto random = MakeRandomSource(3);
+    const Stencil russian_stencil = RandomStencil(6, *random);
+    const std::u16string russian = PrepareText(u"Кошка спит на тёплом подоконнике", 6, *random);
+    const SolveResult short_russian =
+        SolveOrFail(EncryptBlocks(russian_stencil, russian), Language::kRussian, SolveOptions{});
+    EXPECT_EQ(short_russian.shortest_unique_message, 33U);
+    EXPECT_LT(short_russian.confidence, 0.5);
+
+    const Stencil english_stencil = RandomStencil(6, *random);
+    const std::u16string english = PrepareText(u"The bus leaves at seven sharp", 6, *random);
+    const SolveResult short_english =
+        SolveOrFail(EncryptBlocks(english_stencil, english), Language::kEnglish, SolveOptions{});
+    EXPECT_EQ(short_english.text.substr(0, 29), english.substr(0, 29));
+    EXPECT_LT(short_english.shortest_unique_message, 29U);
+    EXPECT_GE(short_english.confidence, 0.5);
+}
+
 TEST(Filler, TheMessageEndsAtItsLastCharacterThatTheFillCannotHold) {
     // The fill is drawn from "Абвгдеёжзиклмнопрстуфкцчшщэюя0123456789".
     EXPECT_EQ(MessageLength(u"Ключ_под_камнем.бвг12"), 16U);
