@@ -200,7 +200,7 @@ TEST(Verdict, ShortMessagesCannotBeToldFromOtherStencils) {
 // At N = 6 a Russian message amid this program's fill leaves every cell open to
 // it: 70 key bits over the 2.13 bits a character that a transposition leaves
 // Russian to tell (4.52 of its letters less 2.38 of its text) take 33
-// characters, so a message of 32 is never called sure, whatever it reads. An
+// characters, so a message of 18 is never called sure, whatever it reads. An
 // English one in the same Cyrillic fill leaves open only orbits with two or more
 // Latin letters or digits, and one of 29 characters is read and called sure.
 TEST(Verdict, HowShortIsTooShortDependsOnWhatTheFillLeavesOpen) {
