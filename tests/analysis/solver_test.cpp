@@ -206,7 +206,7 @@ TEST(Verdict, ShortMessagesCannotBeToldFromOtherStencils) {
 TEST(Verdict, HowShortIsTooShortDependsOnWhatTheFillLeavesOpen) {
     const auto random = MakeRandomSource(3);
     const Stencil russian_stencil = RandomStencil(6, *random);
-    const std::u16string russian = PrepareText(u"Кошка спит на тёплом подоконнике", 6, *random);
+    const std::u16string russian = PrepareText(u"Кошка спит на окне", 6, *random);
     const SolveResult short_russian =
         SolveOrFail(EncryptBlocks(russian_stencil, russian), Language::kRussian, SolveOptions{});
     EXPECT_EQ(short_russian.shortest_unique_message, 33U);
