@@ -7,7 +7,9 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { button, cli, openBrowser, openPage, runCli, warningText } from './support.mjs';
+import {
+  button, cli, openBrowser, openPage, press, runCli, warningText,
+} from './support.mjs';
 
 let browser;
 let folder;
@@ -89,22 +91,22 @@ function cliArgs({ kind, size, count, language, seed, sentences }) {
 }
 
 async function typeNumber(page, name, value) {
-  await page.getByRole('spinbutton', { name, exact: true }).click();
+  await press(page.getByRole('spinbutton', { name, exact: true }));
   await page.keyboard.press('Control+A');
   await page.keyboard.type(String(value));
 }
 
 async function chooseFile(page, locator, name, bytes) {
   const choosing = page.waitForEvent('filechooser');
-  await locator.click();
+  await press(locator);
   await (await choosing).setFiles({ name, mimeType: 'text/plain', buffer: Buffer.from(bytes) });
 }
 
 // Opens the worksheet dialog and makes the choices, as a teacher does.
 async function chooseSet(page, lang, { kind, size, count, language, seed, sentences }) {
   const w = words[lang];
-  await button(page, w.worksheet).click();
-  await page.getByRole('radio', { name: w.kind[kind], exact: true }).click();
+  await press(button(page, w.worksheet));
+  await press(page.getByRole('radio', { name: w.kind[kind], exact: true }));
   await typeNumber(page, w.size, size);
   await typeNumber(page, w.count, count);
   if (sentences) {
@@ -129,7 +131,7 @@ describe('a set for a class', () => {
       const page = await openPage(browser, `?lang=${lang}`);
       await chooseSet(page, lang, choices);
       const downloading = page.waitForEvent('download');
-      await button(page, words[lang].save).click();
+      await press(button(page, words[lang].save));
       const download = await downloading;
       assert.equal(download.suggestedFilename(), fileName);
       const expected = runCli([...cliArgs(choices), '--json']);
@@ -156,7 +158,7 @@ describe('a set for a class', () => {
       await page.goto(browser.url);
       await page.waitForSelector('body[data-ready=true]');
       await chooseSet(page, 'ru', choices);
-      await button(page, 'Печать…').click();
+      await press(button(page, 'Печать…'));
       await page.waitForFunction(() => window.printed === 1);
 
       const sheets = page.locator('#print_sheets > svg');
@@ -197,7 +199,7 @@ describe('a set for a class', () => {
 
       // Closed, the dialog takes its sheets with it: the page prints its board again.
       await page.emulateMedia({ media: 'screen' });
-      await button(page, 'Закрыть').click();
+      await press(button(page, 'Закрыть'));
       await page.getByRole('dialog').waitFor({ state: 'hidden' });
       await page.waitForFunction(() => document.querySelector('#print_sheets > svg') === null, null, { timeout: 5000 });
       await page.emulateMedia({ media: 'print' });
@@ -219,7 +221,7 @@ describe('a set for a class', () => {
     for (const [lang, choices] of cases) {
       const page = await openPage(browser, `?lang=${lang}`);
       await chooseSet(page, lang, choices);
-      await button(page, words[lang].save).click();
+      await press(button(page, words[lang].save));
       const shown = await warningText(page);
       assert.equal(shown.replace('\n', ' '), cliRefusal(cliArgs(choices), lang));
       await page.close();
@@ -231,16 +233,16 @@ describe('an answer checked', () => {
   async function check(page, lang, { code, answer, set }) {
     const w = words[lang];
     const codeField = page.getByRole('textbox', { name: w.code, exact: true });
-    await codeField.click();
+    await press(codeField);
     await page.keyboard.press('Control+A');
     await page.keyboard.type(code);
-    await page.getByRole('textbox', { name: w.answer, exact: true }).click();
+    await press(page.getByRole('textbox', { name: w.answer, exact: true }));
     await page.keyboard.press('Control+A');
     await page.keyboard.type(answer);
     if (set) {
       await chooseFile(page, page.getByLabel(w.set, { exact: true }), set.name, set.bytes);
     }
-    await button(page, w.run).click();
+    await press(button(page, w.run));
     const status = page.getByRole('status').and(page.locator('#check_verdict'));
     await page.waitForFunction(() => document.getElementById('check_verdict').textContent !== '');
     const verdict = await status.textContent();
@@ -264,7 +266,7 @@ describe('an answer checked', () => {
     ];
     for (const lang of ['ru', 'en']) {
       const page = await openPage(browser, `?lang=${lang}`);
-      await button(page, words[lang].check).click();
+      await press(button(page, words[lang].check));
       for (const [, typed, expected] of cases.filter(([of]) => of === lang)) {
         assert.equal(await check(page, lang, { code, answer: typed }), expected);
       }
@@ -280,7 +282,7 @@ describe('an answer checked', () => {
     const setFile = made(9);
     const { code, answer } = JSON.parse(setFile).students[0];
     const page = await openPage(browser);
-    await button(page, 'Проверить ответ…').click();
+    await press(button(page, 'Проверить ответ…'));
     const cases = [
       [null, `Ошибка! Задание «${code}» составлено из предложений учителя.\nДля проверки нужен файл этого набора заданий`],
       [{ name: 'другой.json', bytes: made(10) }, `Ошибка! Задания «${code}» нет в этом наборе.\nВыберите файл набора, из которого это задание`],

@@ -6,7 +6,9 @@ import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { button, field, openBrowser, openPage, typeInto, warningText, windowProgram } from './support.mjs';
+import {
+  button, field, openBrowser, openPage, press, typeInto, warningText, windowProgram,
+} from './support.mjs';
 
 let browser;
 before(async () => {
@@ -18,7 +20,7 @@ after(async () => {
 
 async function downloaded(page, command) {
   const waiting = page.waitForEvent('download');
-  await button(page, command).click();
+  await press(button(page, command));
   const download = await waiting;
   return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
 }
@@ -86,7 +88,7 @@ describe('the stencil sheet', () => {
   test('a key of a wrong length is refused', async () => {
     const page = await openPage(browser);
     await typeInto(page, 'Ключ криптограммы', '10101');
-    await button(page, 'Экспорт трафарета…').click();
+    await press(button(page, 'Экспорт трафарета…'));
     assert.match(await warningText(page), /^Ошибка! Ключ криптограммы неверной длины \(5\)\./);
     await page.close();
   });
@@ -103,7 +105,7 @@ describe('key and cryptogram files', () => {
 
     const fresh = await openPage(browser);
     const choosing = fresh.waitForEvent('filechooser');
-    await button(fresh, 'Открыть текст…').click();
+    await press(button(fresh, 'Открыть текст…'));
     await (await choosing).setFiles({ name: 'криптограмма.txt', mimeType: 'text/plain', buffer: bytes });
     await fresh.waitForFunction(() => document.getElementById('edit_key_text').value !== '');
     assert.equal(await field(fresh, 'Ключ криптограммы').inputValue(), '1000000101010000');
@@ -116,7 +118,7 @@ describe('key and cryptogram files', () => {
     const page = await openPage(browser);
     const open = async (name, buffer) => {
       const choosing = page.waitForEvent('filechooser');
-      await button(page, 'Открыть текст…').click();
+      await press(button(page, 'Открыть текст…'));
       await (await choosing).setFiles({ name, mimeType: 'text/plain', buffer });
     };
     // 120 letters and a line break; N = 5 takes 100.

@@ -2,7 +2,9 @@
 // key follows, and the run's keys.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { openBrowser, openPage } from './support.mjs';
+import {
+  openBrowser, openPage, press,
+} from './support.mjs';
 
 let browser;
 before(async () => {
@@ -33,7 +35,7 @@ test('fields are named by their captions without the counters', async () => {
 
 test('Tab goes through the controls in the window’s order, the board first', async () => {
   const page = await openPage(browser);
-  await page.getByRole('grid', { name: 'Доска шифрования' }).click();
+  await press(page.getByRole('grid', { name: 'Доска шифрования' }));
   const order = [await page.evaluate(() => document.activeElement?.id ?? '')];
   for (let i = 0; i < 12; ++i) {
     await page.keyboard.press('Tab');

@@ -2,7 +2,9 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { chromium } from '../../web/node_modules/playwright-core/index.mjs';
-import { button, closeWarning, field, openBrowser, warningText } from './support.mjs';
+import {
+  button, closeWarning, field, openBrowser, press, warningText,
+} from './support.mjs';
 
 let browser;
 before(async () => {
@@ -18,13 +20,13 @@ test('English: captions, accessible names, a warning, and the switch to Russian'
   await page.waitForSelector('body[data-ready=true]');
   assert.equal(await page.locator('#label_table_width').textContent(), 'Small grille size (5)');
   assert.equal(await page.locator('#label_source_text').textContent(), 'Source text (0 of 100)');
-  await field(page, 'Source text').click();
+  await press(field(page, 'Source text'));
   await page.keyboard.type('abc');
   assert.equal(await page.locator('#label_source_text').textContent(), 'Source text (3 of 100)');
-  await button(page, 'Decrypt').click();
+  await press(button(page, 'Decrypt'));
   assert.equal(await warningText(page), 'Error! The "Cryptogram key" field is empty.\nEnter the cryptogram key');
   await closeWarning(page);
-  await button(page, 'Русский').click();
+  await press(button(page, 'Русский'));
   assert.equal(await page.locator('#label_source_text').textContent(), 'Исходный текст (3 из 100)');
   assert.equal(await field(page, 'Исходный текст').inputValue(), 'abc');
   assert.equal(await button(page, 'Шифровать').count(), 1);

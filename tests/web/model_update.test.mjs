@@ -8,7 +8,9 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { gunzipSync, gzipSync } from 'node:zlib';
 import { finishSite } from '../../web/build.mjs';
-import { button, openBrowser, openPage, runCli, site, typeInto } from './support.mjs';
+import {
+  button, openBrowser, openPage, press, runCli, site, typeInto,
+} from './support.mjs';
 
 // A copy of the built page, to be changed as a new build would change it.
 let folder;
@@ -66,8 +68,8 @@ test('a model changed on the server is served after one reload, and the old cach
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   // A first solve of a Russian text fetches the Russian model through the worker, which keeps it.
   await typeInto(page, 'Криптограмма', cryptogram);
-  await button(page, 'Взломать криптограмму…').click();
-  await button(page, 'Начать').click({ timeout: 60000 });
+  await press(button(page, 'Взломать криптограмму…'));
+  await press(button(page, 'Начать'), { timeout: 60000 });
   await button(page, 'Закрыть').waitFor({ timeout: 120000 });
   const model = 'models/ru.ngrams.gz';
   const first = await cacheState(page);

@@ -2,7 +2,9 @@
 // solver has used it, its language model come from the service worker.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { button, field, openBrowser, openPage, runCli, setSlider, typeInto, waitIdle } from './support.mjs';
+import {
+  button, field, openBrowser, openPage, press, runCli, setSlider, typeInto, waitIdle,
+} from './support.mjs';
 
 let browser;
 before(async () => {
@@ -21,8 +23,8 @@ test('offline after one visit: the page loads, encrypts and solves', async () =>
   await page.waitForFunction(async () => (await navigator.serviceWorker.ready).active?.state === 'activated');
   // A first solve fetches its model through the service worker, which keeps it.
   await typeInto(page, 'Криптограмма', cryptogram);
-  await button(page, 'Взломать криптограмму…').click();
-  await button(page, 'Начать').click({ timeout: 60000 });
+  await press(button(page, 'Взломать криптограмму…'));
+  await press(button(page, 'Начать'), { timeout: 60000 });
   await button(page, 'Закрыть').waitFor({ timeout: 120000 });
   await page.close();
 
@@ -32,12 +34,12 @@ test('offline after one visit: the page loads, encrypts and solves', async () =>
     assert.equal(await offline.evaluate(() => navigator.onLine), false);
     await setSlider(offline, 'Скорость анимации', 100, 1);
     await typeInto(offline, 'Исходный текст', 'БЕЗ СЕТИ');
-    await button(offline, 'Шифровать').click();
+    await press(button(offline, 'Шифровать'));
     await waitIdle(offline);
     assert.equal((await field(offline, 'Криптограмма').inputValue()).length, 100);
     await typeInto(offline, 'Криптограмма', cryptogram);
-    await button(offline, 'Взломать криптограмму…').click();
-    await button(offline, 'Начать').click({ timeout: 60000 });
+    await press(button(offline, 'Взломать криптограмму…'));
+    await press(button(offline, 'Начать'), { timeout: 60000 });
     await button(offline, 'Закрыть').waitFor({ timeout: 120000 });
     assert.equal(await offline.locator('#best_text').textContent(), message.replaceAll(' ', '_'));
     await offline.close();

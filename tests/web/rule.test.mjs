@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import {
-  button, closeWarning, field, openBrowser, openPage, runCli, setSlider, typeInto, waitIdle, warningText,
+  button, closeWarning, field, openBrowser, openPage, press, runCli, setSlider, typeInto, waitIdle, warningText,
 } from './support.mjs';
 
 let browser;
@@ -23,12 +23,12 @@ const words = {
 
 // Opens the dialog, clicks each choice by its words, then OK.
 async function chooseRule(page, choices, lang = 'ru') {
-  await button(page, words[lang].open).click();
+  await press(button(page, words[lang].open));
   const dialog = page.getByRole('dialog', { name: words[lang].dialog });
   for (const choice of choices) {
-    await dialog.getByRole('radio', { name: choice, exact: true }).click();
+    await press(dialog.getByRole('radio', { name: choice, exact: true }));
   }
-  await dialog.getByRole('button', { name: words[lang].ok, exact: true }).click();
+  await press(dialog.getByRole('button', { name: words[lang].ok, exact: true }));
   await dialog.waitFor({ state: 'hidden' });
 }
 
@@ -41,7 +41,7 @@ describe('the dialog', () => {
   test('its groups and choices; the centre only with the odd side; Cancel keeps the rule', async () => {
     const page = await openPage(browser);
     assert.equal(await ruleLine(page), '');
-    await button(page, 'Правило решётки…').click();
+    await press(button(page, 'Правило решётки…'));
     const dialog = page.getByRole('dialog', { name: 'Правило решётки' });
     const groups = {
       'Поворот трафарета': ['по часовой стрелке', 'против часовой стрелки'],
@@ -57,17 +57,17 @@ describe('the dialog', () => {
     }
     const letter = dialog.getByRole('radio', { name: 'в нём последний знак блока', exact: true });
     assert.equal(await letter.isDisabled(), true);
-    await dialog.getByRole('radio', { name: 'нечётная, 2N + 1', exact: true }).click();
+    await press(dialog.getByRole('radio', { name: 'нечётная, 2N + 1', exact: true }));
     assert.equal(await letter.isEnabled(), true);
-    await letter.click();
-    await dialog.getByRole('radio', { name: 'чётная, 2N', exact: true }).click();
+    await press(letter);
+    await press(dialog.getByRole('radio', { name: 'чётная, 2N', exact: true }));
     assert.equal(await letter.isDisabled(), true);
-    await dialog.getByRole('radio', { name: 'против часовой стрелки', exact: true }).click();
-    await dialog.getByRole('button', { name: 'Отмена' }).click();
+    await press(dialog.getByRole('radio', { name: 'против часовой стрелки', exact: true }));
+    await press(dialog.getByRole('button', { name: 'Отмена' }));
     assert.equal(await dialog.isHidden(), true);
     assert.equal(await ruleLine(page), '');
     // Opened again, it shows the rule in force, not what was cancelled.
-    await button(page, 'Правило решётки…').click();
+    await press(button(page, 'Правило решётки…'));
     assert.equal(await dialog.getByRole('radio', { name: 'по часовой стрелке', exact: true }).isChecked(), true);
     await page.keyboard.press('Escape');
     await dialog.waitFor({ state: 'hidden' });
@@ -84,7 +84,7 @@ describe('the dialog', () => {
     assert.equal(await caption(), 'Source text (0 of 121)');
     await setSlider(page, 'Small grille size', 3, 2);
     assert.equal(await ruleLine(page), "The grille: side 7, turned counter-clockwise, the block's last character in the centre.");
-    await button(page, 'Русский').click();
+    await press(button(page, 'Русский'));
     assert.equal(await ruleLine(page), 'Решётка: сторона 7, поворот против часовой стрелки, в центре последний знак блока.');
     // 49 cells less the empty centre.
     await chooseRule(page, ['остаётся пустым']);
@@ -129,7 +129,7 @@ describe('decryption under a rule, of the grilles worked out by hand', () => {
       await chooseRule(page, rule);
       await typeInto(page, 'Ключ криптограммы', key);
       await typeInto(page, 'Криптограмма', cryptogram);
-      await button(page, 'Расшифровать').click();
+      await press(button(page, 'Расшифровать'));
       await waitIdle(page);
       assert.equal(await field(page, 'Исходный текст').inputValue(), text);
       assert.equal(await sizeCaption(page), 'Размерность малой решётки (2)');
@@ -151,11 +151,11 @@ describe('decryption under a rule, of the grilles worked out by hand', () => {
     await typeInto(page, 'Ключ криптограммы', key5);
     // Read counter-clockwise: the same holes give another order.
     await typeInto(page, 'Криптограмма', 'ABCDEFGHIJKLMNOPQRSTUVWX');
-    await button(page, 'Расшифровать').click();
+    await press(button(page, 'Расшифровать'));
     await waitIdle(page);
     assert.equal(await ruleLine(page), 'Решётка: сторона 5, поворот против часовой стрелки, центр пуст.');
     assert.equal(await field(page, 'Исходный текст').inputValue(), 'CEFMORAHIKUWGJLSTVBDNPQX');
-    await button(page, 'Правило решётки…').click();
+    await press(button(page, 'Правило решётки…'));
     assert.equal(await page.getByRole('radio', { name: 'нечётная, 2N + 1', exact: true }).isChecked(), true);
     await page.close();
   });
@@ -182,7 +182,7 @@ describe('encryption under a rule', () => {
       await setSlider(page, 'Размерность малой решётки', size, 2);
       await chooseRule(page, rule);
       await typeInto(page, 'Исходный текст', text);
-      await button(page, 'Шифровать').click();
+      await press(button(page, 'Шифровать'));
       await waitIdle(page);
       const key = await field(page, 'Ключ криптограммы').inputValue();
       const cryptogram = await field(page, 'Криптограмма').inputValue();
@@ -196,7 +196,7 @@ describe('encryption under a rule', () => {
       assert.equal(decrypted.length, cells);
       assert.ok(read.includes('--backwards') ? decrypted.endsWith(message) : decrypted.startsWith(message), decrypted);
       await typeInto(page, 'Исходный текст', '');
-      await button(page, 'Расшифровать').click();
+      await press(button(page, 'Расшифровать'));
       await waitIdle(page);
       assert.equal(await field(page, 'Исходный текст').inputValue(), decrypted);
       await page.close();
@@ -235,7 +235,7 @@ describe('refusals under a rule, in the core\'s words', () => {
       if (source) await typeInto(page, 'Исходный текст', source);
       if (key) await typeInto(page, words[lang].key, key);
       if (cryptogram) await typeInto(page, words[lang].cryptogram, cryptogram);
-      await button(page, command).click();
+      await press(button(page, command));
       assert.equal(await warningText(page), message);
       await closeWarning(page);
       assert.equal(await page.locator('#edit_source_text').inputValue(), source);
@@ -247,7 +247,7 @@ describe('refusals under a rule, in the core\'s words', () => {
 describe('files under a rule', () => {
   async function downloaded(page, command) {
     const waiting = page.waitForEvent('download');
-    await button(page, command).click();
+    await press(button(page, command));
     const download = await waiting;
     return readFileSync(await download.path());
   }
@@ -264,13 +264,13 @@ describe('files under a rule', () => {
     const fresh = await openPage(browser);
     await setSlider(fresh, 'Скорость анимации', 100, 1);
     const choosing = fresh.waitForEvent('filechooser');
-    await button(fresh, 'Открыть текст…').click();
+    await press(button(fresh, 'Открыть текст…'));
     await (await choosing).setFiles({ name: 'криптограмма.txt', mimeType: 'text/plain', buffer: bytes });
     await fresh.waitForFunction(() => document.getElementById('edit_key_text').value !== '');
     assert.equal(await field(fresh, 'Ключ криптограммы').inputValue(), '0010110000000101001000000');
     // The size is still 5 until a decryption takes the key's.
     assert.equal(await ruleLine(fresh), 'Решётка: сторона 11, поворот по часовой стрелке, в центре последний знак блока.');
-    await button(fresh, 'Расшифровать').click();
+    await press(button(fresh, 'Расшифровать'));
     await waitIdle(fresh);
     assert.equal(await field(fresh, 'Исходный текст').inputValue(), 'ABCDEFGHIJKLMNOPQRSTUVWXY');
     assert.equal(await ruleLine(fresh), 'Решётка: сторона 5, поворот по часовой стрелке, в центре последний знак блока.');

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import {
-  button, closeWarning, field, openBrowser, openPage, runCli, setSlider, typeInto, waitIdle, warningText,
+  button, closeWarning, field, openBrowser, openPage, press, runCli, setSlider, typeInto, waitIdle, warningText,
 } from './support.mjs';
 
 let browser;
@@ -19,7 +19,7 @@ describe('encryption', () => {
     const page = await openPage(browser, '?seed=2026');
     await setSlider(page, 'Скорость анимации', 100, 1);
     await typeInto(page, 'Исходный текст', 'ПРИВЕТ МИР');
-    await button(page, 'Шифровать').click();
+    await press(button(page, 'Шифровать'));
     await waitIdle(page);
     const key = await field(page, 'Ключ криптограммы').inputValue();
     const cryptogram = await field(page, 'Криптограмма').inputValue();
@@ -55,7 +55,7 @@ describe('decryption of the examples worked out by hand', () => {
       await setSlider(page, 'Скорость анимации', 100, 1);
       await typeInto(page, 'Ключ криптограммы', key);
       await typeInto(page, 'Криптограмма', cryptogram);
-      await button(page, 'Расшифровать').click();
+      await press(button(page, 'Расшифровать'));
       await waitIdle(page);
       assert.equal(await field(page, 'Исходный текст').inputValue(), text);
       // The size slider follows the key.
@@ -69,7 +69,7 @@ describe('decryption of the examples worked out by hand', () => {
     await setSlider(page, 'Скорость анимации', 100, 1);
     await typeInto(page, 'Ключ криптограммы', '1000000101010000');
     await typeInto(page, 'Криптограмма', 'AMNEIFJBKCODPGHL');
-    await button(page, 'Расшифровать').click();
+    await press(button(page, 'Расшифровать'));
     await waitIdle(page);
     const selected = page.locator('#table_block .cell.selected');
     assert.equal(await selected.count(), 1);
@@ -86,13 +86,13 @@ describe('typing during a run', () => {
     await setSlider(page, 'Скорость анимации', 60, 1);
     await typeInto(page, 'Ключ криптограммы', '1000000101010000');
     await typeInto(page, 'Криптограмма', 'AMNEIFJBKCODPGHL');
-    await button(page, 'Расшифровать').click();
+    await press(button(page, 'Расшифровать'));
     await page.waitForFunction(() => document.getElementById('edit_source_text').value.length >= 4);
     // As in the window, what would save or export a half-made result waits for the run's end.
     for (const name of ['Сохранить ключ и криптограмму…', 'Экспорт трафарета…']) {
       assert.equal(await button(page, name).isDisabled(), true, name);
     }
-    await field(page, 'Исходный текст').click();
+    await press(field(page, 'Исходный текст'));
     await page.keyboard.press('End');
     await page.keyboard.type('z');
     await waitIdle(page);
@@ -127,7 +127,7 @@ describe('refusals', () => {
       await typeInto(page, 'Исходный текст', source);
       await typeInto(page, 'Ключ криптограммы', key);
       await typeInto(page, 'Криптограмма', cryptogram);
-      await button(page, command).click();
+      await press(button(page, command));
       assert.equal(await warningText(page), message);
       await closeWarning(page);
       // Nothing ran: the fields are as they were.
@@ -143,13 +143,13 @@ describe('pause, next step and finish', () => {
     const page = await openPage(browser, '?seed=5');
     await setSlider(page, 'Скорость анимации', 1, 1);
     await typeInto(page, 'Исходный текст', 'ПОВОРОТНАЯ РЕШЁТКА');
-    await button(page, 'Шифровать').click();
+    await press(button(page, 'Шифровать'));
     // The keyboard rests on the board while the run goes on, its commands locked.
     assert.equal(await page.evaluate(() => document.activeElement?.id), 'table_block');
     assert.equal(await button(page, 'Расшифровать').isDisabled(), true);
     assert.equal(await page.getByRole('slider', { name: 'Размерность малой решётки' }).isDisabled(), true);
     assert.equal(await button(page, 'Правило решётки…').isDisabled(), true);
-    await button(page, 'Пауза').click();
+    await press(button(page, 'Пауза'));
     const title = await page.title();
     const match = /^Зильмарин — пауза, шаг (\d+)$/.exec(title);
     assert.ok(match, title);
@@ -169,7 +169,7 @@ describe('pause, next step and finish', () => {
     // Held, it stays there.
     await page.waitForTimeout(1200);
     assert.equal(await page.title(), `Зильмарин — пауза, шаг ${held + 1}`);
-    await button(page, 'Завершить без пауз').click();
+    await press(button(page, 'Завершить без пауз'));
     await waitIdle(page, 20000);
     assert.equal(await page.title(), 'Зильмарин');
     assert.equal((await field(page, 'Криптограмма').inputValue()).length, 100);

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  button, field, openBrowser, openPage, runCli, runCliWords, setSlider, typeInto, waitIdle, warningText,
+  button, field, openBrowser, openPage, press, runCli, runCliWords, setSlider, typeInto, waitIdle, warningText,
 } from './support.mjs';
 
 let browser;
@@ -22,7 +22,7 @@ const withoutSeconds = (lines) => lines.map((line) => line.replace(/\d+,\d с/g,
 // for the verdict. Returns the verdict's lines.
 async function solveInPage(page, cryptogram) {
   await typeInto(page, 'Криптограмма', cryptogram);
-  await button(page, 'Взломать криптограмму…').click();
+  await press(button(page, 'Взломать криптограмму…'));
   await button(page, 'Начать').waitFor({ timeout: 60000 });
   // Enter in the first question starts the search, as the window's default button.
   await page.keyboard.press('Enter');
@@ -60,7 +60,7 @@ test('a full N = 6 block: the verdict of zilmarin-cli, Enter inserts it, and the
   assert.equal(await page.locator('#label_table_width').textContent(), 'Размерность малой решётки (6)');
   assert.equal(await page.locator('#table_block .cell').count(), 144);
   assert.equal(await page.locator('#table_block .cell:not(.opaque)').count(), 36);
-  await button(page, 'Вернуть прежние поля').click();
+  await press(button(page, 'Вернуть прежние поля'));
   assert.equal(await field(page, 'Ключ криптограммы').inputValue(), '');
   assert.equal(await field(page, 'Исходный текст').inputValue(), 'прежний текст');
   assert.equal(await page.locator('#label_table_width').textContent(), sizeBefore);
@@ -79,7 +79,7 @@ test('a class message with this program\'s fill goes in whole, fill and all', as
   assert.ok(lines.includes(`Сообщение — первые ${sentence.length} из 64 знаков, дальше дополнение: случайные буквы и цифры, как дополняет эта программа.`), lines.join('\n'));
   // The fill is shown apart, greyed.
   assert.equal(await page.locator('#best_text .fill').textContent(), (await page.locator('#best_text').textContent()).slice(sentence.length));
-  await button(page, 'Вставить в поля').click();
+  await press(button(page, 'Вставить в поля'));
   assert.equal(await field(page, 'Ключ криптограммы').inputValue(), key);
   const inserted = await field(page, 'Исходный текст').inputValue();
   assert.equal(inserted.length, 64);
@@ -128,7 +128,7 @@ test('a grille of another rule goes into the fields with its rule, which the pag
     assert.deepEqual(withoutSeconds(lines), withoutSeconds(cliVerdict(cryptogram)));
     assert.ok(lines.includes(grille), lines.join('\n'));
     assert.equal(await page.locator('#solve_board_note').isVisible(), false);
-    await button(page, 'Вставить в поля').click();
+    await press(button(page, 'Вставить в поля'));
     assert.equal(await field(page, 'Ключ криптограммы').inputValue(), key);
     // The whole text, the fill of a backwards message before it.
     const text = await field(page, 'Исходный текст').inputValue();
@@ -139,10 +139,10 @@ test('a grille of another rule goes into the fields with its rule, which the pag
     assert.equal(await page.locator('#table_block .cell').count(), cells);
     assert.equal(await page.locator('#table_block .cell:not(.opaque)').count(), holes);
     // The rule set, the page's own decryption reads the same text.
-    await button(page, 'Расшифровать').click();
+    await press(button(page, 'Расшифровать'));
     await waitIdle(page);
     assert.equal(await field(page, 'Исходный текст').inputValue(), text);
-    await button(page, 'Вернуть прежние поля').click();
+    await press(button(page, 'Вернуть прежние поля'));
     assert.equal(await page.locator('#rule_summary').isVisible(), false);
     assert.equal(await page.locator('#label_table_width').textContent(), 'Размерность малой решётки (5)');
     assert.deepEqual(page.errors, []);
@@ -168,7 +168,7 @@ test('100 letters in no language: said soon, in the words of zilmarin-cli, and s
   assert.match(lines.at(-1), /^Текст не читается ни на одном языке: за \d+,\d с/);
   // Enter closes: a doubtful text never goes in by it.
   assert.equal(await button(page, 'Искать дольше').isVisible(), true);
-  await button(page, 'Искать дольше').click();
+  await press(button(page, 'Искать дольше'));
   await page.locator('#elapsed').filter({ hasText: 'Прошло' }).waitFor({ timeout: 60000 });
   assert.equal(await button(page, 'Искать дольше').isVisible(), false);
   await page.keyboard.press('Escape');
@@ -194,14 +194,14 @@ test('a known word the cryptogram cannot hold is said, and the question asked ag
   const [, cryptogram] = runCli(['encrypt', '--size', '4', '--seed', '5', '-'], 'Завтра контрольная по алгебре').split('\n');
   const page = await openPage(browser);
   await typeInto(page, 'Криптограмма', cryptogram);
-  await button(page, 'Взломать криптограмму…').click();
+  await press(button(page, 'Взломать криптограмму…'));
   await button(page, 'Начать').waitFor({ timeout: 60000 });
   await page.keyboard.type('жюри');
-  await button(page, 'Начать').click();
+  await press(button(page, 'Начать'));
   await page.locator('#solve_problem').waitFor();
   assert.equal(await page.locator('#solve_problem').textContent(), '«жюри»: ни один трафарет не прочтёт это слово — в криптограмме нет всех его знаков.');
   assert.equal(await button(page, 'Начать').isVisible(), true);
-  await button(page, 'Отмена').click();
+  await press(button(page, 'Отмена'));
   assert.equal(await page.locator('#solve_panel').isHidden(), true);
   await page.close();
 });
@@ -216,13 +216,13 @@ test('«Отмена» ends a long search at once and leaves the board and field
   await typeInto(page, 'Криптограмма', noise);
   const boardBefore = await page.locator('#table_block').innerHTML();
   const start = async () => {
-    await button(page, 'Взломать криптограмму…').click();
-    await button(page, 'Начать').click({ timeout: 60000 });
+    await press(button(page, 'Взломать криптограмму…'));
+    await press(button(page, 'Начать'), { timeout: 60000 });
     await page.locator('#elapsed').filter({ hasText: 'Прошло' }).waitFor({ timeout: 60000 });
   };
   await start();
   assert.match(await page.locator('#elapsed').textContent(), /^Прошло \d+,\d с, осталось не больше \d+ с$/);
-  await button(page, 'Отмена').click();
+  await press(button(page, 'Отмена'));
   // At once: by the time the click has been handled, not a report later.
   assert.equal(await page.locator('#solve_panel').isHidden(), true);
   assert.equal(await button(page, 'Шифровать').isEnabled(), true);
@@ -239,7 +239,7 @@ test('«Отмена» ends a long search at once and leaves the board and field
     if (round === 2) {
       await page.keyboard.press('Escape');
     } else {
-      await button(page, 'Отмена').click();
+      await press(button(page, 'Отмена'));
     }
     await page.locator('#solve_panel').waitFor({ state: 'hidden' });
   }
@@ -249,7 +249,7 @@ test('«Отмена» ends a long search at once and leaves the board and field
 test('a length that no grille fits is refused as the window refuses it', async () => {
   const page = await openPage(browser);
   await typeInto(page, 'Криптограмма', 'АБВГДЕЖЗИКЛ');
-  await button(page, 'Взломать криптограмму…').click();
+  await press(button(page, 'Взломать криптограмму…'));
   assert.equal(
     await warningText(page),
     'Ошибка! Криптограмма неверной длины (11).\nВзломать можно целые блоки решётки со стороной от 4 до 30: по 4N² знаков при чётной стороне 2N (16, 36, 64, …), по S² или S² − 1 при нечётной S (25 или 24, 49 или 48, …)',

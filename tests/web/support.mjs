@@ -61,9 +61,29 @@ export async function openPage(browser, query = '') {
 export const field = (page, name) => page.getByRole('textbox', { name, exact: true });
 export const button = (page, name) => page.getByRole('button', { name, exact: true });
 
+// Presses a control with the mouse, as a person does: once it shows and takes
+// input, the pointer goes to its middle and the button goes down and up there,
+// so that whatever covers it or leaves it disabled stops the test.
+export async function press(locator, { timeout = 30000 } = {}) {
+  await locator.waitFor({ state: 'visible', timeout });
+  const deadline = Date.now() + timeout;
+  while (!(await locator.isEnabled())) {
+    if (Date.now() > deadline) {
+      throw new Error(`still disabled after ${timeout} ms: ${locator}`);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  await locator.scrollIntoViewIfNeeded({ timeout });
+  const box = await locator.boundingBox({ timeout });
+  const page = locator.page();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down();
+  await page.mouse.up();
+}
+
 // Types into a field as a person does: click, select all, type.
 export async function typeInto(page, name, text) {
-  await field(page, name).click();
+  await press(field(page, name));
   await page.keyboard.press('Control+A');
   if (text === '') {
     await page.keyboard.press('Delete');
@@ -74,7 +94,7 @@ export async function typeInto(page, name, text) {
 
 // Moves a slider with the keyboard: Home or End, then arrows.
 export async function setSlider(page, name, value, minimum) {
-  await page.getByRole('slider', { name }).click();
+  await press(page.getByRole('slider', { name }));
   await page.keyboard.press('Home');
   for (let position = minimum; position < value; ++position) {
     await page.keyboard.press('ArrowRight');
