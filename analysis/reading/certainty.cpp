@@ -56,12 +56,21 @@ bool IsCloseOrder(double margin, Writing writing) {
            (writing == Writing::kLettersOnly ? kCloseOrderMarginLettersOnly : kCloseOrderMargin);
 }
 
-std::size_t ShortestUniqueMessage(const LanguageModel& model, int size) {
-    const double key_bits = 2.0 * (static_cast<double>(size) * size - 1);
-    const double uniform_bits = std::log2(static_cast<double>(model.class_count()));
+namespace {
+
+// Key bits over what each character tells beyond the `symbol_bits` of a choice
+// among the symbols: the bits by which the model's entropy falls short of it.
+std::size_t UnicityLength(const LanguageModel& model, double key_bits, double symbol_bits) {
     const double language_bits = -model.calibration().language_mean / std::log(2.0);
-    const double redundancy = std::max(0.5, uniform_bits - language_bits);
-    return static_cast<std::size_t>(std::ceil(key_bits / redundancy));
+    const double redundancy = std::max(0.5, symbol_bits - language_bits);
+    return static_cast<std::size_t>(std::ceil(std::max(0.0, key_bits) / redundancy));
+}
+
+}  // namespace
+
+std::size_t ShortestUniqueMessage(const LanguageModel& model, int size) {
+    return UnicityLength(model, 2.0 * (static_cast<double>(size) * size - 1),
+                         std::log2(static_cast<double>(model.class_count())));
 }
 
 std::size_t ShortestUniqueMessageFor(const LanguageModel& model, double open_key_bits) {
@@ -72,9 +81,7 @@ std::size_t ShortestUniqueMessageFor(const LanguageModel& model, double open_key
         const double p = std::exp(static_cast<double>(units) / LanguageModel::kUnitsPerNat);
         letter_bits -= p * std::log2(p);
     }
-    const double language_bits = -model.calibration().language_mean / std::log(2.0);
-    const double redundancy = std::max(0.5, letter_bits - language_bits);
-    return static_cast<std::size_t>(std::ceil(std::max(0.0, open_key_bits) / redundancy));
+    return UnicityLength(model, open_key_bits, letter_bits);
 }
 
 double OwnScriptShare(Language language, std::u16string_view text) {
