@@ -10,6 +10,7 @@
 
 #include "analysis/language/language_model.h"
 #include "analysis/language/padding.h"
+#include "analysis/reading/writing_mistake.h"
 #include "analysis/search/cribs.h"
 #include "grille/convention.h"
 #include "grille/stencil.h"
@@ -122,6 +123,9 @@ struct SolveResult {
     // Other stencils whose messages read within kAlternativeMargin nats of this
     // one, the closest first: the answer is then not unique.
     std::vector<Alternative> alternatives;
+    // A mistake in writing the cryptogram that the text was read around;
+    // nothing for a cryptogram read as written.
+    std::optional<WritingMistake> mistake;
     int restarts = 0;
     int agreeing_restarts = 0;
     StopReason stop_reason = StopReason::kExhausted;
