@@ -5,6 +5,8 @@
 // "Кот_спит_у_печки" is the board К е ч с / _ п у о / _ т к _ / и и т п.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "common/classroom/answer_check.h"
 #include "common/classroom/classroom_words.h"
 #include "common/utf8.h"
@@ -35,12 +37,19 @@ std::vector<std::string> Said(const Exercise& exercise, std::u16string_view answ
 
 using Lines = std::vector<std::string>;
 
+struct Case {
+    const char16_t* answer;
+    Lines said;
+};
+
+void ExpectSaid(const Exercise& exercise, std::span<const Case> cases) {
+    for (const Case& c : cases) {
+        EXPECT_EQ(Said(exercise, c.answer), c.said) << EncodeUtf8(c.answer);
+    }
+}
+
 TEST(AnswerCheck, OneSlipIsOneMistakeAndTheCheckSaysWhichAndWhere) {
     const Exercise decrypt = Made(ExerciseKind::kDecrypt, u"Ёж спит", u"Ёж_спитQWERTYUIO");
-    struct Case {
-        const char16_t* answer;
-        Lines said;
-    };
     const Case cases[] = {
         {u" Ёж спит", {"Неверно: одна ошибка.", "Перед знаком 1 лишний знак «_»."}},
         {u"Ёжспит", {"Неверно: одна ошибка.", "Пропущен знак 3 («_»)."}},
@@ -60,19 +69,13 @@ TEST(AnswerCheck, OneSlipIsOneMistakeAndTheCheckSaysWhichAndWhere) {
          {"Неверно: первая ошибка — в знаке 1; неверных или недостающих знаков — 7 "
           "из 7."}},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Said(decrypt, c.answer), c.said) << EncodeUtf8(c.answer);
-    }
+    ExpectSaid(decrypt, cases);
     EXPECT_EQ(Said(decrypt, u" Ёж спит", InterfaceLanguage::kEnglish),
               (Lines{"Wrong: one mistake.", "An extra “_” stands before character 1."}));
 }
 
 TEST(AnswerCheck, AMistakeInWritingTheBlockIsNamed) {
     const Exercise encrypt = Made(ExerciseKind::kEncrypt, u"Кот спит у печки", u"Кот_спит_у_печки");
-    struct Case {
-        const char16_t* answer;
-        Lines said;
-    };
     const Case cases[] = {
         {u"Кечс_пуо_тк_иитп", {"Верно."}},
         // "_у_п" into the fourth position's holes, "ечки" into the third's.
@@ -103,9 +106,7 @@ TEST(AnswerCheck, AMistakeInWritingTheBlockIsNamed) {
           "вписаны в положениях 1, 2, 4, 3.",
           "Кроме того:", "В 2-й клетке «а» вместо «_»."}},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Said(encrypt, c.answer), c.said) << EncodeUtf8(c.answer);
-    }
+    ExpectSaid(encrypt, cases);
     EXPECT_EQ(Said(encrypt, u"К_усепчокт__пити", InterfaceLanguage::kEnglish),
               (Lines{"Wrong: before the third position the stencil was turned the wrong way, and "
                      "the text's parts were written in positions 1, 2, 4, 3."}));
