@@ -59,7 +59,7 @@ CheckResult ResultOf(const Alignment& alignment, std::size_t compared) {
     if (alignment.slips > 0 && result.wrong == 0 && compared > 0) {
         result.wrong = 1;
     }
-    result.first_wrong = alignment.edits.empty() ? 0 : alignment.edits.front().place + 1;
+    result.first_wrong = result.wrong == 0 ? 0 : alignment.edits.front().place + 1;
     result.edits = alignment.edits;
     return result;
 }
