@@ -27,19 +27,25 @@ using Kind = AnswerEdit::Kind;
 
 // The table of the fewest slips between every start of the right text and
 // every start of the answer (optimal string alignment: a swap of neighbours
-// is one slip, as a student makes it).
+// is one slip, as a student makes it). With a band, only the starts that
+// differ in length by at most `band` are filled: a path outside it has more
+// slips than that, and the rest stay out of reach.
 class SlipTable {
 public:
+    static constexpr std::uint32_t kOutOfReach = 1U << 30;
+
     SlipTable(std::u16string_view expected, const std::vector<bool>& counts,
-              std::u16string_view answer)
+              std::u16string_view answer, std::size_t band)
         : expected_(expected),
           counts_(counts),
           answer_(answer),
           slip_(static_cast<std::uint32_t>(expected.size() + 1)),
           width_(answer.size() + 1),
-          table_((expected.size() + 1) * width_) {
+          table_((expected.size() + 1) * width_, kOutOfReach) {
         for (std::size_t i = 0; i <= expected_.size(); ++i) {
-            for (std::size_t j = 0; j <= answer_.size(); ++j) {
+            const std::size_t first = i > band ? i - band : 0;
+            const std::size_t last = std::min(answer_.size(), i + std::min(band, answer_.size()));
+            for (std::size_t j = first; j <= last; ++j) {
                 At(i, j) = Fewest(i, j);
             }
         }
@@ -81,6 +87,7 @@ private:
         if (CanSwap(i, j)) {
             fewest = std::min(fewest, At(i - 2, j - 2) + slip_);
         }
+        fewest = std::min(fewest, kOutOfReach);
         return fewest;
     }
 
@@ -109,11 +116,12 @@ AnswerEdit Named(AnswerEdit edit, std::u16string_view expected) {
 }  // namespace
 
 Alignment Align(std::u16string_view expected, const std::vector<bool>& counts,
-                std::u16string_view answer) {
+                std::u16string_view answer, std::optional<std::size_t> most_slips) {
     // No alignment uses more of the answer than twice the right text: past
     // that, its slips would outnumber those of writing every character anew.
-    answer = answer.substr(0, 2 * expected.size() + 2);
-    const SlipTable table(expected, counts, answer);
+    const std::size_t band = most_slips.value_or(expected.size() + 1);
+    answer = answer.substr(0, expected.size() + std::min(band, expected.size() + 2));
+    const SlipTable table(expected, counts, answer, band);
     const std::size_t n = expected.size();
     // The longest start of the answer at the fewest slips: what follows the
     // whole right text costs nothing.
@@ -124,6 +132,10 @@ Alignment Align(std::u16string_view expected, const std::vector<bool>& counts,
         }
     }
     Alignment alignment;
+    if (table.At(n, j) >= SlipTable::kOutOfReach) {
+        alignment.slips = band + 1;  // more than asked about
+        return alignment;
+    }
     alignment.slips = table.At(n, j) / table.Slip();
     std::vector<AnswerEdit> edits;
     for (std::size_t i = n; i > 0 || j > 0;) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,13 +35,14 @@ struct AnswerEdit {
 // be written as any other, but not left out or added to; characters after the
 // whole right text cost nothing, as a text's fill or a cryptogram's
 // characters past its block do. `counts` has one entry for each character of
-// `expected`.
+// `expected`. Asked only whether there are at most `most_slips`, an alignment
+// with more says only that it has more (`slips` is then `most_slips` + 1).
 struct Alignment {
     std::size_t slips = 0;
     std::size_t matched = 0;  // counting characters written right, in their place
     std::vector<AnswerEdit> edits;
 };
 Alignment Align(std::u16string_view expected, const std::vector<bool>& counts,
-                std::u16string_view answer);
+                std::u16string_view answer, std::optional<std::size_t> most_slips = {});
 
 }  // namespace zilmarin::classroom

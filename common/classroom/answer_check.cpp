@@ -83,11 +83,14 @@ CheckResult CheckEncryption(const Exercise& exercise, std::u16string_view answer
     std::size_t fewest = std::min(plain.slips, kMostSlipsNamed + 1);
     for (const BlockMistake& mistake : WritingMistakes(exercise.code.size)) {
         const Writing mistaken = WritingOf(exercise, MistakenSources(exercise.stencil, mistake));
-        const Alignment alignment = Align(mistaken.text, mistaken.counts, answer);
+        const Alignment alignment = Align(mistaken.text, mistaken.counts, answer, fewest - 1);
         if (alignment.slips < fewest) {
             fewest = alignment.slips;
             result.writing = mistake;
             result.edits = alignment.edits;
+        }
+        if (fewest == 0) {
+            break;
         }
     }
     return result;
