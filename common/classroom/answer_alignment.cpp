@@ -117,8 +117,10 @@ AnswerEdit Named(AnswerEdit edit, std::u16string_view expected) {
 
 Alignment Align(std::u16string_view expected, const std::vector<bool>& counts,
                 std::u16string_view answer, std::optional<std::size_t> most_slips) {
-    // No alignment uses more of the answer than twice the right text: past
-    // that, its slips would outnumber those of writing every character anew.
+    // No alignment uses more of the answer than the right text's length and
+    // as many characters more as it may have slips: never more than that
+    // length again, or its slips would outnumber those of writing every
+    // character anew. So a pasted book is aligned as quickly as a line.
     const std::size_t band = most_slips.value_or(expected.size() + 1);
     answer = answer.substr(0, expected.size() + std::min(band, expected.size() + 2));
     const SlipTable table(expected, counts, answer, band);
