@@ -95,6 +95,7 @@ enum class Phrase {
     kWorkTextIs,
     kCheckRight,
     kCheckWrong,
+    kCheckWrongCells,
     kCheckOneSlip,
     kCheckSlips,
     kCheckCharMissing,

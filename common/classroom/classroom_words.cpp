@@ -121,7 +121,7 @@ PhraseLine CheckLine(const CheckResult& result) {
     if (result.edits.size() <= kMostSlipsNamed) {
         return {Phrase::kCheckSlips, {Number(result.edits.size())}};
     }
-    return {Phrase::kCheckWrong,
+    return {result.cryptogram ? Phrase::kCheckWrongCells : Phrase::kCheckWrong,
             {Number(result.first_wrong), Number(result.wrong), Number(result.compared)}};
 }
 

@@ -68,8 +68,9 @@ TEST(Classroom, EveryStudentOfASetIsCheckedByTheCodeAlone) {
                 folder, "check " + code,
                 cryptogram ? std::string(answer.size(), '#') : WithSlip(answer), kRussian);
             EXPECT_EQ(wrong.exit_code, 1) << kind << ' ' << code << wrong.err;
-            EXPECT_TRUE(wrong.out.starts_with(cryptogram ? "Неверно: первая ошибка — в знаке "
-                                                         : "Неверно: одна ошибка.\nЗнак 1 — «Q» "
+            EXPECT_TRUE(cryptogram ? wrong.out.starts_with("Неверно: первая ошибка — в ") &&
+                                         wrong.out.find("-й клетке; ") != std::string::npos
+                                   : wrong.out.starts_with("Неверно: одна ошибка.\nЗнак 1 — «Q» "
                                                            "вместо «"))
                 << wrong.out;
             EXPECT_EQ(wrong.out.find(answer.substr(2)), std::string::npos) << "never the answer";
