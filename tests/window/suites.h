@@ -128,6 +128,7 @@ class ClassroomTest : public QObject {
 private slots:
     void aSetChosenInTheWindowIsSavedAsTheCommandLinesSet();
     void anAnswerIsCheckedByItsCodeInTheWindow();
+    void aWrongTurnInAnEncryptionIsNamedInTheWindow();
     void theSheetsOfASetsFileAreMadeWithoutAWindow();
     void printedSheetsAreAtTrueSize();
 };
