@@ -167,6 +167,30 @@
         <source>Правило &amp;решётки…</source>
         <translation>Grille &amp;Rule…</translation>
     </message>
+    <message>
+        <source>&amp;Вид</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Крупнее</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>&amp;Мельче</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>&amp;Обычный размер</source>
+        <translation>&amp;Actual Size</translation>
+    </message>
+    <message>
+        <source>&amp;Вся доска на виду</source>
+        <translation>Fit &amp;Whole Board</translation>
+    </message>
+    <message>
+        <source>Во весь &amp;экран</source>
+        <translation>&amp;Full Screen</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -53,8 +53,9 @@ void MenuBarTest::menusListTheirCommandsWithShortcuts() {
     for (const QAction* action : form->menuBar()->actions()) {
         titles << action->text().remove(u'&');
     }
-    QCOMPARE(titles, (QStringList{QStringLiteral(u"Файл"), QStringLiteral(u"Прогон"),
-                                  QStringLiteral(u"Анализ"), QStringLiteral(u"Справка")}));
+    QCOMPARE(titles, (QStringList{QStringLiteral(u"Файл"), QStringLiteral(u"Вид"),
+                                  QStringLiteral(u"Прогон"), QStringLiteral(u"Анализ"),
+                                  QStringLiteral(u"Справка")}));
     const FormMenus& m = form->Menus();
     QCOMPARE(MenuAsShown(m.file),
              (QStringList{QStringLiteral(u"Открыть текст… [Ctrl+O]"),
@@ -63,6 +64,11 @@ void MenuBarTest::menusListTheirCommandsWithShortcuts() {
                           QStringLiteral(u"Экспорт трафарета… [Ctrl+Shift+E]"),
                           QStringLiteral(u"Задания для класса… [Ctrl+Shift+W]"),
                           QStringLiteral(u"Выход [Ctrl+Q]")}));
+    QCOMPARE(MenuAsShown(m.view),
+             (QStringList{QStringLiteral(u"Крупнее [Ctrl++]"), QStringLiteral(u"Мельче [Ctrl+-]"),
+                          QStringLiteral(u"Обычный размер [Ctrl+0]"),
+                          QStringLiteral(u"Вся доска на виду [Ctrl+9]"),
+                          QStringLiteral(u"Во весь экран [F11]")}));
     QCOMPARE(MenuAsShown(m.analysis),
              (QStringList{QStringLiteral(u"Взломать криптограмму… [Ctrl+Shift+K]"),
                           QStringLiteral(u"Проверить ответ… [Ctrl+Shift+A]")}));

@@ -151,3 +151,14 @@ private slots:
     void aRuleRefusesInItsOwnWords();
     void theKeyFileKeepsTheRule();
 };
+
+// Run on a screen of 1024 × 768, a projector's.
+class BoardViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void zoomKeysAndTheWheelScaleTheCells();
+    void fittingShowsTheWholeBoard();
+    void fullScreenShowsTheWholeBoardAtEverySize_data();
+    void fullScreenShowsTheWholeBoardAtEverySize();
+    void leavingFullScreenBringsTheDesignBack();
+};

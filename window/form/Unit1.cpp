@@ -8,6 +8,7 @@
 
 #include "grille/convention.h"
 #include "grille/input_checks.h"
+#include "window/form/board_view.h"
 #include "window/form/form_run_window.h"
 #include "window/form/frame_centring.h"
 #include "window/form/messages.h"
@@ -49,6 +50,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent)
     rule_summary_->setObjectName(QStringLiteral("rule_summary"));
     statusBar()->addWidget(rule_summary_, 1);
     statusBar()->hide();
+    view_ = new BoardView(*this);
     menus_ = BuildMenus(*menuBar(), *this);
     // Only the size slider and the commands could pull the boards from under a
     // run or a solve; everything else stays usable while they go on.
