@@ -335,11 +335,15 @@ void BoardGrid::SelectByUser(CellPosition anchor, CellPosition current) {
         return;
     }
     QRegion dirty(SelectionArea(shown_selection_));
+    const bool moved = current != current_;
     anchor_ = anchor;
     current_ = current;
     shown_selection_ = Selection();
     dirty += SelectionArea(shown_selection_);
     viewport()->update(dirty);
+    if (moved) {
+        emit CurrentCellMoved(current.column, current.row);
+    }
 }
 
 void BoardGrid::EnsureVisible(CellPosition cell) {

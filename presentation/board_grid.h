@@ -49,6 +49,8 @@ public:
     // PaintNow() or paint, and the view never scrolls to follow it.
     void SetSelection(int left, int top, int right, int bottom);
     GridSelection Selection() const;
+    // The cell the user's keys move from: a selection's moving corner.
+    CellPosition CurrentCell() const { return current_; }
 
     // Paints the changed cells and the old and new selection before returning.
     void PaintNow();
@@ -81,6 +83,8 @@ public:
 
 signals:
     void ZoomChanged(double zoom);
+    // The user moved to another cell, with the keys or the mouse.
+    void CurrentCellMoved(int column, int row);
 
 protected:
     void wheelEvent(QWheelEvent* event) override;

@@ -155,3 +155,84 @@ void AccessibilityTest::spaceOnAFocusedButtonClicksIt() {
              QStringLiteral(u"Ошибка! Поле \"Исходный текст\" пустое.\nВведите исходный текст"));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
+
+namespace {
+// What a screen reader hears of the board's cell in that row and column.
+QString CellSpoken(QWidget* board, int row, int column) {
+    QAccessibleInterface* const table = QAccessible::queryAccessibleInterface(board);
+    QAccessibleInterface* const cell = table->tableInterface()->cellAt(row, column);
+    return cell == nullptr ? QStringLiteral("(none)") : cell->text(QAccessible::Name);
+}
+
+}  // namespace
+
+void AccessibilityTest::boardReadsAsATableOfItsCells() {
+    const auto form = MakeActiveForm();
+    const NamedControls c = FindNamedControls(*form);
+    c.settings_table_width->setValue(2);
+    c.settings_animation_speed->setValue(100);
+    c.edit_source_text->SetText(QStringLiteral("read me"));
+    QTest::mouseClick(c.Button1, Qt::LeftButton);
+
+    QAccessibleInterface* const table = QAccessible::queryAccessibleInterface(c.table_block);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral(u"Доска шифрования"));
+    QAccessibleTableInterface* const cells = table->tableInterface();
+    QVERIFY(cells != nullptr);
+    QCOMPARE(cells->rowCount(), 4);
+    QCOMPARE(cells->columnCount(), 4);
+    QCOMPARE(table->childCount(), 16);
+    // The board ends an encryption holding the cryptogram, row by row.
+    const QString cryptogram = c.edit_kriptogramma_text->toPlainText();
+    QCOMPARE(cryptogram.size(), 16);
+    QString heard;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            heard += CellSpoken(c.table_block, row, column);
+        }
+    }
+    QCOMPARE(heard, cryptogram);
+    QAccessibleInterface* const third = cells->cellAt(0, 2);
+    QCOMPARE(third->role(), QAccessible::Cell);
+    QCOMPARE(table->indexOfChild(third), 2);
+    QCOMPARE(table->child(6)->tableCellInterface()->rowIndex(), 1);
+    QCOMPARE(table->child(6)->tableCellInterface()->columnIndex(), 2);
+    QCOMPARE(third->text(QAccessible::Description), QStringLiteral(u"строка 1, столбец 3"));
+    // A plate of the stencil and an empty cell are said in words.
+    form->TableModel().SetCell(1, 0, u"\u2588\u2588\u2588");
+    form->TableModel().SetCell(2, 0, u"");
+    QCOMPARE(CellSpoken(c.table_block, 0, 1), QStringLiteral(u"закрыто"));
+    QCOMPARE(CellSpoken(c.table_block, 0, 2), QStringLiteral(u"пусто"));
+    // A smaller board has no cells beyond it.
+    c.settings_table_width->setValue(3);
+    c.settings_table_width->setValue(2);
+    QCOMPARE(cells->rowCount(), 2);
+    QVERIFY(cells->cellAt(3, 3) == nullptr);
+}
+
+void AccessibilityTest::arrowKeysAnnounceEachCell() {
+    const auto form = MakeActiveForm();
+    const NamedControls c = FindNamedControls(*form);
+    c.settings_table_width->setValue(3);  // a board of 3 × 3
+    QAccessibleInterface* const table = QAccessible::queryAccessibleInterface(c.table_block);
+    QTest::mouseClick(c.table_block->viewport(), Qt::LeftButton, {},
+                      c.table_block->CellRect(0, 0).center());
+    QVERIFY(c.table_block->hasFocus());
+    // What a screen reader asks for when it hears of a move: the focused cell.
+    const auto focused_child = [table] {
+        QAccessibleInterface* const focused = table->focusChild();
+        return focused != nullptr && focused->state().focused ? table->indexOfChild(focused) : -1;
+    };
+    QCOMPARE(focused_child(), 0);
+    QList<int> heard;
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}) {
+        PressOnFocus(key);
+        heard << focused_child();
+    }
+    // (0, 1), (1, 1), (2, 1) of rows of three, then the edge, where it stays.
+    QCOMPARE(heard, (QList<int>{1, 4, 7, 7}));
+    // Away from the board, no cell has the focus.
+    PressOnFocus(Qt::Key_Tab);
+    QVERIFY(!c.table_block->hasFocus());
+    QVERIFY(table->focusChild() == nullptr);
+}

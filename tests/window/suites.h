@@ -71,6 +71,8 @@ private slots:
     void tabWalksTheControlsInTheirOrder();
     void slidersMoveWithArrowAndPageKeys();
     void spaceOnAFocusedButtonClicksIt();
+    void boardReadsAsATableOfItsCells();
+    void arrowKeysAnnounceEachCell();
 };
 
 class MenuBarTest : public QObject {

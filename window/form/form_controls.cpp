@@ -2,6 +2,7 @@
 #include <QFont>
 #include <utility>
 
+#include "window/controls/board_accessible.h"
 #include "window/controls/graphite_style.h"
 #include "window/form/Unit1.h"
 
@@ -41,6 +42,7 @@ void TForm1::CreateControls() {
 
     grid_ = std::make_unique<BoardGrid>(client);
     table_block = grid_.get();
+    MakeBoardAccessible(*table_block);
     QFont board_font(QStringLiteral("Arial"));
     board_font.setPixelSize(13);
     table_block->setFont(board_font);
