@@ -1,11 +1,14 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QPalette>
 #include <QTest>
+#include <cmath>
 
 #include "tests/window/named_controls.h"
 #include "tests/window/suites.h"
 #include "tests/window/user_input.h"
 #include "tests/window/window_test_support.h"
+#include "window/controls/graphite_style.h"
 
 using namespace zilmarin;
 using zilmarin::testing::CloseBy;
@@ -235,4 +238,50 @@ void AccessibilityTest::arrowKeysAnnounceEachCell() {
     PressOnFocus(Qt::Key_Tab);
     QVERIFY(!c.table_block->hasFocus());
     QVERIFY(table->focusChild() == nullptr);
+}
+
+namespace {
+// The contrast ratio of two colours as the accessibility guidelines define it:
+// (L1 + 0.05) / (L2 + 0.05) of their relative luminances, the lighter first.
+double ContrastRatio(const QColor& one, const QColor& other) {
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double a = luminance(one);
+    const double b = luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+}  // namespace
+
+void AccessibilityTest::everyTextStandsOutFourAndAHalfToOne() {
+    const QPalette palette = GraphitePalette();
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> texts[] = {
+        {QPalette::Text, QPalette::Base},
+        {QPalette::PlaceholderText, QPalette::Base},
+        {QPalette::WindowText, QPalette::Window},
+        {QPalette::ButtonText, QPalette::Button},
+        {QPalette::HighlightedText, QPalette::Highlight},
+        {QPalette::ToolTipText, QPalette::ToolTipBase},
+        {QPalette::Link, QPalette::Window},
+    };
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        for (const auto& [ink, ground] : texts) {
+            const double ratio =
+                ContrastRatio(palette.color(group, ink), palette.color(group, ground));
+            QVERIFY2(
+                ratio >= 4.5,
+                qPrintable(QStringLiteral("roles %1 on %2: %3").arg(ink).arg(ground).arg(ratio)));
+        }
+    }
+    // The fill beside a solved message, set apart from it and still legible.
+    const QColor fill = SubduedText(palette);
+    QVERIFY(ContrastRatio(fill, palette.color(QPalette::Base)) >= 4.5);
+    QVERIFY(ContrastRatio(fill, palette.color(QPalette::Text)) >= 1.5);
+    // The guidelines' own figures: black on white 21, a colour on itself 1.
+    QVERIFY(qAbs(ContrastRatio(Qt::black, Qt::white) - 21.0) < 1e-9);
+    QCOMPARE(ContrastRatio(QColor(0x4f, 0x74, 0x99), QColor(0x4f, 0x74, 0x99)), 1.0);
 }

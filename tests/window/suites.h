@@ -73,6 +73,7 @@ private slots:
     void spaceOnAFocusedButtonClicksIt();
     void boardReadsAsATableOfItsCells();
     void arrowKeysAnnounceEachCell();
+    void everyTextStandsOutFourAndAHalfToOne();
 };
 
 class MenuBarTest : public QObject {
