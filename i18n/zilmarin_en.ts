@@ -846,10 +846,6 @@
         <translation>A click opens the maker’s website in the browser</translation>
     </message>
     <message>
-        <source>Версия программы</source>
-        <translation>Program version</translation>
-    </message>
-    <message>
         <source>Учебный шифратор</source>
         <translation>Teaching cipher machine</translation>
     </message>
@@ -868,6 +864,14 @@
     <message>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Щелчок открывает справку о поворотной решётке</source>
+        <translation>A click opens the help on the turning grille</translation>
     </message>
 </context>
 </TS>

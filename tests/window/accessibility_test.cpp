@@ -285,3 +285,33 @@ void AccessibilityTest::everyTextStandsOutFourAndAHalfToOne() {
     QVERIFY(qAbs(ContrastRatio(Qt::black, Qt::white) - 21.0) < 1e-9);
     QCOMPARE(ContrastRatio(QColor(0x4f, 0x74, 0x99), QColor(0x4f, 0x74, 0x99)), 1.0);
 }
+
+void AccessibilityTest::captionsLabelTheirFieldsAndPicturesSayWhatTheyShow() {
+    const auto form = MakeForm();
+    const NamedControls c = FindNamedControls(*form);
+    c.edit_source_text->SetText(QStringLiteral("abc"));
+    // The caption a screen reader gives a field, with its counter.
+    const auto caption = [](QWidget* field) {
+        QAccessibleInterface* const face = QAccessible::queryAccessibleInterface(field);
+        for (const auto& [other, relation] : face->relations(QAccessible::Label)) {
+            return other->text(QAccessible::Name);
+        }
+        return QString();
+    };
+    const std::pair<QWidget*, QLabel*> captioned[] = {
+        {c.settings_table_width, c.label_table_width},
+        {c.settings_animation_speed, c.label_animation_speed},
+        {c.edit_source_text, c.label_source_text},
+        {c.edit_key_text, c.Label_key_text},
+        {c.edit_kriptogramma_text, c.Label_kriptogramma_text},
+    };
+    for (const auto& [field, label] : captioned) {
+        QVERIFY(!label->text().isEmpty());
+        QCOMPARE(caption(field), label->text());
+    }
+    QVERIFY(caption(c.edit_source_text).contains(u'3'));  // three characters typed
+    // The version picture reads as it shows: «Версия» and the number.
+    const QString version = SpokenName(c.Image_program_version);
+    QVERIFY2(version.startsWith(QStringLiteral(u"Версия ")) && version.back().isDigit(),
+             qPrintable(version));
+}

@@ -74,6 +74,7 @@ private slots:
     void boardReadsAsATableOfItsCells();
     void arrowKeysAnnounceEachCell();
     void everyTextStandsOutFourAndAHalfToOne();
+    void captionsLabelTheirFieldsAndPicturesSayWhatTheyShow();
 };
 
 class MenuBarTest : public QObject {

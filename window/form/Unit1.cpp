@@ -92,9 +92,18 @@ void TForm1::FormCreate() {
     const QString second_line = MakerAddress().isEmpty() ? tr("Справка — F1") : MakerAddress();
     Image_author_copyright->Draw(kImageFill, kNoticeText,
                                  tr("Учебный шифратор") + u'\r' + second_line);
-    // The version is the build's, as the about box and --version give it.
-    Image_program_version->Draw(kImageFill, kVersionText,
-                                tr("Версия %1").arg(QStringLiteral(ZILMARIN_VERSION)));
+    // A screen reader hears what a click does: the maker's site, or help without one.
+    if (MakerAddress().isEmpty()) {
+        Image_author_copyright->setToolTip(tr("Справка — F1"));
+        Image_author_copyright->setAccessibleName(tr("Справка"));
+        Image_author_copyright->setAccessibleDescription(
+            tr("Щелчок открывает справку о поворотной решётке"));
+    }
+    // The version is the build's, as the about box and --version give it; the
+    // picture is heard as it reads.
+    const QString version = tr("Версия %1").arg(QStringLiteral(ZILMARIN_VERSION));
+    Image_program_version->Draw(kImageFill, kVersionText, version);
+    Image_program_version->setAccessibleName(version);
 
     // The fields start empty, so emptying them changes nothing: their handlers
     // are run here instead, as the emptying would have run them.
