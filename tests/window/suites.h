@@ -83,6 +83,7 @@ private slots:
     void menusListTheirCommandsWithShortcuts();
     void commandsFollowTheRunState();
     void exitClosesTheWindow();
+    void menusOpenFromTheKeyboardInEveryLayout();
 };
 
 class RunControlTest : public QObject {

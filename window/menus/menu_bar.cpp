@@ -12,6 +12,7 @@
 #include "window/form/Unit1.h"
 #include "window/form/board_view.h"
 #include "window/help/help_window.h"
+#include "window/menus/menu_keys.h"
 #include "window/paper/stencil_commands.h"
 #include "window/rule/rule_command.h"
 #include "window/solve/solve_command.h"
@@ -154,6 +155,7 @@ FormMenus BuildMenus(QMenuBar& bar, TForm1& form) {
     menus.about = AddCommand(menus.help, MenuTexts::tr("&О программе"), "action_about", {}, form,
                              [window] { ShowAbout(*window); });
 
+    ReachMenusInEveryLayout(bar);
     ShowRunState(menus, RunState::kIdle);
     return menus;
 }
