@@ -651,6 +651,14 @@
         <source>&lt;h3&gt;Зильмарин&lt;/h3&gt;&lt;p&gt;Версия %1&lt;/p&gt;&lt;p&gt;Учебный шифратор: шифр поворотной решётки шаг за шагом, на доске из клеток.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Зильмарин&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;A teaching cipher machine: the turning grille cipher step by step, on a board of cells.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Для класса</source>
+        <translation>For a class</translation>
+    </message>
+    <message>
+        <source>Ctrl++ и Ctrl+− увеличивают и уменьшают клетки доски, Ctrl+0 возвращает обычный размер, Ctrl+9 показывает всю доску; F11 показывает одну доску во весь экран для проектора, F11 или Esc возвращают окно (меню «Вид»).</source>
+        <translation>Ctrl++ and Ctrl+− make the board’s cells larger and smaller, Ctrl+0 brings back their own size, Ctrl+9 shows the whole board; F11 shows the board alone on the whole screen for a projector, and F11 or Esc brings the window back (the “View” menu).</translation>
+    </message>
 </context>
 <context>
     <name>zilmarin::SolveDialog</name>
