@@ -1,5 +1,6 @@
 #include "common/classroom/classroom_words.h"
 
+#include "common/quoting.h"
 #include "common/utf8.h"
 #include "grille/key_format.h"
 
@@ -9,8 +10,12 @@ namespace {
 long long Number(std::size_t value) {
     return static_cast<long long>(value);
 }
+// What was typed as it was typed: bytes that are no UTF-8 are quoted by
+// their codes rather than dropped with the rest of the text.
 Quote QuoteOf(std::string_view utf8) {
-    return Quote{DecodeUtf8(utf8).text};
+    Utf8Decoding decoded = DecodeUtf8(utf8);
+    return Quote{decoded.bad_byte_offset ? DecodeUtf8(QuotedBytes(utf8)).text
+                                         : std::move(decoded.text)};
 }
 }  // namespace
 
