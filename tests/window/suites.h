@@ -151,3 +151,10 @@ private slots:
     void aRuleRefusesInItsOwnWords();
     void theKeyFileKeepsTheRule();
 };
+
+class HostileTextTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aFileNameIsShownAsWrittenNotAsMarkup();
+    void aMegabyteSentenceIsQuotedShortInABoxOnTheScreen();
+};
