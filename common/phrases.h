@@ -103,6 +103,7 @@ enum class Phrase {
     kSetCount,
     kSetSeed,
     kSetNotText,
+    kSetNotOneCell,
     kSetEmpty,
     kSetTooLong,
     kSetTooShort,

@@ -1,5 +1,7 @@
 #include "common/classroom/classroom_words.h"
 
+#include <cstdio>
+
 #include "common/quoting.h"
 #include "common/utf8.h"
 #include "grille/key_format.h"
@@ -71,6 +73,19 @@ PhraseLine SetProblemLine(const SetProblem& problem) {
 PhraseLine SentenceFileLine(const SentenceFileProblem& problem) {
     if (problem.kind == SentenceFileProblem::Kind::kNotText) {
         return {Phrase::kSetNotText, {Number(problem.line)}};
+    }
+    if (problem.kind == SentenceFileProblem::Kind::kNotOneCell) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(problem.character));
+        std::u16string character;
+        if (problem.character > 0xFFFF) {
+            character += static_cast<char16_t>(0xD800 + ((problem.character - 0x10000) >> 10));
+            character += static_cast<char16_t>(0xDC00 + ((problem.character - 0x10000) & 0x3FF));
+        } else {
+            character += static_cast<char16_t>(problem.character);
+        }
+        return {Phrase::kSetNotOneCell,
+                {Number(problem.line), Quote{DecodeUtf8(code).text}, Quote{character}}};
     }
     return {Phrase::kSetEmpty, {}};
 }

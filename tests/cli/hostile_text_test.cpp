@@ -74,5 +74,32 @@ TEST(HostileText, ALongArgumentIsQuotedAsABoundedExcerpt) {
     EXPECT_LT(run.err.size(), 1000u);
 }
 
+// A teacher's sentences as a student writes them: an accent written as a mark
+// after its letter is put together, so the answer "Café" has the four cells
+// typed; an emoji, which would take two cells, is refused by its line and code.
+TEST(HostileText, ATeachersSentencesAreComposedAndWhatNoCellHoldsIsRefused) {
+    TempFolder folder;
+    const std::string composed =
+        folder.Write("composed.txt", "Cafe\xCC\x81 au lait with warm bread and jam\n");
+    const ProgramRun made =
+        RunProgram(folder, "worksheet --json --kind decrypt --size 4 --count 1 --sentences '" +
+                               composed + "'");
+    EXPECT_EQ(made.exit_code, 0) << made.err;
+    EXPECT_NE(made.out.find("\"answer\": \"Caf\xC3\xA9 au lait"), std::string::npos) << made.out;
+    EXPECT_EQ(made.out.find("\xCC\x81"), std::string::npos) << made.out;
+
+    const std::string emoji =
+        folder.Write("emoji.txt", "A plain sentence of the class\nSmile \xF0\x9F\x98\x80 now\n");
+    const ProgramRun refused = RunProgram(
+        folder, "worksheet --size 4 --count 1 --sentences '" + emoji + "'", "", "LANG=C.UTF-8");
+    EXPECT_EQ(refused.exit_code, 65);
+    EXPECT_EQ(
+        refused.err,
+        "zilmarin-cli: Ошибка! В строке 2 файла предложений знак U+1F600 («\xF0\x9F\x98\x80»), "
+        "а его не вписать в одну клетку. В клетку вписывают одну букву, цифру, знак или "
+        "пробел: уберите этот знак или напишите иначе\n");
+    EXPECT_EQ(refused.out, "");
+}
+
 }  // namespace
 }  // namespace zilmarin::cli::testing

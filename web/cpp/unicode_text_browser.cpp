@@ -1,0 +1,46 @@
+// The Unicode facts of common/unicode_text.h from the browser, which keeps
+// ICU's tables itself: the page cannot link the system's ICU.
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "common/unicode_text.h"
+
+namespace {
+// clang-format off
+EM_JS(char16_t*, zl_js_composed, (const char16_t* units, int length, int* composed_length), {
+    const text = UTF16ToString(units, 2 * length).normalize("NFC");
+    const composed = _malloc(2 * text.length + 2);
+    for (let i = 0; i < text.length; ++i) {
+        HEAPU16[(composed >> 1) + i] = text.charCodeAt(i);
+    }
+    HEAP32[composed_length >> 2] = text.length;
+    return composed;
+});
+// 0 written, 1 mark, 2 invisible, 3 unassigned, 4 private, as CharacterClass.
+EM_JS(int, zl_js_character_class, (int code_point), {
+    const character = String.fromCodePoint(code_point);
+    if (/\p{M}/u.test(character)) return 1;
+    if (/[\p{Cc}\p{Cf}\p{Zl}\p{Zp}]/u.test(character)) return 2;
+    if (/\p{Cn}/u.test(character)) return 3;
+    if (/[\p{Co}\p{Cs}]/u.test(character)) return 4;
+    return 0;
+});
+// clang-format on
+}  // namespace
+
+namespace zilmarin {
+
+std::u16string ComposedText(std::u16string_view text) {
+    int length = 0;
+    const std::unique_ptr<char16_t, decltype(&std::free)> composed(
+        zl_js_composed(text.data(), static_cast<int>(text.size()), &length), &std::free);
+    return std::u16string(composed.get(), static_cast<std::size_t>(length));
+}
+
+CharacterClass ClassOf(char32_t code_point) {
+    return static_cast<CharacterClass>(zl_js_character_class(static_cast<int>(code_point)));
+}
+
+}  // namespace zilmarin
