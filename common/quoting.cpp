@@ -27,12 +27,29 @@ void AppendCode(const char* format, unsigned value, std::u16string& shown) {
     }
 }
 
+bool IsHighHalf(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool IsLowHalf(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// Half of a character that a transposition split from its other half: no
+// terminal or font can show it.
+bool IsLoneHalf(std::u16string_view units, std::size_t at) {
+    const char16_t unit = units[at];
+    if (IsHighHalf(unit)) {
+        return at + 1 == units.size() || !IsLowHalf(units[at + 1]);
+    }
+    return IsLowHalf(unit) && (at == 0 || !IsHighHalf(units[at - 1]));
+}
+
 void AppendShown(const Quoted& text, std::size_t from, std::size_t to, std::u16string& shown) {
     for (std::size_t at = from; at < to; ++at) {
         const char16_t unit = text.units[at];
         if (text.RawByte(at) || (ActsRatherThanShows(unit) && unit < 0x100)) {
             AppendCode("\\x%02x", unit, shown);
-        } else if (ActsRatherThanShows(unit)) {
+        } else if (ActsRatherThanShows(unit) || IsLoneHalf(text.units, at)) {
             AppendCode("\\u%04X", unit, shown);
         } else {
             shown += unit;
@@ -43,8 +60,8 @@ void AppendShown(const Quoted& text, std::size_t from, std::size_t to, std::u16s
 // Where a cut at `at` keeps a character outside the Basic Multilingual Plane
 // whole.
 std::size_t CharacterBoundary(std::u16string_view text, std::size_t at) {
-    const bool inside_pair = at > 0 && at < text.size() && text[at] >= 0xDC00 &&
-                             text[at] <= 0xDFFF && text[at - 1] >= 0xD800 && text[at - 1] <= 0xDBFF;
+    const bool inside_pair =
+        at > 0 && at < text.size() && IsLowHalf(text[at]) && IsHighHalf(text[at - 1]);
     return inside_pair ? at - 1 : at;
 }
 

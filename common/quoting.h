@@ -9,8 +9,8 @@ namespace zilmarin {
 // The one rule by which every message of every face shows a text it did not
 // write itself (a file name, a key, a code, a sentence, what the solver read):
 // characters that would act rather than show (C0 and C1 controls, DEL, the
-// marks that override or isolate the direction of the text around them) are
-// written as their codes, bytes that are no UTF-8 as \xNN, and a text longer
+// marks that override or isolate the direction of the text around them) and
+// halves of a character split from their other half are written as their codes, bytes that are no UTF-8 as \xNN, and a text longer
 // than kWholeQuote code units is cut to its start and its end around "…", so
 // that no input can rewrite a terminal, turn a line around or make a message
 // of megabytes.

@@ -23,6 +23,9 @@ TEST(Quoting, ShowsActingCharactersAndBadBytesByTheirCodes) {
         EXPECT_EQ(QuotedBytes(c.bytes), c.shown) << c.bytes;
     }
     EXPECT_EQ(QuotedText(u"a\u202Eb\r"), "a\\u202Eb\\x0d");
+    // Halves of a character that a transposition split: shown by their codes.
+    EXPECT_EQ(QuotedText(std::u16string{u'x', char16_t{0xD83D}, u'y', char16_t{0xDE00}}),
+              "x\\uD83Dy\\uDE00");
 }
 
 TEST(Quoting, CutsALongTextToItsStartAndEndWithoutSplittingACharacter) {
