@@ -19,13 +19,19 @@ EM_JS(char16_t*, zl_js_composed, (const char16_t* units, int length, int* compos
     return composed;
 });
 // 0 written, 1 mark, 2 invisible, 3 unassigned, 4 private, as CharacterClass.
+// The patterns are made at run time: the build's JavaScript minifier cannot
+// read a property class in a literal.
 EM_JS(int, zl_js_character_class, (int code_point), {
+    if (!Module.zlCharacterClasses) Module.zlCharacterClasses = [
+        [1, new RegExp('\\p{M}', 'u')],
+        [2, new RegExp('[\\p{Cc}\\p{Cf}\\p{Zl}\\p{Zp}]', 'u')],
+        [3, new RegExp('\\p{Cn}', 'u')],
+        [4, new RegExp('[\\p{Co}\\p{Cs}]', 'u')],
+    ];
+    const classes = Module.zlCharacterClasses;
     const character = String.fromCodePoint(code_point);
-    if (/\p{M}/u.test(character)) return 1;
-    if (/[\p{Cc}\p{Cf}\p{Zl}\p{Zp}]/u.test(character)) return 2;
-    if (/\p{Cn}/u.test(character)) return 3;
-    if (/[\p{Co}\p{Cs}]/u.test(character)) return 4;
-    return 0;
+    const found = classes.find(([, pattern]) => pattern.test(character));
+    return found ? found[0] : 0;
 });
 // clang-format on
 }  // namespace
