@@ -10,7 +10,12 @@
 namespace {
 // clang-format off
 EM_JS(char16_t*, zl_js_composed, (const char16_t* units, int length, int* composed_length), {
-    const text = UTF16ToString(units, 2 * length).normalize("NFC");
+    let text = "";
+    for (let i = 0; i < length; i += 4096) {
+        const end = Math.min(length, i + 4096);
+        text += String.fromCharCode.apply(null, HEAPU16.subarray((units >> 1) + i, (units >> 1) + end));
+    }
+    text = text.normalize("NFC");
     const composed = _malloc(2 * text.length + 2);
     for (let i = 0; i < text.length; ++i) {
         HEAPU16[(composed >> 1) + i] = text.charCodeAt(i);
@@ -22,12 +27,16 @@ EM_JS(char16_t*, zl_js_composed, (const char16_t* units, int length, int* compos
 // The patterns are made at run time: the build's JavaScript minifier cannot
 // read a property class in a literal.
 EM_JS(int, zl_js_character_class, (int code_point), {
-    if (!Module.zlCharacterClasses) Module.zlCharacterClasses = [
-        [1, new RegExp('\\p{M}', 'u')],
-        [2, new RegExp('[\\p{Cc}\\p{Cf}\\p{Zl}\\p{Zp}]', 'u')],
-        [3, new RegExp('\\p{Cn}', 'u')],
-        [4, new RegExp('[\\p{Co}\\p{Cs}]', 'u')],
-    ];
+    if (!Module.zlCharacterClasses) {
+        // The backslash written by its code: one in the source is lost on its way here.
+        const property = (names) => new RegExp("[" + names.map((name) => String.fromCharCode(92) + "p{" + name + "}").join("") + "]", "u");
+        Module.zlCharacterClasses = [
+            [1, property(["M"])],
+            [2, property(["Cc", "Cf", "Zl", "Zp"])],
+            [3, property(["Cn"])],
+            [4, property(["Co", "Cs"])],
+        ];
+    }
     const classes = Module.zlCharacterClasses;
     const character = String.fromCodePoint(code_point);
     const found = classes.find(([, pattern]) => pattern.test(character));
