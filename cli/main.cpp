@@ -18,6 +18,7 @@
 #include "cli/messages.h"
 #include "cli/solve_arguments.h"
 #include "cli/translation.h"
+#include "common/quoting.h"
 
 namespace {
 
@@ -25,16 +26,38 @@ using namespace zilmarin::cli;
 
 constexpr const char* kProgram = "zilmarin-cli";
 
+// Every message goes out by the one quoting rule, whatever its parts were:
+// each part the user gave is quoted where it is put in, and this holds what
+// was missed, the argument parser's own messages included.
+void Say(std::string_view message) {
+    std::cerr << kProgram << ": " << zilmarin::SafeLine(message) << '\n';
+}
+
+// The argument parser's refusal, which carries what was typed: each of its
+// lines quoted, and one that quotes a long argument cut.
+std::string ParserFailure(const CLI::App* app, const CLI::Error& error) {
+    const std::string message = CLI::FailureMessage::simple(app, error);
+    std::string shown;
+    std::size_t start = 0;
+    while (start < message.size()) {
+        const std::size_t end = std::min(message.find('\n', start), message.size());
+        shown += zilmarin::QuotedBytes(std::string_view(message).substr(start, end - start));
+        shown += '\n';
+        start = end + 1;
+    }
+    return shown;
+}
+
 // Prints the messages, then writes the result where it belongs.
 int Finish(const Outcome& outcome, const std::string& output_path) {
     for (const std::string& message : outcome.messages) {
-        std::cerr << kProgram << ": " << message << '\n';
+        Say(message);
     }
     if (outcome.exit_code != 0) {
         return outcome.exit_code;
     }
     if (const auto failure = WriteOutput(output_path, outcome)) {
-        std::cerr << kProgram << ": " << failure->message << '\n';
+        Say(failure->message);
         return failure->exit_code;
     }
     return 0;
@@ -91,7 +114,7 @@ std::optional<std::string> ApplyLayout(const std::string& word,
 
 // A refusal of the command line itself, after parsing.
 int UsageRefusal(const std::string& message) {
-    std::cerr << kProgram << ": " << message << '\n';
+    Say(message);
     return EX_USAGE;
 }
 
@@ -105,6 +128,7 @@ int main(int argc, char** argv) {
            "16-битных знаках, как в окне программы «Зильмарин»."),
         kProgram};
     UseLocalHelp(app);
+    app.failure_message(ParserFailure);
     // Before the help and version flags, which take the group of the options.
     app.option_defaults()->group(Tr("Параметры"));
     app.set_help_flag("-h,--help", Tr("показать справку и выйти"));
@@ -269,7 +293,7 @@ int main(int argc, char** argv) {
     }
     if (decrypt_command->parsed()) {
         if (decrypt.key.empty() && decrypt.key_file.empty()) {
-            std::cerr << kProgram << ": " << Tr("decrypt: нужен --key или --key-file") << '\n';
+            Say(Tr("decrypt: нужен --key или --key-file"));
             return EX_USAGE;
         }
         if (const auto refusal = ApplyChoices(decrypt_words, decrypt.convention)) {

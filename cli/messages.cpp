@@ -1,6 +1,7 @@
 #include "cli/messages.h"
 
 #include "cli/translation.h"
+#include "common/quoting.h"
 #include "common/utf8.h"
 #include "grille/blocks.h"
 
@@ -8,7 +9,8 @@ namespace zilmarin::cli::messages {
 
 namespace {
 std::string Source(const std::string& path) {
-    return path.empty() || path == "-" ? Tr("стандартный ввод") : Format(Tr("«%1»"), {path});
+    return path.empty() || path == "-" ? Tr("стандартный ввод")
+                                       : Format(Tr("«%1»"), {QuotedBytes(path)});
 }
 std::string Number(std::size_t value) {
     return std::to_string(value);
@@ -16,17 +18,17 @@ std::string Number(std::size_t value) {
 }  // namespace
 
 std::string CannotOpen(const std::string& path, const std::string& reason) {
-    return Format(Tr("не удаётся открыть «%1»: %2"), {path, reason});
+    return Format(Tr("не удаётся открыть «%1»: %2"), {QuotedBytes(path), reason});
 }
 std::string CannotRead(const std::string& path, const std::string& reason) {
     return Format(Tr("не удаётся прочитать %1: %2"), {Source(path), reason});
 }
 std::string CannotWrite(const std::string& path, const std::string& reason) {
     return path == "-" ? Format(Tr("не удаётся записать результат: %1"), {reason})
-                       : Format(Tr("не удаётся записать «%1»: %2"), {path, reason});
+                       : Format(Tr("не удаётся записать «%1»: %2"), {QuotedBytes(path), reason});
 }
 std::string CannotCreate(const std::string& path, const std::string& reason) {
-    return Format(Tr("не удаётся создать «%1»: %2"), {path, reason});
+    return Format(Tr("не удаётся создать «%1»: %2"), {QuotedBytes(path), reason});
 }
 std::string NotUtf8(const std::string& source, std::size_t byte_offset) {
     return Format(Tr("%1: не UTF-8, неверный байт на смещении %2"),
@@ -85,7 +87,7 @@ std::string SizeDiffersFromKey(int size, int key_size) {
         {Number(static_cast<std::size_t>(size)), Number(static_cast<std::size_t>(key_size))});
 }
 std::string KeyFileWithoutKey(const std::string& path) {
-    return Format(Tr("«%1»: в файле нет ключа"), {path});
+    return Format(Tr("«%1»: в файле нет ключа"), {QuotedBytes(path)});
 }
 
 namespace {
@@ -97,7 +99,7 @@ std::string CharacterText(char32_t character) {
     } else {
         text += static_cast<char16_t>(character);
     }
-    return EncodeUtf8(text);
+    return QuotedText(text);
 }
 
 std::string FormName(KeyForm form) {
@@ -122,7 +124,7 @@ std::string FormName(KeyForm form) {
 std::string KeyRefused(const KeyFormProblem& problem) {
     using Fault = KeyFormProblem::Fault;
     const std::string form = FormName(problem.form);
-    const std::string entry = EncodeUtf8(problem.entry);
+    const std::string entry = QuotedText(problem.entry);
     const std::string side = Number(static_cast<std::size_t>(problem.side));
     switch (problem.fault) {
         case Fault::kEmpty:
@@ -202,7 +204,7 @@ std::string NoLetters() {
 
 std::string BadChoice(const std::string& option, const std::string& value,
                       const std::string& choices) {
-    return Format(Tr("%1: «%2» — можно только %3"), {option, value, choices});
+    return Format(Tr("%1: «%2» — можно только %3"), {option, QuotedBytes(value), choices});
 }
 
 }  // namespace zilmarin::cli::messages

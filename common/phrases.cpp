@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "common/phrases.h"
-#include "common/utf8.h"
+#include "common/quoting.h"
 
 namespace zilmarin {
 
@@ -37,33 +37,6 @@ constexpr bool InCatalogueOrder() {
 }
 static_assert(InCatalogueOrder(), "one entry for every phrase, in the enum's order");
 
-// Characters that would act rather than show: C0 and C1 controls, DEL, and
-// the marks that override or isolate the direction of the text around them.
-bool Acts(char16_t unit) {
-    return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F) || (unit >= 0x202A && unit <= 0x202E) ||
-           (unit >= 0x2066 && unit <= 0x2069) || unit == 0x200E || unit == 0x200F;
-}
-
-std::string QuoteWords(std::u16string_view text) {
-    std::u16string shown;
-    for (const char16_t unit : text) {
-        if (!Acts(unit)) {
-            shown += unit;
-            continue;
-        }
-        char code[8];
-        if (unit < 0x100) {
-            std::snprintf(code, sizeof code, "\\x%02x", static_cast<unsigned>(unit));
-        } else {
-            std::snprintf(code, sizeof code, "\\u%04X", static_cast<unsigned>(unit));
-        }
-        for (const char* c = code; *c != '\0'; ++c) {
-            shown += static_cast<char16_t>(*c);
-        }
-    }
-    return EncodeUtf8(shown);
-}
-
 std::string ValueWords(const PhraseValue& value, InterfaceLanguage language) {
     if (const auto* number = std::get_if<long long>(&value)) {
         return std::to_string(*number);
@@ -72,7 +45,7 @@ std::string ValueWords(const PhraseValue& value, InterfaceLanguage language) {
         return DecimalWords(decimal->value, decimal->places, language);
     }
     if (const auto* quote = std::get_if<Quote>(&value)) {
-        return QuoteWords(quote->text);
+        return QuotedText(quote->text);
     }
     return std::string(PhrasePattern(std::get<Phrase>(value), language));
 }
@@ -80,7 +53,7 @@ std::string ValueWords(const PhraseValue& value, InterfaceLanguage language) {
 }  // namespace
 
 std::string ShownText(std::u16string_view text) {
-    return QuoteWords(text);
+    return QuotedText(text);
 }
 
 std::string_view PhrasePattern(Phrase phrase, InterfaceLanguage language) {

@@ -126,6 +126,7 @@ enum class Phrase {
     kSetCount,
     kSetSeed,
     kSetNotText,
+    kSetNotOneCell,
     kSetEmpty,
     kSetTooLong,
     kSetTooShort,
@@ -139,9 +140,10 @@ struct Decimal {
     int places = 1;
 };
 
-// A piece of a text the user gave or the solver read, quoted: control and
-// direction-changing characters are shown by their codes, so a cryptogram can
-// neither rewrite a terminal nor turn the line around it.
+// A piece of a text the user gave or the solver read, quoted by the one rule
+// of common/quoting.h: control and direction-changing characters are shown by
+// their codes, so a cryptogram can neither rewrite a terminal nor turn the line
+// around it, and a long one is cut to an excerpt.
 struct Quote {
     std::u16string text;
 };

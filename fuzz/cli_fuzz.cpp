@@ -1,5 +1,7 @@
 // Feeds any bytes to the command line's readers: the UTF-8 reader, the key
-// reader and the key file's split into key and cryptogram.
+// reader and the key file's split into key and cryptogram; to the quoting rule
+// of every message; and, as a named pipe and as a file that changes while it
+// is read, to the reader of files.
 #include <utf8.h>
 
 #include <algorithm>
@@ -9,7 +11,9 @@
 #include <string_view>
 
 #include "cli/key_input.h"
+#include "common/quoting.h"
 #include "common/utf8.h"
+#include "fuzz/odd_files.h"
 #include "grille/key_format.h"
 #include "grille/key_forms.h"
 
@@ -45,13 +49,45 @@ zilmarin::Utf8Decoding ReferenceDecode(std::string_view bytes) {
     }
     return result;
 }
+// A quote reads as UTF-8 with nothing in it that acts or cannot show, is
+// bounded, and is the text itself when that is short and shows as it is.
+void CheckQuoting(std::string_view bytes, const zilmarin::Utf8Decoding& decoded) {
+    using namespace zilmarin;
+    for (const std::string& quoted : {QuotedBytes(bytes), SafeLine(bytes)}) {
+        const Utf8Decoding shown = DecodeUtf8(quoted);
+        Require(!shown.bad_byte_offset);
+        for (std::size_t i = 0; i < shown.text.size(); ++i) {
+            const char16_t unit = shown.text[i];
+            Require(!ActsRatherThanShows(unit));
+            if (unit >= 0xD800 && unit <= 0xDBFF) {
+                Require(i + 1 < shown.text.size() && shown.text[i + 1] >= 0xDC00 &&
+                        shown.text[i + 1] <= 0xDFFF);
+                ++i;
+            } else {
+                Require(unit < 0xDC00 || unit > 0xDFFF);
+            }
+        }
+    }
+    // Each unit shows as six at most ("\u202E").
+    Require(DecodeUtf8(QuotedBytes(bytes)).text.size() <= 6 * kWholeQuote);
+    const bool shows_as_it_is =
+        !decoded.bad_byte_offset && QuotedUnits(decoded.text) == decoded.text;
+    if (shows_as_it_is) {
+        Require(SafeLine(bytes) == bytes);
+        if (decoded.text.size() <= kWholeQuote) {
+            Require(QuotedBytes(bytes) == bytes);
+        }
+    }
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    zilmarin::fuzzing::CheckOddFiles(bytes);
     const zilmarin::Utf8Decoding decoded = zilmarin::DecodeUtf8(bytes);
     const zilmarin::Utf8Decoding reference = ReferenceDecode(bytes);
     Require(decoded.bad_byte_offset == reference.bad_byte_offset && decoded.text == reference.text);
+    CheckQuoting(bytes, decoded);
     if (decoded.bad_byte_offset) {
         Require(*decoded.bad_byte_offset < size);
         return 0;

@@ -8,6 +8,8 @@
 # only, several times faster, for long runs); WORKERS defaults to 1; the targets
 # default to engine_fuzz, cli_fuzz, model_fuzz (the language-model loader) and
 # classroom_fuzz (the set's file, a sentences file, a code and its answer).
+# Targets may run side by side, each from its own invocation:
+#   scripts/fuzz.sh 600 fuzz 1 engine_fuzz & scripts/fuzz.sh 600 fuzz 1 cli_fuzz &
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -33,6 +35,11 @@ for target in "${targets[@]}"; do
   corpus=$(corpus_of "$target")
   mkdir -p "$corpus"
   options=(-max_total_time="$seconds" -max_len=8192 -print_final_stats=1 -artifact_prefix="build/$preset/")
+  # A set's file or a class's sentences is kilobytes long: the whole length
+  # from the start, rather than growing it from the corpus's longest input.
+  if [[ $target == classroom_fuzz ]]; then
+    options+=(-len_control=0)
+  fi
   if ((workers > 1)); then
     options+=(-jobs="$workers" -workers="$workers")
   fi

@@ -1,9 +1,13 @@
 // A static server for the built page on 127.0.0.1, with the headers that let
 // the solver use threads (cross-origin isolation). What compresses is sent as
 // the .gz that build.mjs stored beside it, so nothing is compressed per request.
+// A file is streamed from the one it opened, never held whole, and a connection
+// that moves nothing for a while (a client that asks and never reads, or never
+// asks) is closed, so that slow or stalled clients cost little and not for ever.
 //   node serve.mjs DIR [PORT]      prints one line with the address
 import { createServer } from 'node:http';
-import { readFile, realpath, stat } from 'node:fs/promises';
+import { open, realpath, stat } from 'node:fs/promises';
+import { pipeline } from 'node:stream';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -39,7 +43,31 @@ async function siteFile(realRoot, path) {
   return info?.isFile() ? { path: real, info } : null;
 }
 
-export function startServer(folder, port = 0) {
+// Sends the file that `path` names as it is when opened: its length and its
+// bytes come from the one open file, whatever replaces it meanwhile.
+async function sendFile(path, headers, request, response) {
+  const handle = await open(path, 'r');
+  try {
+    headers['Content-Length'] = (await handle.stat()).size;
+  } catch (error) {
+    await handle.close();
+    throw error;
+  }
+  response.writeHead(200, headers);
+  if (request.method === 'HEAD') {
+    await handle.close();
+    response.end();
+    return;
+  }
+  // The stream closes the file when it ends or fails; a client that goes
+  // away ends the stream.
+  pipeline(handle.createReadStream(), response, () => {});
+}
+
+// How long a connection may move no byte either way before it is closed.
+const idleSeconds = 30;
+
+export function startServer(folder, port = 0, { idleMs = idleSeconds * 1000 } = {}) {
   const root = resolve(folder);
   const server = createServer(async (request, response) => {
     try {
@@ -85,17 +113,27 @@ export function startServer(folder, port = 0) {
           headers['Content-Encoding'] = 'gzip';
         }
       }
-      const body = await readFile(sent);
-      headers['Content-Length'] = body.length;
-      response.writeHead(200, headers);
-      response.end(request.method === 'HEAD' ? undefined : body);
+      await sendFile(sent, headers, request, response);
     } catch {
-      response.writeHead(500).end();
+      if (!response.headersSent) response.writeHead(500).end();
+      else response.destroy();
     }
   });
+  // Without a listener of its own, the server destroys a socket that timed out.
+  server.setTimeout(idleMs);
+  server.keepAliveTimeout = Math.min(server.keepAliveTimeout, idleMs);
+  server.headersTimeout = Math.min(server.headersTimeout, idleMs);
   return new Promise((done) => {
     server.listen(port, '127.0.0.1', () => {
-      done({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() });
+      done({
+        url: `http://127.0.0.1:${server.address().port}/`,
+        port: server.address().port,
+        connections: () => new Promise((counted) => server.getConnections((_, count) => counted(count))),
+        close: () => {
+          server.close();
+          server.closeAllConnections();
+        },
+      });
     });
   });
 }

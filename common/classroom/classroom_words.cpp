@@ -1,7 +1,9 @@
 #include "common/classroom/classroom_words.h"
 
 #include <array>
+#include <cstdio>
 
+#include "common/quoting.h"
 #include "common/utf8.h"
 #include "grille/key_format.h"
 
@@ -11,8 +13,12 @@ namespace {
 long long Number(std::size_t value) {
     return static_cast<long long>(value);
 }
+// What was typed as it was typed: bytes that are no UTF-8 are quoted by
+// their codes rather than dropped with the rest of the text.
 Quote QuoteOf(std::string_view utf8) {
-    return Quote{DecodeUtf8(utf8).text};
+    Utf8Decoding decoded = DecodeUtf8(utf8);
+    return Quote{decoded.bad_byte_offset ? DecodeUtf8(QuotedBytes(utf8)).text
+                                         : std::move(decoded.text)};
 }
 }  // namespace
 
@@ -171,6 +177,19 @@ PhraseLine SetProblemLine(const SetProblem& problem) {
 PhraseLine SentenceFileLine(const SentenceFileProblem& problem) {
     if (problem.kind == SentenceFileProblem::Kind::kNotText) {
         return {Phrase::kSetNotText, {Number(problem.line)}};
+    }
+    if (problem.kind == SentenceFileProblem::Kind::kNotOneCell) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(problem.character));
+        std::u16string character;
+        if (problem.character > 0xFFFF) {
+            character += static_cast<char16_t>(0xD800 + ((problem.character - 0x10000) >> 10));
+            character += static_cast<char16_t>(0xDC00 + ((problem.character - 0x10000) & 0x3FF));
+        } else {
+            character += static_cast<char16_t>(problem.character);
+        }
+        return {Phrase::kSetNotOneCell,
+                {Number(problem.line), Quote{DecodeUtf8(code).text}, Quote{character}}};
     }
     return {Phrase::kSetEmpty, {}};
 }

@@ -4,6 +4,7 @@
 
 #include "common/classroom/built_in_sentences.h"
 #include "common/classroom/built_in_sentences_en.h"
+#include "common/unicode_text.h"
 #include "common/utf8.h"
 
 namespace zilmarin::classroom {
@@ -58,8 +59,23 @@ std::vector<std::u16string> Lines(std::string_view bytes) {
 }
 }  // namespace
 
+std::optional<char32_t> FirstNotInOneCell(std::u16string_view sentence) {
+    for (std::size_t i = 0; i < sentence.size(); ++i) {
+        const char16_t unit = sentence[i];
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < sentence.size() &&
+            sentence[i + 1] >= 0xDC00 && sentence[i + 1] <= 0xDFFF) {
+            return 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (sentence[i + 1] - 0xDC00);
+        }
+        if (ClassOf(unit) != CharacterClass::kWritten) {
+            return unit;
+        }
+    }
+    return std::nullopt;
+}
+
 bool IsSentenceText(std::u16string_view sentence) {
-    return !IsNoText(sentence);
+    return !IsNoText(sentence) && !FirstNotInOneCell(sentence) &&
+           ComposedText(sentence) == sentence;
 }
 
 const std::vector<std::u16string>& BuiltInSentences(bool english) {
@@ -85,6 +101,11 @@ std::variant<std::vector<std::u16string>, SentenceFileProblem> ReadSentences(
         std::replace(sentence.begin(), sentence.end(), u'\t', u' ');
         if (IsNoText(sentence)) {
             return SentenceFileProblem{SentenceFileProblem::Kind::kNotText, line_number};
+        }
+        sentence = ComposedText(sentence);
+        if (const auto character = FirstNotInOneCell(sentence)) {
+            return SentenceFileProblem{SentenceFileProblem::Kind::kNotOneCell, line_number,
+                                       *character};
         }
         if (!sentence.empty()) {
             sentences.push_back(std::move(sentence));

@@ -7,12 +7,25 @@
 namespace zilmarin::paper {
 
 namespace {
+// The three bytes that start at `at`, when they are a code point XML 1.0
+// forbids: a surrogate half (which the codec writes as its own three bytes)
+// or U+FFFE, U+FFFF. A browser refuses a whole sheet that holds one.
+bool ForbiddenThreeBytes(std::string_view text, std::size_t at) {
+    if (at + 2 >= text.size()) {
+        return false;
+    }
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    return (byte(0) == 0xED && byte(1) >= 0xA0) ||
+           (byte(0) == 0xEF && byte(1) == 0xBF && (byte(2) == 0xBE || byte(2) == 0xBF));
+}
+
 // The text of an attribute or an element, with XML's own characters escaped
 // and the characters XML 1.0 forbids left out.
 std::string Escaped(std::string_view text) {
     std::string escaped;
     escaped.reserve(text.size());
-    for (const char c : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
         switch (c) {
             case '&':
                 escaped += "&amp;";
@@ -27,7 +40,9 @@ std::string Escaped(std::string_view text) {
                 escaped += "&quot;";
                 break;
             default:
-                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n') {
+                if (ForbiddenThreeBytes(text, at)) {
+                    at += 2;
+                } else if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n') {
                     escaped += c;
                 }
         }

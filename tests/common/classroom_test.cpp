@@ -7,6 +7,7 @@
 
 #include "analysis/language/model_files.h"
 #include "analysis/reading/certainty.h"
+#include "common/classroom/classroom_words.h"
 #include "common/classroom/exercise_code.h"
 #include "common/classroom/exercise_set.h"
 #include "common/classroom/sentences.h"
@@ -220,6 +221,52 @@ TEST(Sentences, ATeachersFileIsReadOneSentenceALine) {
         EXPECT_EQ(std::get<SentenceFileProblem>(problem).kind, c.kind);
         EXPECT_EQ(std::get<SentenceFileProblem>(problem).line, c.line);
     }
+}
+
+// A teacher's sentence is written as a student writes it, a character a
+// cell: a decomposed accent is put together, and what no cell can hold is
+// refused with its line and its code.
+TEST(Sentences, ATeachersSentenceIsComposedAndEachCharacterGoesInOneCell) {
+    // "Café", "ёж" and "й" written decomposed: the letter, then U+0301, U+0308, U+0306.
+    const auto read = ReadSentences(
+        "Cafe\xCC\x81 au lait\n\xD0\xB5\xCC\x88\xD0\xB6 "
+        "\xD0\xB8\xCC\x86\n");
+    ASSERT_TRUE(std::holds_alternative<std::vector<std::u16string>>(read));
+    EXPECT_EQ(std::get<std::vector<std::u16string>>(read),
+              Own({u"Caf\u00E9 au lait", u"\u0451\u0436 \u0439"}));
+
+    struct Case {
+        const char* bytes;
+        std::size_t line;
+        char32_t character;
+    };
+    for (const Case c : {
+             Case{"ok\nSmile \xF0\x9F\x98\x80 please\n", 2, 0x1F600},  // two cells
+             Case{"Left \xE2\x80\xAE right\n", 1, 0x202E},             // direction override
+             Case{"a\xE2\x80\x8B"
+                  "b\n",
+                  1, 0x200B},                           // zero width space
+             Case{"x\n\ny \xEF\xBF\xBF\n", 3, 0xFFFF},  // noncharacter
+             Case{"y \xEF\xBF\xBE\n", 1, 0xFFFE},       // noncharacter
+             Case{"\xCC\x81 alone\n", 1, 0x0301},       // a mark on nothing
+             Case{"q\xE2\x80\xA8r\n", 1, 0x2028},       // line separator
+             Case{"p\xEE\x80\x80\n", 1, 0xE000},        // private use
+         }) {
+        const auto problem = ReadSentences(c.bytes);
+        ASSERT_TRUE(std::holds_alternative<SentenceFileProblem>(problem)) << c.bytes;
+        const auto& refused = std::get<SentenceFileProblem>(problem);
+        EXPECT_EQ(refused.kind, SentenceFileProblem::Kind::kNotOneCell) << c.bytes;
+        EXPECT_EQ(refused.line, c.line) << c.bytes;
+        EXPECT_EQ(refused.character, c.character) << c.bytes;
+    }
+    EXPECT_EQ(Words(SentenceFileLine({SentenceFileProblem::Kind::kNotOneCell, 2, 0x1F600}),
+                    InterfaceLanguage::kEnglish),
+              "Error! Line 2 of the sentences file holds the character U+1F600 (“😀”), which "
+              "does not go into one cell.\rA cell takes one letter, digit, sign or space: "
+              "remove the character or write it otherwise");
+    EXPECT_FALSE(IsSentenceText(u"Cafe\u0301"));
+    EXPECT_FALSE(IsSentenceText(u"Smile \U0001F600"));
+    EXPECT_TRUE(IsSentenceText(u"Caf\u00E9, «ёлка» — 1\u00A0000 ₽"));
 }
 
 TEST(SetFile, ReadsBackWhatTheSetWasMadeFromAndRefusesAnythingElse) {

@@ -213,6 +213,12 @@ TEST(Svg, WritesNumbersAndTextTheSameWhateverTheLocale) {
     const std::string svg = SvgOfPages({page}, {100, 100}, 0, "T & <T>");
     EXPECT_NE(svg.find("<title>T &amp; &lt;T&gt;</title>"), std::string::npos);
     EXPECT_NE(svg.find(">a&lt;b &amp; &quot;c&quot; ё</text>"), std::string::npos);
+    // Code points XML forbids, which would make a browser refuse the sheet:
+    // U+FFFE, U+FFFF and a lone surrogate half as the codec writes it.
+    Drawing forbidden{
+        100, 100, {Label{{1, 2}, "x\xEF\xBF\xBEy\xEF\xBF\xBFz\xED\xA0\x80w\xEF\xBF\xBD", 3}}};
+    EXPECT_NE(SvgOfPages({forbidden}, {100, 100}, 0, "t").find(">xyzw\xEF\xBF\xBD</text>"),
+              std::string::npos);
 }
 
 TEST(WrapText, BreaksAtSpacesWithinTheLinesCharacters) {

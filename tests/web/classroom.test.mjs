@@ -217,6 +217,10 @@ describe('a set for a class', () => {
         'ru',
         { kind: 'decrypt', size: 4, count: 2, language: 'ru', seed: 1, sentences: { name: 'плохой.txt', bytes: Buffer.from([0x41, 0x0a, 0x42, 0xff, 0x0a]) } },
       ],
+      // Characters no cell holds, named by the page as by the command line: an
+      // emoji (two cells), and U+FFFF, which no printed sheet may hold.
+      ['ru', { kind: 'decrypt', size: 4, count: 2, language: 'ru', seed: 1, sentences: { name: 'эмодзи.txt', bytes: Buffer.from('Улыбнись \u{1F600} пожалуйста\n') } }],
+      ['en', { kind: 'encrypt', size: 4, count: 2, language: 'en', seed: 1, sentences: { name: 'ffff.txt', bytes: Buffer.from('A fine day\nA line with \uFFFF in it\n') } }],
     ];
     for (const [lang, choices] of cases) {
       const page = await openPage(browser, `?lang=${lang}`);

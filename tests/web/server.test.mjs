@@ -3,9 +3,11 @@
 import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { request } from 'node:http';
+import { connect } from 'node:net';
 import { tmpdir } from 'node:os';
 import { extname, join } from 'node:path';
 import { after, before, test } from 'node:test';
+import { randomBytes } from 'node:crypto';
 import { gunzipSync, gzipSync } from 'node:zlib';
 import { startServer } from '../../web/serve.mjs';
 import { site } from './support.mjs';
@@ -114,5 +116,69 @@ test('the build stores a compressed copy of each file of the page that compresse
   for (const name of names) {
     const copy = readFileSync(join(site, `${name}.gz`));
     assert.ok(gunzipSync(copy).equals(readFileSync(join(site, name))), name);
+  }
+});
+
+// Clients on real sockets that ask for a large file and never read it, beside
+// one that connects and never asks: the server holds no file whole for them,
+// and closes every one of their connections once it has moved nothing for a while.
+test('stalled clients pin no file in memory and are closed once idle', async () => {
+  const folder = mkdtempSync(join(tmpdir(), 'zilmarin-stalled-'));
+  const large = randomBytes(8 << 20);
+  writeFileSync(join(folder, 'large.bin'), large);
+  const idleMs = 1500;
+  const stalled = await startServer(folder, 0, { idleMs });
+  const sockets = [];
+  try {
+    const before = process.memoryUsage().arrayBuffers;
+    for (let i = 0; i < 40; ++i) {
+      const socket = connect(stalled.port, '127.0.0.1');
+      socket.pause();
+      socket.on('error', () => {});
+      socket.write(`GET /large.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n`);
+      sockets.push(socket);
+    }
+    const silent = connect(stalled.port, '127.0.0.1');
+    silent.on('error', () => {});
+    sockets.push(silent);
+    const opened = Date.now();
+    while ((await stalled.connections()) < sockets.length && Date.now() - opened < 5000) {
+      await new Promise((later) => setTimeout(later, 20));
+    }
+    assert.equal(await stalled.connections(), sockets.length);
+    await new Promise((later) => setTimeout(later, 500));  // the requests read and answered
+    const held = process.memoryUsage().arrayBuffers - before;
+    // The whole file for each would be 320 MB.
+    assert.ok(held < 32 << 20, `${(held / 2 ** 20).toFixed(1)} MB held for 40 stalled clients`);
+
+    while ((await stalled.connections()) > 0 && Date.now() - opened < idleMs + 8000) {
+      await new Promise((later) => setTimeout(later, 100));
+    }
+    assert.equal(await stalled.connections(), 0, 'idle connections still open');
+  } finally {
+    for (const socket of sockets) socket.destroy();
+    stalled.close();
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+test('a file is sent whole as it was when opened', async () => {
+  const folder = mkdtempSync(join(tmpdir(), 'zilmarin-whole-'));
+  const large = randomBytes(3 << 20);
+  writeFileSync(join(folder, 'large.bin'), large);
+  const whole = await startServer(folder);
+  try {
+    const body = await new Promise((done, fail) => {
+      request(new URL('/large.bin', whole.url), (response) => {
+        const parts = [];
+        response.on('data', (part) => parts.push(part));
+        response.on('end', () => done({ length: response.headers['content-length'], bytes: Buffer.concat(parts) }));
+      }).on('error', fail).end();
+    });
+    assert.equal(body.length, String(large.length));
+    assert.ok(body.bytes.equals(large));
+  } finally {
+    whole.close();
+    rmSync(folder, { recursive: true, force: true });
   }
 });

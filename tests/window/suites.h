@@ -168,3 +168,10 @@ private slots:
     void fullScreenShowsTheWholeBoardAtEverySize();
     void leavingFullScreenBringsTheDesignBack();
 };
+
+class HostileTextTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aFileNameIsShownAsWrittenNotAsMarkup();
+    void aMegabyteSentenceIsQuotedShortInABoxOnTheScreen();
+};

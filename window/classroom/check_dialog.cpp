@@ -77,6 +77,7 @@ CheckDialog::CheckDialog(QWidget* parent) : QDialog(parent) {
     verdict_ = new QLabel(this);
     verdict_->setObjectName(QStringLiteral("check_verdict"));
     verdict_->setWordWrap(true);
+    verdict_->setTextFormat(Qt::PlainText);  // it quotes what was typed
     verdict_->setMinimumWidth(420);
     verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 

@@ -17,6 +17,7 @@
 #include "common/paper/worksheet_pages.h"
 #include "window/files/file_commands.h"
 #include "window/files/text_files.h"
+#include "window/form/text_convert.h"
 #include "window/paper/drawing_painter.h"
 #include "window/startup/interface_language.h"
 
@@ -106,7 +107,7 @@ int ExportWorksheetFile(const QString& set_file, const QString& pdf_file) {
         std::fputs((QStringLiteral("zilmarin: ") + lines + u'\n').toUtf8().constData(), stderr);
     };
     if (!pdf_file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        tell(WorksheetTexts::tr("«%1»: задания пишутся в файл .pdf").arg(pdf_file));
+        tell(WorksheetTexts::tr("«%1»: задания пишутся в файл .pdf").arg(Quoted(pdf_file)));
         return EX_USAGE;
     }
     const FileReading read = ReadFileBytes(set_file.toStdString());

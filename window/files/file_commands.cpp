@@ -27,7 +27,7 @@ QString TextFilter() {
 }
 
 QString Shown(const QString& path) {
-    return QDir::toNativeSeparators(path);
+    return Quoted(QDir::toNativeSeparators(path));
 }
 
 QString SystemReason(int error_number) {

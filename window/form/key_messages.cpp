@@ -13,7 +13,7 @@ QString KeyMessages::Describe(const KeyProblem& problem) {
     const char32_t character = problem.character;
     return tr("Ошибка! В ключе криптограммы знак «%1» на месте %2.\r"
               "В ключе бывают только 0, 1 и пробелы")
-        .arg(QString::fromUcs4(&character, 1))
+        .arg(Quoted(QString::fromUcs4(&character, 1)))
         .arg(problem.position);
 }
 

@@ -26,7 +26,7 @@ QString CommandLineExport::Usage() {
 
 int CommandLineExport::Run(const QString& key, const QString& path, TurnDirection turn) {
     if (!SheetFormatOf(path)) {
-        Tell(tr("«%1»: трафарет пишется в файл .pdf или .svg").arg(path));
+        Tell(tr("«%1»: трафарет пишется в файл .pdf или .svg").arg(Quoted(path)));
         return EX_USAGE;
     }
     // The window's keys, refused as the window refuses them; or a key of any

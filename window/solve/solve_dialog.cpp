@@ -41,6 +41,7 @@ SolveDialog::SolveDialog(QWidget* parent) : QDialog(parent) {
     notice_ = new QLabel(this);
     notice_->setObjectName(QStringLiteral("solve_notice"));
     notice_->setWordWrap(true);
+    notice_->setTextFormat(Qt::PlainText);  // it quotes what was typed
     notice_->hide();
     questions_ = new QWidget(this);
     known_words_ = new QLineEdit(questions_);
@@ -59,6 +60,7 @@ SolveDialog::SolveDialog(QWidget* parent) : QDialog(parent) {
     problem_ = new QLabel(this);
     problem_->setObjectName(QStringLiteral("solve_problem"));
     problem_->setWordWrap(true);
+    problem_->setTextFormat(Qt::PlainText);  // it quotes what was typed
     problem_->hide();
 
     elapsed_ = new QLabel(this);
@@ -72,6 +74,7 @@ SolveDialog::SolveDialog(QWidget* parent) : QDialog(parent) {
     verdict_ = new QLabel(this);
     verdict_->setObjectName(QStringLiteral("solve_verdict"));
     verdict_->setWordWrap(true);
+    verdict_->setTextFormat(Qt::PlainText);  // it quotes what was typed
     verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     verdict_->hide();
     board_note_ = new QLabel(

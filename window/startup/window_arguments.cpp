@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "window/classroom/worksheet_output.h"
+#include "window/form/text_convert.h"
 #include "window/paper/command_line_export.h"
 
 namespace zilmarin {
@@ -137,7 +138,7 @@ WindowArguments WindowCommandLine::Read(const QStringList& arguments) {
         return read;
     }
     if (parser.isSet(options.language) && !read.language) {
-        return refuse(tr("«%1»: язык окна — ru или en").arg(asked_language), help_hint);
+        return refuse(tr("«%1»: язык окна — ru или en").arg(Quoted(asked_language)), help_hint);
     }
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(options.export_worksheet)) {
@@ -145,8 +146,9 @@ WindowArguments WindowCommandLine::Read(const QStringList& arguments) {
             return refuse(tr("--export-stencil и --export-worksheet не даются вместе"), help_hint);
         }
         if (positional.size() != 1) {
-            return refuse(positional.isEmpty() ? tr("не назван файл заданий")
-                                               : tr("лишний аргумент «%1»").arg(positional[1]),
+            return refuse(positional.isEmpty()
+                              ? tr("не назван файл заданий")
+                              : tr("лишний аргумент «%1»").arg(Quoted(positional[1])),
                           WorksheetUsage());
         }
         read.action = WindowArguments::Action::kExportWorksheet;
@@ -156,18 +158,19 @@ WindowArguments WindowCommandLine::Read(const QStringList& arguments) {
     }
     if (!parser.isSet(options.export_stencil)) {
         if (!positional.isEmpty()) {
-            return refuse(tr("лишний аргумент «%1»").arg(positional.front()), help_hint);
+            return refuse(tr("лишний аргумент «%1»").arg(Quoted(positional.front())), help_hint);
         }
         return read;
     }
     if (positional.size() != 1) {
         return refuse(positional.isEmpty() ? tr("не назван файл трафарета")
-                                           : tr("лишний аргумент «%1»").arg(positional[1]),
+                                           : tr("лишний аргумент «%1»").arg(Quoted(positional[1])),
                       CommandLineExport::Usage());
     }
     const QString turn = parser.value(options.turn);
     if (parser.isSet(options.turn) && turn != u"cw" && turn != u"ccw") {
-        return refuse(tr("«%1»: поворот — cw или ccw").arg(turn), CommandLineExport::Usage());
+        return refuse(tr("«%1»: поворот — cw или ccw").arg(Quoted(turn)),
+                      CommandLineExport::Usage());
     }
     read.action = WindowArguments::Action::kExportStencil;
     read.turn = turn == u"ccw" ? TurnDirection::kCounterClockwise : TurnDirection::kClockwise;
