@@ -1,0 +1,355 @@
+#include "analysis/search/letter_mistakes.h"
+
+#include <algorithm>
+#include <chrono>
+#include <limits>
+
+#include "analysis/language/alphabet.h"
+#include "analysis/reading/result_reading.h"
+#include "analysis/search/candidates.h"
+#include "analysis/search/convention_search.h"
+#include "analysis/search/cribs.h"
+
+namespace zilmarin::analysis {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A reading this sure ends the trial of further places and fits.
+constexpr double kSettled = 0.9;
+// Blocks whose every place is tried for the mistake: the likeliest few.
+constexpr std::size_t kBlocksScanned = 2;
+
+bool Settled(const SolveResult& result) {
+    return result.confidence >= kSettled && result.missing_cribs.empty();
+}
+
+SquareStencil StencilOfKey(std::u16string_view key, int side) {
+    SquareStencil stencil{side, std::vector<std::uint8_t>(key.size())};
+    std::transform(key.begin(), key.end(), stencil.holes.begin(),
+                   [](char16_t c) { return c == u'1' ? 1 : 0; });
+    return stencil;
+}
+
+// Reads blocks of a cryptogram through one stencil and scores each.
+class BlockReader {
+public:
+    BlockReader(std::u16string_view key, const GrilleConvention& convention,
+                const LanguageModel& model)
+        : convention_(convention),
+          model_(model),
+          order_(BlockOrder(StencilOfKey(key, convention.side), convention)),
+          block_(BlockLength(convention)) {}
+
+    std::size_t block_length() const { return block_; }
+
+    // The units of one block's text, its cells given.
+    std::int64_t Units(std::u16string_view cells) const {
+        std::u16string text(cells.size(), u' ');
+        for (std::size_t i = 0; i < order_.size() && i < text.size(); ++i) {
+            text[i] = cells[order_[i]];
+        }
+        if (convention_.backwards) {
+            std::reverse(text.begin(), text.end());
+        }
+        return model_.ScoreUnits(ClassesOf(model_.language(), text));
+    }
+
+private:
+    GrilleConvention convention_;
+    const LanguageModel& model_;
+    std::vector<std::uint32_t> order_;
+    std::size_t block_;
+};
+
+// The cells of block `block` of the cryptogram shifted by `shift` (−1: each
+// cell holds the character before it; +1: the one after), where it has them.
+std::optional<std::u16string_view> ShiftedBlock(std::u16string_view cryptogram, std::size_t block,
+                                                std::size_t length, int shift) {
+    const std::ptrdiff_t first =
+        static_cast<std::ptrdiff_t>(block * length) + static_cast<std::ptrdiff_t>(shift);
+    if (first < 0 || static_cast<std::size_t>(first) + length > cryptogram.size()) {
+        return std::nullopt;
+    }
+    return cryptogram.substr(static_cast<std::size_t>(first), length);
+}
+
+struct PlaceScore {
+    std::size_t place = 0;
+    std::int64_t units = std::numeric_limits<std::int64_t>::min();
+};
+
+// The cells of one block of the cryptogram repaired at `place`, a place of that block.
+std::u16string RepairedBlock(std::u16string_view cryptogram, int off, std::size_t place,
+                             std::size_t first, std::size_t length) {
+    std::u16string cells(length, kMissingLetterMark);
+    for (std::size_t cell = first; cell < first + length; ++cell) {
+        std::size_t source = cell;
+        if (cell == place && off < 0) {
+            continue;
+        }
+        if (cell >= place) {
+            source = off < 0 ? cell - 1 : cell + 1;
+        }
+        if (source < cryptogram.size()) {
+            cells[cell - first] = cryptogram[source];
+        }
+    }
+    return cells;
+}
+
+// Every place of one block tried: the other blocks read as they stand before
+// the place and shifted back after it (`others`).
+PlaceScore ScanBlock(std::u16string_view cryptogram, int off, const BlockReader& reader,
+                     std::size_t block, std::int64_t others) {
+    const std::size_t length = reader.block_length();
+    const std::size_t first = block * length;
+    PlaceScore best;
+    for (std::size_t place = first; place < first + length; ++place) {
+        if (off > 0 && place >= cryptogram.size()) {
+            break;
+        }
+        const std::int64_t units =
+            others + reader.Units(RepairedBlock(cryptogram, off, place, first, length));
+        if (units > best.units) {
+            best = {place, units};
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+std::vector<LetterMistakeFit> LetterMistakeFits(std::size_t length, const SolveOptions& options) {
+    std::vector<LetterMistakeFit> fits;
+    for (const int off : {-1, +1}) {
+        if (off > 0 && length < 2) {
+            continue;
+        }
+        const std::size_t mended = off < 0 ? length + 1 : length - 1;
+        for (const GrilleConvention& convention : CandidateConventions(mended, options)) {
+            const std::size_t block = BlockLength(convention);
+            auto fit = std::find_if(fits.begin(), fits.end(), [&](const LetterMistakeFit& f) {
+                return f.block_length == block && f.off == off;
+            });
+            if (fit == fits.end()) {
+                fits.push_back({{}, block, off});
+                fit = std::prev(fits.end());
+            }
+            fit->conventions.push_back(convention);
+        }
+    }
+    std::stable_sort(fits.begin(), fits.end(),
+                     [](const auto& a, const auto& b) { return a.block_length > b.block_length; });
+    return fits;
+}
+
+std::u16string Repaired(std::u16string_view cryptogram, int off, std::size_t place) {
+    std::u16string repaired(cryptogram);
+    if (off < 0) {
+        repaired.insert(std::min(place, repaired.size()), 1, kMissingLetterMark);
+    } else if (place < repaired.size()) {
+        repaired.erase(place, 1);
+    }
+    return repaired;
+}
+
+std::size_t BestMistakePlace(std::u16string_view cryptogram, int off, std::u16string_view key,
+                             const GrilleConvention& convention, const LanguageModel& model) {
+    const BlockReader reader(key, convention, model);
+    const std::size_t length = reader.block_length();
+    const std::size_t blocks = (off < 0 ? cryptogram.size() + 1 : cryptogram.size() - 1) / length;
+    // Before the mistake a block reads as it stands; after it, shifted back.
+    std::vector<std::int64_t> before(blocks + 1, 0);
+    std::vector<std::int64_t> after(blocks + 1, 0);
+    std::vector<std::int64_t> as_is(blocks, 0);
+    std::vector<std::int64_t> shifted(blocks, 0);
+    for (std::size_t block = 0; block < blocks; ++block) {
+        const auto stands = ShiftedBlock(cryptogram, block, length, 0);
+        const auto back = ShiftedBlock(cryptogram, block, length, off < 0 ? -1 : +1);
+        as_is[block] = stands ? reader.Units(*stands) : std::numeric_limits<std::int32_t>::min();
+        shifted[block] = back ? reader.Units(*back) : std::numeric_limits<std::int32_t>::min();
+        before[block + 1] = before[block] + as_is[block];
+    }
+    for (std::size_t block = blocks; block-- > 0;) {
+        after[block] = after[block + 1] + shifted[block];
+    }
+    // The blocks likeliest to hold the mistake, by the others' reading and
+    // the better of its own two.
+    std::vector<std::size_t> order(blocks);
+    for (std::size_t block = 0; block < blocks; ++block) {
+        order[block] = block;
+    }
+    const auto estimate = [&](std::size_t block) {
+        return before[block] + after[block + 1] + std::max(as_is[block], shifted[block]);
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return estimate(a) > estimate(b); });
+    order.resize(std::min(order.size(), kBlocksScanned));
+    PlaceScore best;
+    for (const std::size_t block : order) {
+        const PlaceScore scanned =
+            ScanBlock(cryptogram, off, reader, block, before[block] + after[block + 1]);
+        if (scanned.units > best.units) {
+            best = scanned;
+        }
+    }
+    // A letter over at the very end: every block reads as it stands.
+    if (off > 0 && before[blocks] > best.units) {
+        best = {cryptogram.size() - 1, before[blocks]};
+    }
+    return best.place;
+}
+
+namespace {
+
+// What is left of the whole solve's time, shared among `looks` still to come.
+double LookSeconds(const SolveOptions& options, Clock::time_point start, int looks) {
+    if (options.seconds <= 0) {
+        return 0;
+    }
+    const double left = std::max(0.05, options.seconds - SecondsSince(start));
+    return left / std::max(1, looks);
+}
+
+// Places to read the cryptogram repaired at first, before a stencil tells
+// where: a long cryptogram's end (the blocks searched then read right when
+// the mistake lies beyond them), and a quarter and three quarters into the
+// searched blocks, so that the stretch read shifted is at most a quarter.
+std::vector<std::size_t> FirstPlaces(std::size_t length, int off, std::size_t block) {
+    const std::size_t searched = std::min(length, reading::kSearchedBlocks * block);
+    std::vector<std::size_t> places;
+    if (length > searched + block / 2) {
+        places.push_back(off < 0 ? length : length - 1);
+    }
+    places.push_back(searched / 4);
+    places.push_back(3 * searched / 4);
+    return places;
+}
+
+WritingMistake MistakeAt(std::u16string_view cryptogram, int off, std::size_t place,
+                         std::size_t block) {
+    WritingMistake mistake;
+    mistake.kind =
+        off < 0 ? WritingMistake::Kind::kLetterMissing : WritingMistake::Kind::kLetterExtra;
+    mistake.place = place;
+    const std::size_t blocks = (off < 0 ? cryptogram.size() + 1 : cryptogram.size() - 1) / block;
+    mistake.block = static_cast<int>(std::min(place / block, blocks - 1));
+    if (off < 0) {
+        // The cell that the mark fills in its block.
+        mistake.cells.push_back(place % block);
+    }
+    return mistake;
+}
+
+// The cryptogram read with its letter mended at one place, that place the
+// one that reads best through the stencil that the reading finds.
+std::optional<SolveResult> ReadMendedAt(std::u16string_view cryptogram, const LanguageModel& model,
+                                        int off, std::size_t place, SolveOptions look,
+                                        std::stop_token stop, const ProgressCallback& progress) {
+    SolveOutcome first = Solve(Repaired(cryptogram, off, place), model, look, stop, progress);
+    if (!first.result) {
+        return std::nullopt;
+    }
+    // Read again where the stencil found puts the mistake, until it stays.
+    look.conventions = {first.result->convention};
+    for (int round = 0; round < 2 && !stop.stop_requested(); ++round) {
+        const std::size_t found =
+            BestMistakePlace(cryptogram, off, first.result->key, first.result->convention, model);
+        if (round > 0 && found == place) {
+            break;
+        }
+        place = found;
+        SolveOutcome again = Solve(Repaired(cryptogram, off, place), model, look, stop, progress);
+        if (!again.result) {
+            break;
+        }
+        first = std::move(again);
+    }
+    SolveResult result = std::move(*first.result);
+    result.mistake = MistakeAt(cryptogram, off, place, BlockLength(result.convention));
+    return result;
+}
+
+// The fit's best reading, from each first place in turn until one settles.
+std::optional<SolveResult> ReadAroundFit(std::u16string_view cryptogram, const LanguageModel& model,
+                                         const LetterMistakeFit& fit, const SolveOptions& options,
+                                         Clock::time_point start, std::stop_token stop,
+                                         const ProgressCallback& progress) {
+    std::optional<SolveResult> best;
+    const std::vector<std::size_t> places =
+        FirstPlaces(cryptogram.size(), fit.off, fit.block_length);
+    SolveOptions look = options;
+    look.conventions = fit.conventions;
+    look.keep_searching_while_unreadable = false;
+    for (std::size_t i = 0; i < places.size() && !stop.stop_requested(); ++i) {
+        // Each place reads the cryptogram three times at most.
+        look.seconds = options.seconds > 0 ? LookSeconds(options, start, 1) /
+                                                 static_cast<double>(3 * (places.size() - i))
+                                           : 0;
+        std::optional<SolveResult> read =
+            ReadMendedAt(cryptogram, model, fit.off, places[i], look, stop, progress);
+        if (read && (!best || read->whole_score_per_character > best->whole_score_per_character)) {
+            best = std::move(read);
+        }
+        if (best && Settled(*best)) {
+            break;
+        }
+        if (options.seconds > 0 && SecondsSince(start) >= options.seconds) {
+            break;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+SolveOutcome SolveAroundLetterMistakes(std::u16string_view cryptogram, const LanguageModel& model,
+                                       const SolveOptions& options, std::stop_token stop,
+                                       const ProgressCallback& progress) {
+    const Clock::time_point start = Clock::now();
+    SolveOptions as_written = options;
+    as_written.look_for_letter_mistakes = false;
+    const std::vector<LetterMistakeFit> fits = LetterMistakeFits(cryptogram.size(), options);
+    const bool fits_whole = !CandidateConventions(cryptogram.size(), options).empty();
+    int looks_left = static_cast<int>(fits.size()) + (fits_whole ? 1 : 0);
+    std::optional<SolveResult> best;
+    // Read as written first: a cryptogram of whole blocks is seldom one mended.
+    if (fits_whole) {
+        SolveOptions look = as_written;
+        look.seconds = LookSeconds(options, start, looks_left--);
+        look.keep_searching_while_unreadable = false;
+        SolveOutcome outcome = Solve(cryptogram, model, look, stop, progress);
+        if (!outcome.result || Settled(*outcome.result)) {
+            return outcome;
+        }
+        best = std::move(outcome.result);
+    }
+    for (const LetterMistakeFit& fit : fits) {
+        if (stop.stop_requested() ||
+            (best && options.seconds > 0 && SecondsSince(start) >= options.seconds)) {
+            break;
+        }
+        SolveOptions share = as_written;
+        share.seconds = LookSeconds(options, start, looks_left--);
+        const Clock::time_point fit_start = Clock::now();
+        std::optional<SolveResult> read =
+            ReadAroundFit(cryptogram, model, fit, share, fit_start, stop, progress);
+        // Readings of different lengths and sizes compare by how well each
+        // character reads, as sizes do.
+        if (read && (!best || read->whole_score_per_character > best->whole_score_per_character)) {
+            best = std::move(read);
+        }
+        if (best && Settled(*best)) {
+            break;
+        }
+    }
+    if (!best) {
+        return {std::nullopt, SolveError{"no reading of the cryptogram was found", {}}};
+    }
+    best->seconds = SecondsSince(start);
+    return {std::move(best), std::nullopt};
+}
+
+}  // namespace zilmarin::analysis
