@@ -204,6 +204,8 @@ SolveReport RunSolve(const PreparedSolve& prepared, std::stop_token stop,
     } else {
         report.refusal =
             Refusal(SolveRefusal::Kind::kNoGrilleFits, prepared.request.cryptogram.size());
+        report.refusal->grilles = prepared.request.grilles;
+        report.refusal->nearest_length = NearestWholeBlocks(prepared.request);
     }
     return report;
 }

@@ -239,6 +239,8 @@ WritingMistake MistakeAt(std::u16string_view cryptogram, int off, std::size_t pl
     if (off < 0) {
         // The cell that the mark fills in its block.
         mistake.cells.push_back(place % block);
+    } else {
+        mistake.letter = std::u16string(cryptogram.substr(place, 1));
     }
     return mistake;
 }
