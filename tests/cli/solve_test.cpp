@@ -195,7 +195,7 @@ TEST(Solve, WarnsBeforeSearchingOfAMessageTooShortForOneAnswer) {
 
 TEST(Solve, RefusesWhatItCannotSolve) {
     TempFolder folder;
-    folder.Write("short.txt", "абвгдежзийклмнопр");
+    folder.Write("short.txt", "абвгдежзийклмнопрст");
     struct Case {
         std::string arguments;
         int exit_code;
@@ -203,10 +203,12 @@ TEST(Solve, RefusesWhatItCannotSolve) {
     };
     const Case cases[] = {
         {"solve '" + folder.File("short.txt") + "'", 65,
-         "Ошибка! Криптограмма неверной длины (17). Взломать можно целые блоки решётки со "
-         "стороной от 4 до 30"},
+         "Ошибка! Криптограмма неверной длины (19): на 3 длиннее ближайших целых блоков (16). "
+         "Взломать можно целые блоки решётки со стороной от 4 до 30, без одного знака или с "
+         "одним лишним"},
         {"solve --variants default '" + folder.File("short.txt") + "'", 65,
-         "Взломать можно целые блоки решётки со стороной 2N: по 4N² знаков"},
+         "(19): на 3 длиннее ближайших целых блоков (16). Взломать можно целые блоки решётки со "
+         "стороной 2N, без одного знака или с одним лишним: по 4N² знаков"},
         {"solve '" + folder.File("missing.txt") + "'", 66, "не удаётся открыть"},
         {"solve --lang es '" + folder.File("short.txt") + "'", 64, "--lang"},
         {"solve --seconds -1 '" + folder.File("short.txt") + "'", 64, "--seconds"},
