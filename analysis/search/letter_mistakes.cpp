@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <thread>
 
 #include "analysis/language/alphabet.h"
 #include "analysis/reading/result_reading.h"
 #include "analysis/search/candidates.h"
 #include "analysis/search/convention_search.h"
+#include "analysis/search/conventions.h"
 #include "analysis/search/cribs.h"
+#include "analysis/search/letter_place_search.h"
 
 namespace zilmarin::analysis {
 
@@ -213,21 +216,6 @@ double LookSeconds(const SolveOptions& options, Clock::time_point start, int loo
     return left / std::max(1, looks);
 }
 
-// Places to read the cryptogram repaired at first, before a stencil tells
-// where: a long cryptogram's end (the blocks searched then read right when
-// the mistake lies beyond them), and a quarter and three quarters into the
-// searched blocks, so that the stretch read shifted is at most a quarter.
-std::vector<std::size_t> FirstPlaces(std::size_t length, int off, std::size_t block) {
-    const std::size_t searched = std::min(length, reading::kSearchedBlocks * block);
-    std::vector<std::size_t> places;
-    if (length > searched + block / 2) {
-        places.push_back(off < 0 ? length : length - 1);
-    }
-    places.push_back(searched / 4);
-    places.push_back(3 * searched / 4);
-    return places;
-}
-
 WritingMistake MistakeAt(std::u16string_view cryptogram, int off, std::size_t place,
                          std::size_t block) {
     WritingMistake mistake;
@@ -245,21 +233,19 @@ WritingMistake MistakeAt(std::u16string_view cryptogram, int off, std::size_t pl
     return mistake;
 }
 
-// The cryptogram read with its letter mended at one place, that place the
-// one that reads best through the stencil that the reading finds.
+// The cryptogram read with its letter mended at a place, then again where
+// the stencil found puts the mistake, until it stays.
 std::optional<SolveResult> ReadMendedAt(std::u16string_view cryptogram, const LanguageModel& model,
-                                        int off, std::size_t place, SolveOptions look,
+                                        int off, std::size_t place, const SolveOptions& look,
                                         std::stop_token stop, const ProgressCallback& progress) {
-    SolveOutcome first = Solve(Repaired(cryptogram, off, place), model, look, stop, progress);
-    if (!first.result) {
+    SolveOutcome read = Solve(Repaired(cryptogram, off, place), model, look, stop, progress);
+    if (!read.result) {
         return std::nullopt;
     }
-    // Read again where the stencil found puts the mistake, until it stays.
-    look.conventions = {first.result->convention};
     for (int round = 0; round < 2 && !stop.stop_requested(); ++round) {
         const std::size_t found =
-            BestMistakePlace(cryptogram, off, first.result->key, first.result->convention, model);
-        if (round > 0 && found == place) {
+            BestMistakePlace(cryptogram, off, read.result->key, read.result->convention, model);
+        if (found == place) {
             break;
         }
         place = found;
@@ -267,38 +253,52 @@ std::optional<SolveResult> ReadMendedAt(std::u16string_view cryptogram, const La
         if (!again.result) {
             break;
         }
-        first = std::move(again);
+        read = std::move(again);
     }
-    SolveResult result = std::move(*first.result);
+    SolveResult result = std::move(*read.result);
     result.mistake = MistakeAt(cryptogram, off, place, BlockLength(result.convention));
     return result;
 }
 
-// The fit's best reading, from each first place in turn until one settles.
+// The fit's best reading: for each of its conventions (a twin turned the
+// other way read beside it), a first look that moves the place with the
+// holes, then the cryptogram read mended where that stencil puts the mistake.
 std::optional<SolveResult> ReadAroundFit(std::u16string_view cryptogram, const LanguageModel& model,
                                          const LetterMistakeFit& fit, const SolveOptions& options,
                                          Clock::time_point start, std::stop_token stop,
                                          const ProgressCallback& progress) {
     std::optional<SolveResult> best;
-    const std::vector<std::size_t> places =
-        FirstPlaces(cryptogram.size(), fit.off, fit.block_length);
-    SolveOptions look = options;
-    look.conventions = fit.conventions;
-    look.keep_searching_while_unreadable = false;
-    for (std::size_t i = 0; i < places.size() && !stop.stop_requested(); ++i) {
-        // Each place reads the cryptogram three times at most.
-        look.seconds = options.seconds > 0 ? LookSeconds(options, start, 1) /
-                                                 static_cast<double>(3 * (places.size() - i))
-                                           : 0;
+    const int threads = options.threads > 0
+                            ? options.threads
+                            : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    std::vector<GrilleConvention> looks;
+    for (const GrilleConvention& convention : fit.conventions) {
+        if (convention.turn == TurnDirection::kClockwise ||
+            !reading::Holds(fit.conventions, reading::TurnedOtherWay(convention))) {
+            looks.push_back(convention);
+        }
+    }
+    for (std::size_t i = 0; i < looks.size() && !stop.stop_requested(); ++i) {
+        const GrilleConvention& convention = looks[i];
+        const PlacedStencil first =
+            SearchWithPlace(model, convention, cryptogram, fit.off, threads, options.seed, stop);
+        const std::u16string key = SquareKeyText(StencilUnder(convention, first.turns));
+        const std::size_t place = BestMistakePlace(cryptogram, fit.off, key, convention, model);
+        SolveOptions look = options;
+        look.conventions = {convention};
+        if (const GrilleConvention twin = reading::TurnedOtherWay(convention);
+            reading::Holds(fit.conventions, twin)) {
+            look.conventions.push_back(twin);
+        }
+        look.keep_searching_while_unreadable = false;
+        look.seconds = LookSeconds(options, start, static_cast<int>(looks.size() - i));
         std::optional<SolveResult> read =
-            ReadMendedAt(cryptogram, model, fit.off, places[i], look, stop, progress);
+            ReadMendedAt(cryptogram, model, fit.off, place, look, stop, progress);
         if (read && (!best || read->whole_score_per_character > best->whole_score_per_character)) {
             best = std::move(read);
         }
-        if (best && Settled(*best)) {
-            break;
-        }
-        if (options.seconds > 0 && SecondsSince(start) >= options.seconds) {
+        if ((best && Settled(*best)) ||
+            (options.seconds > 0 && SecondsSince(start) >= options.seconds)) {
             break;
         }
     }
