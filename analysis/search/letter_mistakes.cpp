@@ -86,7 +86,7 @@ struct PlaceScore {
 // The cells of one block of the cryptogram repaired at `place`, a place of that block.
 std::u16string RepairedBlock(std::u16string_view cryptogram, int off, std::size_t place,
                              std::size_t first, std::size_t length) {
-    std::u16string cells(length, kMissingLetterMark);
+    std::u16string cells(length, kMissingLetterInSearch);
     for (std::size_t cell = first; cell < first + length; ++cell) {
         std::size_t source = cell;
         if (cell == place && off < 0) {
@@ -151,7 +151,7 @@ std::vector<LetterMistakeFit> LetterMistakeFits(std::size_t length, const SolveO
 std::u16string Repaired(std::u16string_view cryptogram, int off, std::size_t place) {
     std::u16string repaired(cryptogram);
     if (off < 0) {
-        repaired.insert(std::min(place, repaired.size()), 1, kMissingLetterMark);
+        repaired.insert(std::min(place, repaired.size()), 1, kMissingLetterInSearch);
     } else if (place < repaired.size()) {
         repaired.erase(place, 1);
     }
@@ -256,6 +256,12 @@ std::optional<SolveResult> ReadMendedAt(std::u16string_view cryptogram, const La
         read = std::move(again);
     }
     SolveResult result = std::move(*read.result);
+    std::replace(result.text.begin(), result.text.end(), kMissingLetterInSearch,
+                 kMissingLetterMark);
+    for (Alternative& alternative : result.alternatives) {
+        std::replace(alternative.text.begin(), alternative.text.end(), kMissingLetterInSearch,
+                     kMissingLetterMark);
+    }
     result.mistake = MistakeAt(cryptogram, off, place, BlockLength(result.convention));
     return result;
 }

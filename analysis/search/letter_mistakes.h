@@ -18,8 +18,12 @@
 // there.
 namespace zilmarin::analysis {
 
-// What stands for a letter left out, in the cryptogram repaired and in its text.
+// What stands for a letter left out in the text read.
 inline constexpr char16_t kMissingLetterMark = u'?';
+// What stands for it in the cryptogram mended while it is searched: a symbol
+// of no class the models know well, since "?" reads as a sentence's end and
+// draws the chunks' order to begin after it.
+inline constexpr char16_t kMissingLetterInSearch = u'\uFFFD';
 
 // The conventions of one block length that a length fits but for one letter:
 // `off` is the length less whole blocks, −1 (a letter missing) or +1 (extra).
@@ -33,8 +37,8 @@ struct LetterMistakeFit {
 // (CandidateConventions of the length mended), the longest blocks first.
 std::vector<LetterMistakeFit> LetterMistakeFits(std::size_t length, const SolveOptions& options);
 
-// The cryptogram with its letter put back before `place` (off −1: the mark
-// stands for it) or the letter at `place` taken out (off +1).
+// The cryptogram with its letter put back before `place` (off −1:
+// kMissingLetterInSearch stands for it) or the letter at `place` taken out (off +1).
 std::u16string Repaired(std::u16string_view cryptogram, int off, std::size_t place);
 
 // Where the mistake lies that reads best through the key (row by row, "1" a

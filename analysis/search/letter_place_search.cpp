@@ -42,7 +42,7 @@ public:
             return given_[cell];
         }
         if (off_ < 0) {
-            return cell == place ? kMissingLetterMark : given_[cell - 1];
+            return cell == place ? kMissingLetterInSearch : given_[cell - 1];
         }
         return given_[cell + 1];
     }
