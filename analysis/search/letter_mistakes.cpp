@@ -23,6 +23,8 @@ using Clock = std::chrono::steady_clock;
 constexpr double kSettled = 0.9;
 // Blocks whose every place is tried for the mistake: the likeliest few.
 constexpr std::size_t kBlocksScanned = 2;
+// Characters of each neighbouring block read beside a block scanned.
+constexpr std::size_t kContextLength = 8;
 
 bool Settled(const SolveResult& result) {
     return result.confidence >= kSettled && result.missing_cribs.empty();
@@ -47,8 +49,8 @@ public:
 
     std::size_t block_length() const { return block_; }
 
-    // The units of one block's text, its cells given.
-    std::int64_t Units(std::u16string_view cells) const {
+    // The text of one block, its cells given.
+    std::u16string Text(std::u16string_view cells) const {
         std::u16string text(cells.size(), u' ');
         for (std::size_t i = 0; i < order_.size() && i < text.size(); ++i) {
             text[i] = cells[order_[i]];
@@ -56,10 +58,45 @@ public:
         if (convention_.backwards) {
             std::reverse(text.begin(), text.end());
         }
-        return model_.ScoreUnits(ClassesOf(model_.language(), text));
+        return text;
     }
+    // Its units by quadgrams, or in the longest contexts the model knows (to
+    // choose among a few), between the texts of its neighbours where known.
+    std::int64_t Units(std::u16string_view cells, bool long_contexts = false,
+                       std::u16string_view left = {}, std::u16string_view right = {}) const {
+        const std::u16string text = std::u16string(left) + Text(cells) + std::u16string(right);
+        std::vector<SymbolClass> classes = ClassesOf(model_.language(), text);
+        if (const std::size_t mark = text.find(kMissingLetterInSearch); mark != text.npos) {
+            classes[mark] = LikeliestAt(classes, mark);
+        }
+        return long_contexts ? model_.LongTextUnits(classes) : model_.ScoreUnits(classes);
+    }
+    bool backwards() const { return convention_.backwards; }
 
 private:
+    // The symbol that reads best where a letter was left out, by the windows
+    // of four that hold it: a place is then judged by the text around it, not
+    // by how the model happens to read a mark it seldom met.
+    SymbolClass LikeliestAt(const std::vector<SymbolClass>& classes, std::size_t at) const {
+        SymbolClass best = kSpaceClass;
+        std::int64_t best_units = std::numeric_limits<std::int64_t>::min();
+        const std::size_t first = at >= 3 ? at - 3 : 0;
+        for (int symbol = 0; symbol < model_.class_count(); ++symbol) {
+            std::int64_t units = 0;
+            for (std::size_t start = first; start <= at && start + 3 < classes.size(); ++start) {
+                const auto of = [&](std::size_t i) {
+                    return i == at ? static_cast<SymbolClass>(symbol) : classes[i];
+                };
+                units += model_.Units(of(start), of(start + 1), of(start + 2), of(start + 3));
+            }
+            if (units > best_units) {
+                best_units = units;
+                best = static_cast<SymbolClass>(symbol);
+            }
+        }
+        return best;
+    }
+
     GrilleConvention convention_;
     const LanguageModel& model_;
     std::vector<std::uint32_t> order_;
@@ -102,20 +139,39 @@ std::u16string RepairedBlock(std::u16string_view cryptogram, int off, std::size_
     return cells;
 }
 
-// Every place of one block tried: the other blocks read as they stand before
-// the place and shifted back after it (`others`).
+// The places of one block that read best by quadgrams, the other blocks read
+// as they stand before the place and shifted back after it (`others`), then
+// the best of them in longer contexts: a quadgram or two cannot always tell
+// "едем_к" from "едемок".
+constexpr std::size_t kPlacesReadLonger = 6;
+
 PlaceScore ScanBlock(std::u16string_view cryptogram, int off, const BlockReader& reader,
-                     std::size_t block, std::int64_t others) {
+                     std::size_t block, std::int64_t others, std::u16string_view left,
+                     std::u16string_view right) {
     const std::size_t length = reader.block_length();
     const std::size_t first = block * length;
-    PlaceScore best;
+    std::vector<PlaceScore> scores;
     for (std::size_t place = first; place < first + length; ++place) {
         if (off > 0 && place >= cryptogram.size()) {
             break;
         }
+        scores.push_back({place, reader.Units(RepairedBlock(cryptogram, off, place, first, length),
+                                              false, left, right)});
+    }
+    const std::size_t kept = std::min(scores.size(), kPlacesReadLonger);
+    std::partial_sort(scores.begin(), scores.begin() + static_cast<std::ptrdiff_t>(kept),
+                      scores.end(), [](const PlaceScore& a, const PlaceScore& b) {
+                          return a.units > b.units || (a.units == b.units && a.place < b.place);
+                      });
+    PlaceScore best;
+    for (std::size_t i = 0; i < kept; ++i) {
+        const std::size_t place = scores[i].place;
+        // Both readings count: the longer contexts know words, the quadgrams
+        // read a text's first characters with less to go on.
         const std::int64_t units =
-            others + reader.Units(RepairedBlock(cryptogram, off, place, first, length));
-        if (units > best.units) {
+            others + scores[i].units +
+            reader.Units(RepairedBlock(cryptogram, off, place, first, length), true, left, right);
+        if (units > best.units || (units == best.units && place < best.place)) {
             best = {place, units};
         }
     }
@@ -190,10 +246,24 @@ std::size_t BestMistakePlace(std::u16string_view cryptogram, int off, std::u16st
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return estimate(a) > estimate(b); });
     order.resize(std::min(order.size(), kBlocksScanned));
+    // The ends of the neighbouring blocks' texts, as context; a backwards
+    // message runs the other way through its blocks, and goes without.
+    const auto context = [&](std::size_t block, int shift, bool tail) {
+        const auto cells = ShiftedBlock(cryptogram, block, length, shift);
+        if (!cells || reader.backwards()) {
+            return std::u16string();
+        }
+        const std::u16string text = reader.Text(*cells);
+        const std::size_t kept = std::min(text.size(), kContextLength);
+        return tail ? text.substr(text.size() - kept) : text.substr(0, kept);
+    };
     PlaceScore best;
     for (const std::size_t block : order) {
-        const PlaceScore scanned =
-            ScanBlock(cryptogram, off, reader, block, before[block] + after[block + 1]);
+        const std::u16string left = block > 0 ? context(block - 1, 0, true) : std::u16string();
+        const std::u16string right =
+            block + 1 < blocks ? context(block + 1, off < 0 ? -1 : +1, false) : std::u16string();
+        const PlaceScore scanned = ScanBlock(cryptogram, off, reader, block,
+                                             before[block] + after[block + 1], left, right);
         if (scanned.units > best.units) {
             best = scanned;
         }
