@@ -151,10 +151,10 @@ PlaceScore ScanBlock(std::u16string_view cryptogram, int off, const BlockReader&
     const std::size_t length = reader.block_length();
     const std::size_t first = block * length;
     std::vector<PlaceScore> scores;
-    for (std::size_t place = first; place < first + length; ++place) {
-        if (off > 0 && place >= cryptogram.size()) {
-            break;
-        }
+    // A letter over may be the very last: every block then reads as it stands.
+    const std::size_t end =
+        off > 0 && first + length + 1 == cryptogram.size() ? first + length + 1 : first + length;
+    for (std::size_t place = first; place < end; ++place) {
         scores.push_back({place, reader.Units(RepairedBlock(cryptogram, off, place, first, length),
                                               false, left, right)});
     }
@@ -267,10 +267,6 @@ std::size_t BestMistakePlace(std::u16string_view cryptogram, int off, std::u16st
         if (scanned.units > best.units) {
             best = scanned;
         }
-    }
-    // A letter over at the very end: every block reads as it stands.
-    if (off > 0 && before[blocks] > best.units) {
-        best = {cryptogram.size() - 1, before[blocks]};
     }
     return best.place;
 }
