@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -153,6 +154,7 @@ PlacedStencil SearchWithPlace(const LanguageModel& model, const GrilleConvention
     std::mutex mutex;
     PlacedStencil best;
     best.score = std::numeric_limits<std::int64_t>::min();
+    std::size_t best_run = firsts.size();
     const int workers = std::max(1, std::min(threads, static_cast<int>(firsts.size())));
     {
         std::vector<std::jthread> pool;
@@ -164,9 +166,11 @@ PlacedStencil SearchWithPlace(const LanguageModel& model, const GrilleConvention
                     SearchRandom random(seed ^ (0x9E3779B97F4A7C15ULL * (run + 1)));
                     PlacedStencil found =
                         AnnealOnce(state, mended, firsts[run], random, plan, stop);
+                    // The earliest run wins a tie, so that any number of threads finds the same.
                     const std::lock_guard lock(mutex);
-                    if (found.score > best.score) {
+                    if (found.score > best.score || (found.score == best.score && run < best_run)) {
                         best = std::move(found);
+                        best_run = run;
                     }
                 }
             });
