@@ -73,7 +73,6 @@ public:
     }
     bool backwards() const { return convention_.backwards; }
 
-private:
     // The symbol that reads best where a letter was left out, by the windows
     // of four that hold it: a place is then judged by the text around it, not
     // by how the model happens to read a mark it seldom met.
@@ -97,6 +96,7 @@ private:
         return best;
     }
 
+private:
     GrilleConvention convention_;
     const LanguageModel& model_;
     std::vector<std::uint32_t> order_;
@@ -299,12 +299,40 @@ WritingMistake MistakeAt(std::u16string_view cryptogram, int off, std::size_t pl
     return mistake;
 }
 
+// The cryptogram mended at a place for a solve. A letter left out stands as
+// a word space: the order of a block's four chunks is chosen by how the text
+// begins, and any mark would be read as what it is ("?" as a sentence's end
+// the text begins after, a symbol the models hardly know as well as a letter
+// guessed there as a sentence's start), where a space is no start at all;
+// only the true first chunk beginning with the letter left out is misled.
+std::u16string MendedForReading(std::u16string_view cryptogram, int off, std::size_t place) {
+    std::u16string mended = Repaired(cryptogram, off, place);
+    if (off < 0) {
+        mended[place] = u'_';
+    }
+    return mended;
+}
+
+// Where the text read through the result's stencil has the letter left out.
+std::optional<std::size_t> PlaceInText(const SolveResult& result, std::u16string_view cryptogram,
+                                       std::size_t place) {
+    const std::u16string marked = Repaired(cryptogram, -1, place);
+    const std::u16string read =
+        DecryptBlocks(StencilOfKey(result.key, result.convention.side), result.convention, marked);
+    const std::size_t at = read.find(kMissingLetterInSearch);
+    if (read.size() != result.text.size() || at == std::u16string::npos) {
+        return std::nullopt;
+    }
+    return at;
+}
+
 // The cryptogram read with its letter mended at a place, then again where
 // the stencil found puts the mistake, until it stays.
 std::optional<SolveResult> ReadMendedAt(std::u16string_view cryptogram, const LanguageModel& model,
                                         int off, std::size_t place, const SolveOptions& look,
                                         std::stop_token stop, const ProgressCallback& progress) {
-    SolveOutcome read = Solve(Repaired(cryptogram, off, place), model, look, stop, progress);
+    SolveOutcome read =
+        Solve(MendedForReading(cryptogram, off, place), model, look, stop, progress);
     if (!read.result) {
         return std::nullopt;
     }
@@ -315,18 +343,19 @@ std::optional<SolveResult> ReadMendedAt(std::u16string_view cryptogram, const La
             break;
         }
         place = found;
-        SolveOutcome again = Solve(Repaired(cryptogram, off, place), model, look, stop, progress);
+        SolveOutcome again =
+            Solve(MendedForReading(cryptogram, off, place), model, look, stop, progress);
         if (!again.result) {
             break;
         }
         read = std::move(again);
     }
     SolveResult result = std::move(*read.result);
-    std::replace(result.text.begin(), result.text.end(), kMissingLetterInSearch,
-                 kMissingLetterMark);
-    for (Alternative& alternative : result.alternatives) {
-        std::replace(alternative.text.begin(), alternative.text.end(), kMissingLetterInSearch,
-                     kMissingLetterMark);
+    if (off < 0) {
+        // The letter read there was a guess: the text shows that it is not known.
+        if (const std::optional<std::size_t> at = PlaceInText(result, cryptogram, place)) {
+            result.text[*at] = kMissingLetterMark;
+        }
     }
     result.mistake = MistakeAt(cryptogram, off, place, BlockLength(result.convention));
     return result;
