@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/language/alphabet.h"
+#include "analysis/search/random.h"
+#include "analysis/search/search_state.h"
 #include "analysis/solve.h"
+#include "tests/analysis/support.h"
 
 namespace zilmarin::analysis {
 namespace {
@@ -33,6 +37,42 @@ TEST(LetterMistakes, ALengthALetterOffFitsTheBlocksItMends) {
             fits.emplace_back(fit.block_length, fit.off);
         }
         EXPECT_EQ(fits, c.fits) << c.length;
+    }
+}
+
+// Moving the place of a mistake rewrites a few cells; the score kept up to
+// date must be the score computed afresh, in every convention's layout of
+// the ring (backwards places run the other way, an odd side's centre is in
+// no pass).
+TEST(LetterMistakes, RewrittenCellsAreRescoredAsTheWholeTextWouldBe) {
+    const std::u16string text = u"МЫ_ВСТРЕТИМСЯ_ЗАВТРА_У_СТАРОГО_МОСТА_У_РЕКИ,_ГДЕ_СТОИТ_МЕЛЬНИЦА.";
+    for (const GrilleConvention convention :
+         {GrilleConvention{.side = 6}, GrilleConvention{.side = 6, .backwards = true},
+          GrilleConvention{.side = 7, .centre = CentreCell::kLastCharacter}}) {
+        const std::size_t length = 2 * BlockLength(convention);
+        std::u16string cryptogram;
+        while (cryptogram.size() < length) {
+            cryptogram += text;
+        }
+        cryptogram.resize(length);
+        const LanguageModel& model = test_support::Model(Language::kRussian);
+        StencilSearchState state(model, convention, ClassesOf(Language::kRussian, cryptogram));
+        SearchRandom random(7);
+        std::vector<std::uint8_t> turns(static_cast<std::size_t>(state.orbit_count()));
+        for (std::uint8_t& turn : turns) {
+            turn = static_cast<std::uint8_t>(random.Below(4));
+        }
+        state.SetTurns(turns);
+        for (int step = 0; step < 40; ++step) {
+            const std::size_t cell = random.Below(static_cast<std::uint32_t>(length - 1));
+            const std::vector<StencilSearchState::CellChange> changes = {
+                {cell, static_cast<SymbolClass>(random.Below(10))},
+                {cell + 1, static_cast<SymbolClass>(random.Below(10))}};
+            const std::int64_t before = state.score();
+            const std::int64_t delta = state.ChangeCells(changes);
+            EXPECT_EQ(state.score(), before + delta);
+            ASSERT_EQ(state.score(), state.RecomputeScore()) << convention.side << " " << step;
+        }
     }
 }
 
