@@ -35,19 +35,69 @@ Cribs CribsOf(const std::vector<std::u16string>& words, const std::u16string& st
 
 // The grilles a request allows at its cryptogram's length; an empty list for
 // the window's own (the solver then tries every even side that fits).
+// A letter short of whole blocks, or a letter over, is read with the letter
+// mended (letter_mistakes.h): those lengths are allowed too.
 std::optional<std::vector<GrilleConvention>> AllowedConventions(const SolveRequest& request) {
     const std::size_t length = request.cryptogram.size();
-    if (request.grilles == GrilleChoice::kWindowOnly || !request.known_cells.empty()) {
+    if (!request.known_cells.empty()) {
         if (!SizeForCryptogramLength(length)) {
             return std::nullopt;
         }
         return std::vector<GrilleConvention>{};
     }
+    if (request.grilles == GrilleChoice::kWindowOnly) {
+        if (!SizeForCryptogramLength(length) && !SizeForCryptogramLength(length + 1) &&
+            !SizeForCryptogramLength(length - 1)) {
+            return std::nullopt;
+        }
+        return std::vector<GrilleConvention>{};
+    }
     std::vector<GrilleConvention> conventions = AutoConventions(length, request.small_sides);
+    for (const std::size_t mended : {length - 1, length + 1}) {
+        for (const GrilleConvention& convention : AutoConventions(mended, request.small_sides)) {
+            if (std::find(conventions.begin(), conventions.end(), convention) ==
+                conventions.end()) {
+                conventions.push_back(convention);
+            }
+        }
+    }
     if (conventions.empty()) {
         return std::nullopt;
     }
     return conventions;
+}
+
+// The whole-block length nearest a refused one, among the grilles asked for.
+std::size_t NearestWholeBlocks(const SolveRequest& request) {
+    const std::size_t length = request.cryptogram.size();
+    std::vector<std::size_t> blocks;
+    if (request.grilles == GrilleChoice::kWindowOnly) {
+        for (int size = kMinGrilleSize; size <= kMaxGrilleSize; ++size) {
+            blocks.push_back(BlockLength(size));
+        }
+    } else {
+        for (int side = request.small_sides ? kMinGrilleSide : 4; side <= kMaxGrilleSide; ++side) {
+            blocks.push_back(BlockLength(GrilleConvention{.side = side}));
+            if (HasCentre(side)) {
+                blocks.push_back(BlockLength(
+                    GrilleConvention{.side = side, .centre = CentreCell::kLastCharacter}));
+            }
+        }
+    }
+    std::size_t nearest = 0;
+    for (const std::size_t block : blocks) {
+        const std::size_t below = length / block * block;
+        for (const std::size_t whole : {below, below + block}) {
+            const auto distance = [&](std::size_t w) {
+                return w > length ? w - length : length - w;
+            };
+            if (whole > 0 && (nearest == 0 || distance(whole) < distance(nearest) ||
+                              (distance(whole) == distance(nearest) && whole < nearest))) {
+                nearest = whole;
+            }
+        }
+    }
+    return nearest;
 }
 
 }  // namespace
@@ -73,6 +123,7 @@ std::optional<SolveRefusal> CheckRequest(const SolveRequest& request) {
     if (!AllowedConventions(request)) {
         SolveRefusal refusal = Refusal(SolveRefusal::Kind::kNoGrilleFits, length);
         refusal.grilles = request.grilles;
+        refusal.nearest_length = NearestWholeBlocks(request);
         return refusal;
     }
     return std::nullopt;
@@ -153,6 +204,8 @@ SolveReport RunSolve(const PreparedSolve& prepared, std::stop_token stop,
     } else {
         report.refusal =
             Refusal(SolveRefusal::Kind::kNoGrilleFits, prepared.request.cryptogram.size());
+        report.refusal->grilles = prepared.request.grilles;
+        report.refusal->nearest_length = NearestWholeBlocks(prepared.request);
     }
     return report;
 }

@@ -64,6 +64,9 @@ struct SolveRefusal {
     Kind kind = Kind::kEmpty;
     GrilleChoice grilles = GrilleChoice::kEveryFitting;  // what was asked for
     std::size_t length = 0;
+    // The whole-block length nearest `length` among the grilles asked for
+    // (kNoGrilleFits): what the refusal measures the length against.
+    std::size_t nearest_length = 0;
     std::string model_file;  // the file read, or the model's file name where none was found
     ModelProblem model_problem = ModelProblem::kNotFound;
     std::u16string word;

@@ -115,6 +115,12 @@ JsonObject& JsonObject::Objects(std::string_view name, const std::vector<JsonObj
     return *this;
 }
 
+JsonObject& JsonObject::Object(std::string_view name, const JsonObject& value) {
+    Name(name);
+    body_ += value.Closed();
+    return *this;
+}
+
 std::string JsonObject::Closed() const {
     return (body_.empty() ? std::string("{") : body_) + "}";
 }

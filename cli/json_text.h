@@ -20,6 +20,7 @@ public:
     JsonObject& Texts(std::string_view name, const std::vector<std::u16string>& values);
     // An array of objects, each written as it stands.
     JsonObject& Objects(std::string_view name, const std::vector<JsonObject>& values);
+    JsonObject& Object(std::string_view name, const JsonObject& value);
     // The object, ended by a line break.
     std::string Finish() const;
 

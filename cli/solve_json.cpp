@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "cli/json_text.h"
+#include "cli/mistake_json.h"
 
 namespace zilmarin::cli {
 
@@ -86,16 +87,20 @@ std::string SolveResultJson(const analysis::SolveResult& result) {
     if (result.convention.side % 2 == 1) {
         json.Text("centre", result.convention.centre == CentreCell::kEmpty ? u"empty" : u"letter");
     }
-    return json.Decimal("score", result.score_per_character)
+    json.Decimal("score", result.score_per_character)
         .Decimal("confidence", result.confidence)
         .Texts("missing_cribs", result.missing_cribs)
         .Boolean("order_close", result.order_close)
         .Text("stop_reason", std::u16string(stop.begin(), stop.end()))
         .Number("restarts", result.restarts)
         .Number("agreeing_restarts", result.agreeing_restarts)
-        .Objects("alternatives", AlternativesJson(result))
-        .Decimal("seconds", result.seconds)
-        .Finish();
+        .Objects("alternatives", AlternativesJson(result));
+    if (result.mistake) {
+        json.Object("mistake", MistakeJson(*result.mistake));
+    } else {
+        json.Decimal("mistake", std::numeric_limits<double>::quiet_NaN());
+    }
+    return json.Decimal("seconds", result.seconds).Finish();
 }
 
 }  // namespace zilmarin::cli

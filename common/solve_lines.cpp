@@ -1,6 +1,7 @@
 // A solve's report turned into lines: which sentences, with which values.
 #include <algorithm>
 
+#include "common/letter_mistake_lines.h"
 #include "common/rule_words.h"
 #include "common/solve_words.h"
 #include "common/utf8.h"
@@ -98,6 +99,9 @@ std::vector<SolveLine> VerdictLines(
     if (!analysis::IsWindowsGrille(result.convention)) {
         lines.push_back(ConventionLine(result.convention));
     }
+    if (result.mistake) {
+        AppendMistakeLines(result, lines);
+    }
     lines.push_back(MessageLine(result));
     if (result.message_length < result.shortest_unique_message) {
         lines.push_back({Phrase::kTooShort, {Count(result.shortest_unique_message)}});
@@ -177,10 +181,7 @@ std::optional<SolveLine> RefusalLine(const analysis::SolveRefusal& refusal) {
         case Kind::kEmpty:
             return SolveLine{Phrase::kRefuseEmpty, {}};
         case Kind::kNoGrilleFits:
-            return SolveLine{refusal.grilles == analysis::GrilleChoice::kWindowOnly
-                                 ? Phrase::kRefuseLengthWindow
-                                 : Phrase::kRefuseLength,
-                             {Count(refusal.length)}};
+            return LengthRefusalLine(refusal);
         case Kind::kModelMissing:
             return SolveLine{ModelPhrase(refusal.model_problem),
                              {Quote{PathText(refusal.model_file)}}};

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace zilmarin::analysis {
@@ -26,6 +27,7 @@ struct WritingMistake {
     int row = -1;           // from 0, for the kinds that name a row
     std::array<int, 4> positions{0, 1, 2, 3};  // position (0 to 3) each pass was written in
     std::vector<std::size_t> cells;            // the cells concerned, to mark on a board
+    std::u16string letter;  // the character concerned: the extra one (kLetterExtra)
 };
 
 }  // namespace zilmarin::analysis

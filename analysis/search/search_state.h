@@ -92,6 +92,16 @@ public:
         return allowed_turns_.empty() ? 0xF : allowed_turns_[static_cast<std::size_t>(orbit)];
     }
 
+    // A cell of the searched cryptogram (block-major) given another symbol: a
+    // letter moved while the place of a mistake moves (letter_place_search.h).
+    // Only without padding; the change of the score is returned and Undo
+    // forgets the last turn.
+    struct CellChange {
+        std::size_t index = 0;
+        SymbolClass symbol = 0;
+    };
+    std::int64_t ChangeCells(std::span<const CellChange> changes);
+
     // The score computed afresh, for checks.
     std::int64_t RecomputeScore() const;
 

@@ -9,6 +9,7 @@
 #include "analysis/search/convention_search.h"
 #include "analysis/search/conventions.h"
 #include "analysis/search/cribs.h"
+#include "analysis/search/letter_mistakes.h"
 
 namespace zilmarin::analysis {
 
@@ -55,6 +56,10 @@ SolveOutcome Solve(std::u16string_view cryptogram, const LanguageModel& model,
         return {std::nullopt, SolveError{"no stencil can read a known word: the cryptogram "
                                          "lacks some of its characters",
                                          *crib}};
+    }
+    if (options.look_for_letter_mistakes &&
+        !LetterMistakeFits(cryptogram.size(), options).empty()) {
+        return SolveAroundLetterMistakes(cryptogram, model, options, stop, progress);
     }
     const std::vector<GrilleConvention> conventions =
         CandidateConventions(cryptogram.size(), options);

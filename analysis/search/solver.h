@@ -59,6 +59,9 @@ struct SolveOptions {
     // the window's convention, at every size that fits or at `size` (which
     // only then applies). Known turns apply to the even sides of their size.
     std::vector<GrilleConvention> conventions;
+    // A length a letter short of whole blocks, or a letter over, is read with
+    // the letter mended where it reads best (letter_mistakes.h).
+    bool look_for_letter_mistakes = true;
 };
 
 enum class StopReason {

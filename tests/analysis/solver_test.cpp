@@ -138,8 +138,9 @@ TEST(Solver, StopsAtTheTimeLimitWithTheBestStencilMet) {
 }
 
 TEST(Solver, RefusesACryptogramOfNoWholeBlock) {
-    for (const std::u16string& cryptogram : {std::u16string(), std::u16string(15, u'а'),
-                                             std::u16string(17, u'а'), std::u16string(901, u'а')}) {
+    // A letter short or over is read with the letter mended: three are too many.
+    for (const std::u16string& cryptogram : {std::u16string(), std::u16string(13, u'а'),
+                                             std::u16string(19, u'а'), std::u16string(903, u'а')}) {
         const SolveOutcome outcome = Solve(cryptogram, Model(Language::kRussian), {});
         EXPECT_FALSE(outcome.result.has_value());
         ASSERT_TRUE(outcome.error.has_value()) << cryptogram.size();

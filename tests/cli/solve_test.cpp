@@ -193,9 +193,31 @@ TEST(Solve, WarnsBeforeSearchingOfAMessageTooShortForOneAnswer) {
         << run.err;
 }
 
+// A block of N = 3 worked on paper, its eleventh character left out
+// (letter_mistakes_test.cpp): read with "?" in its place, the place named in
+// the verdict and in --json.
+TEST(Solve, NamesALetterLeftOutAndShowsItAsAQuestionMark) {
+    TempFolder folder;
+    folder.Write("short.txt", "РАМЫ_ОИГ_МО_СУМСЯОС_Т_ЗАСТТВАТРАРЕТ");
+    const CliRun solved = RunCli(folder, "solve --lang ru '" + folder.File("short.txt") + "'");
+    ASSERT_EQ(solved.exit_code, 0) << solved.err;
+    EXPECT_EQ(solved.out,
+              "001100001010010000000100000000010011\nМЫ_?СТРЕТИМСЯ_ЗАВТРА_У_СТАРОГО_МОСТА\n");
+    EXPECT_NE(solved.err.find("zilmarin-cli: В криптограмме пропущен знак после её 10-го знака; в "
+                              "тексте на его месте «?».\n"),
+              std::string::npos)
+        << solved.err;
+    const CliRun json = RunCli(folder, "solve --json --lang ru '" + folder.File("short.txt") + "'");
+    ASSERT_EQ(json.exit_code, 0) << json.err;
+    EXPECT_NE(json.out.find("\"mistake\":{\"kind\":\"letter-missing\",\"block\":0,\"place\":10,"
+                            "\"letter\":null}"),
+              std::string::npos)
+        << json.out;
+}
+
 TEST(Solve, RefusesWhatItCannotSolve) {
     TempFolder folder;
-    folder.Write("short.txt", "абвгдежзийклмнопр");
+    folder.Write("short.txt", "абвгдежзийклмнопрст");
     struct Case {
         std::string arguments;
         int exit_code;
@@ -203,10 +225,12 @@ TEST(Solve, RefusesWhatItCannotSolve) {
     };
     const Case cases[] = {
         {"solve '" + folder.File("short.txt") + "'", 65,
-         "Ошибка! Криптограмма неверной длины (17). Взломать можно целые блоки решётки со "
-         "стороной от 4 до 30"},
+         "Ошибка! Криптограмма неверной длины (19): на 3 длиннее ближайших целых блоков (16). "
+         "Взломать можно целые блоки решётки со стороной от 4 до 30, без одного знака или с "
+         "одним лишним"},
         {"solve --variants default '" + folder.File("short.txt") + "'", 65,
-         "Взломать можно целые блоки решётки со стороной 2N: по 4N² знаков"},
+         "(19): на 3 длиннее ближайших целых блоков (16). Взломать можно целые блоки решётки со "
+         "стороной 2N, без одного знака или с одним лишним: по 4N² знаков"},
         {"solve '" + folder.File("missing.txt") + "'", 66, "не удаётся открыть"},
         {"solve --lang es '" + folder.File("short.txt") + "'", 64, "--lang"},
         {"solve --seconds -1 '" + folder.File("short.txt") + "'", 64, "--seconds"},

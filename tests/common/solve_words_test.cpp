@@ -227,14 +227,53 @@ TEST(SolveWords, NumbersTakeTheLanguagesDecimalSign) {
     EXPECT_EQ(Words(ProgressLine(3.25, 0), kEn), "3.2 s elapsed");
 }
 
+// A letter left out or written twice is named after the grille, before the
+// message; in a cryptogram of several blocks, with its block.
+TEST(SolveWords, ALetterLeftOutOrWrittenTwiceIsNamedWithItsPlace) {
+    SolveResult result = Result(0.97, 64, std::nullopt, StopReason::kConfirmed);
+    result.blocks = 2;
+    result.mistake = analysis::WritingMistake{};
+    result.mistake->kind = analysis::WritingMistake::Kind::kLetterMissing;
+    result.mistake->place = 70;
+    result.mistake->block = 1;
+    std::vector<std::string> lines = Words(VerdictLines(result), kRu);
+    ASSERT_GE(lines.size(), 4U);
+    EXPECT_EQ(lines.at(1),
+              "В криптограмме пропущен знак после её 70-го знака; в тексте на его "
+              "месте «?».");
+    EXPECT_EQ(lines.at(2), "Это блок 2 из 2, его 7-е место.");
+    result.blocks = 1;
+    result.mistake->place = 0;
+    result.mistake->block = 0;
+    EXPECT_EQ(Words(VerdictLines(result), kEn).at(1),
+              "The cryptogram's first character is missing; the text shows “?” in its place.");
+    result.mistake->kind = analysis::WritingMistake::Kind::kLetterExtra;
+    result.mistake->place = 40;
+    result.mistake->letter = u"ё";
+    lines = Words(VerdictLines(result), kEn);
+    EXPECT_EQ(lines.at(1),
+              "The cryptogram's character 41, “ё”, is one too many; the text is read "
+              "without it.");
+    EXPECT_EQ(lines.at(2).rfind("The message is", 0), 0U) << lines.at(2);
+}
+
 TEST(SolveWords, RefusalsBeforeAndWarningsOfASearch) {
     analysis::SolveRefusal length;
     length.kind = analysis::SolveRefusal::Kind::kNoGrilleFits;
-    length.length = 37;
+    length.length = 39;
+    length.nearest_length = 36;
     EXPECT_EQ(Words(*RefusalLine(length), kRu),
-              "Ошибка! Криптограмма неверной длины (37).\rВзломать можно целые блоки решётки со "
-              "стороной от 4 до 30: по 4N² знаков при чётной стороне 2N (16, 36, 64, …), по S² или "
+              "Ошибка! Криптограмма неверной длины (39): на 3 длиннее ближайших целых блоков "
+              "(36).\rВзломать можно целые блоки решётки со стороной от 4 до 30, без одного знака "
+              "или с одним лишним: по 4N² знаков при чётной стороне 2N (16, 36, 64, …), по S² или "
               "S² − 1 при нечётной S (25 или 24, 49 или 48, …)");
+    length.length = 45;
+    length.nearest_length = 48;
+    length.grilles = analysis::GrilleChoice::kWindowOnly;
+    EXPECT_EQ(Words(*RefusalLine(length), kEn),
+              "Error! The cryptogram has a wrong length (45): 3 short of the nearest whole blocks "
+              "(48).\rOnly whole blocks of a grille of side 2N can be broken, or one character "
+              "fewer or more: 4N² characters with N from 2 to 15 (16, 36, 64, …, 900)");
     analysis::SolveRefusal word;
     word.kind = analysis::SolveRefusal::Kind::kWordCannotFit;
     word.word = u"мост";

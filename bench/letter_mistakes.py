@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Cryptograms with a letter dropped or doubled, for bench/letter_mistake_bench.
+
+A held-out set of its own: prose written for this benchmark (bench/letters/),
+no model's corpus. Each block is written through a random turning grille by
+the reference below, written apart from the program's encryption: the board
+read row by row after four passes, the stencil turned a quarter turn clockwise
+between them, spaces written as "_". Then one letter of the cryptogram is left
+out, or written twice, at a random place.
+
+    bench/letter_mistakes.py [--sizes 5,6,8,10] [--count 12] [--seed 39] > set.tsv
+
+Each line: language, N, kind (missing / extra), the place of the mistake in
+the cryptogram as given (from 0: the character after the one left out, or the
+second of the two), the block's text, the faultless cryptogram, the one with
+the mistake. With --check ZILMARIN_CLI, every faultless cryptogram is read back
+by the program's decrypt first.
+"""
+import argparse
+import pathlib
+import random
+import subprocess
+import sys
+
+HERE = pathlib.Path(__file__).resolve().parent
+
+
+def turned(cell, side):
+    row, column = cell
+    return column, side - 1 - row  # a quarter turn clockwise
+
+
+def random_holes(size, rng):
+    side = 2 * size
+    holes = set()
+    for row in range(size):
+        for column in range(size):
+            cell = (row, column)
+            for _ in range(rng.randrange(4)):
+                cell = turned(cell, side)
+            holes.add(cell)
+    return holes
+
+
+def encrypt(text, holes, size):
+    side = 2 * size
+    board = [None] * (side * side)
+    position = list(holes)
+    written = 0
+    for _ in range(4):
+        for row, column in sorted(position):
+            board[row * side + column] = text[written]
+            written += 1
+        position = [turned(cell, side) for cell in position]
+    assert written == side * side and None not in board
+    return "".join(board)
+
+
+def key_of(holes, size):
+    side = 2 * size
+    return "".join("1" if (row, column) in holes else "0"
+                   for row in range(side) for column in range(side))
+
+
+def blocks_of(text, length, count):
+    """`count` pieces of `length` characters, each from a sentence's start."""
+    starts = [0] + [i + 2 for i in range(len(text) - 2) if text[i] in ".!?" and text[i + 1] == " "]
+    starts = [s for s in starts if s + length <= len(text)]
+    step = max(1, len(starts) // count)
+    chosen = starts[::step][:count]
+    while len(chosen) < count:  # a long block in a short text: overlapping pieces
+        chosen.append(starts[len(chosen) % len(starts)])
+    return [text[s:s + length].replace(" ", "_") for s in chosen]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--sizes", default="5,6,8,10")
+    parser.add_argument("--count", type=int, default=12)
+    parser.add_argument("--seed", type=int, default=39)
+    parser.add_argument("--check")
+    arguments = parser.parse_args()
+    rng = random.Random(arguments.seed)
+    for language in ("ru", "en"):
+        prose = " ".join((HERE / "letters" / f"{language}.txt").read_text("utf-8").split())
+        for size in (int(s) for s in arguments.sizes.split(",")):
+            for index, block in enumerate(blocks_of(prose, 4 * size * size, arguments.count)):
+                holes = random_holes(size, rng)
+                cryptogram = encrypt(block, holes, size)
+                if arguments.check:
+                    read = subprocess.run(
+                        [arguments.check, "decrypt", "--key", key_of(holes, size), "-"],
+                        input=cryptogram, capture_output=True, text=True, check=True).stdout
+                    assert read.rstrip("\n") == block, (language, size, index)
+                place = rng.randrange(len(cryptogram))
+                if index % 2 == 0:
+                    kind, mistaken = "missing", cryptogram[:place] + cryptogram[place + 1:]
+                else:
+                    kind = "extra"
+                    mistaken = cryptogram[:place + 1] + cryptogram[place] + cryptogram[place + 1:]
+                    place += 1
+                print("\t".join([language, str(size), kind, str(place), block, cryptogram,
+                                 mistaken]))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
