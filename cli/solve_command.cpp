@@ -17,6 +17,7 @@
 #include "cli/solve_json.h"
 #include "cli/text_input.h"
 #include "cli/translation.h"
+#include "common/input_bounds.h"
 #include "common/solve_words.h"
 #include "common/utf8.h"
 
@@ -109,7 +110,7 @@ int RefusalCode(const analysis::SolveRefusal& refusal) {
 }  // namespace
 
 Outcome SolveCryptogram(const SolveCommandOptions& options) {
-    TextInput input = ReadTextInput(options.input);
+    TextInput input = ReadTextInput(options.input, kSolveInputBound);
     if (!input.ok()) {
         return input.outcome;
     }
