@@ -12,7 +12,7 @@ inline constexpr std::size_t kMebibyte = std::size_t{1} << 20;
 
 // A text to encrypt or a cryptogram to decrypt, or a key file with its
 // cryptogram: the command line writes texts of any length block by block, and
-// such a text costs about ten times its size while it is worked on.
+// such a text costs about three times its size while it is worked on.
 inline constexpr std::size_t kTextInputBound = 256 * kMebibyte;
 
 // A cryptogram to break: a class's message is a few kilobytes, and more than a
