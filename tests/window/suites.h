@@ -107,6 +107,7 @@ private slots:
     void filesThatCannotBeReadChangeNoField_data();
     void filesThatCannotBeReadChangeNoField();
     void savingRefusesWhatItCannotWrite();
+    void savingOverAReadOnlyFileIsRefusedAfterTheQuestion();
 };
 
 class StencilSheetTest : public QObject {
