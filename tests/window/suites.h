@@ -117,6 +117,7 @@ private slots:
     void commandLineExportWritesTwoPagesWithoutAWindow();
     void commandLineExportRefusesBadInput_data();
     void commandLineExportRefusesBadInput();
+    void commandLineExportRefusesALinkLoop();
     void printedSheetIsTheSameStencil();
     void cellSizeDialogShowsItsWholeTitle_data();
     void cellSizeDialogShowsItsWholeTitle();
