@@ -160,7 +160,7 @@ bool HasTemporaryBeside(const TempFolder& folder, const std::string& name) {
 // ends by the signal, the old file stays, nothing is left beside it.
 TEST(Files, ASignalDuringAnOutputLeavesNothingBehind) {
     TempFolder folder;
-    const std::string text = folder.Write("text.txt", std::string(30 << 20, 'a'));
+    const std::string text = folder.Write("text.txt", std::string(12 << 20, 'a'));
     const std::string target = folder.Write("out.txt", "old");
     for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
         bool caught = false;
