@@ -23,10 +23,12 @@ inline constexpr std::size_t kSolveInputBound = 1 * kMebibyte;
 // characters: more would only make the fields slow.
 inline constexpr std::size_t kWindowTextBound = 16 * kMebibyte;
 
-// A set of exercises (60 students at most, each a block of a few hundred
-// characters) and a teacher's file of sentences.
-inline constexpr std::size_t kSetFileBound = 4 * kMebibyte;
-inline constexpr std::size_t kSentencesFileBound = 16 * kMebibyte;
+// A teacher's file of sentences (each fits a block of at most 256 characters:
+// some ten thousand of them), and a set of exercises, which holds its own
+// sentences beside 60 students' exercises (about 1 KB each). A set is parsed
+// whole, and a parse costs dozens of times the file's size.
+inline constexpr std::size_t kSentencesFileBound = kMebibyte;
+inline constexpr std::size_t kSetFileBound = 2 * kMebibyte;
 // A student's answer, one block of at most 256 characters.
 inline constexpr std::size_t kAnswerBound = kMebibyte;
 

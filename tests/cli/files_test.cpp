@@ -60,8 +60,8 @@ TEST(Files, EveryInputHasABoundAndIsRefusedInWordsBeyondIt) {
         {"encrypt < /dev/zero", "standard input is larger than 256 MB"},
         {"decrypt --key-file /dev/zero", "larger than 256 MB"},
         {"check RXKK-6T0V < /dev/zero", "standard input is larger than 1 MB"},
-        {"check --set /dev/zero RXKK-6T0V answer", "larger than 4 MB"},
-        {"worksheet --sentences /dev/zero", "larger than 16 MB"},
+        {"check --set /dev/zero RXKK-6T0V answer", "larger than 2 MB"},
+        {"worksheet --sentences /dev/zero", "larger than 1 MB"},
         {"solve --seconds 30 " + Quoted(large), "larger than 1 MB"},
     };
     for (const Case& c : cases) {

@@ -235,7 +235,7 @@ void ClassroomTest::theSheetsOfASetsFileAreMadeWithoutAWindow() {
             QStringList{QStringLiteral("--export-worksheet")} + files, &exit_code, &errors, true);
         QCOMPARE(exit_code, code);
     }
-    QVERIFY(errors.contains(QStringLiteral(u"больше 4 МБ")));
+    QVERIFY(errors.contains(QStringLiteral(u"больше 2 МБ")));
     QVERIFY(!QFile::exists(pdf));
 }
 
