@@ -260,6 +260,10 @@
 <context>
     <name>WindowCommandLine</name>
     <message>
+        <source>не удаётся записать результат: %1</source>
+        <translation>cannot write the result: %1</translation>
+    </message>
+    <message>
         <source>показать эту справку и выйти</source>
         <translation>show this help and exit</translation>
     </message>
