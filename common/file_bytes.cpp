@@ -268,6 +268,7 @@ WholeFileWriter::WholeFileWriter(std::string path) : path_(std::move(path)) {
     const bool replaces = exists && S_ISREG(existing.st_mode);
     if (replaces && !ModeLetsWrite(existing)) {
         problem_ = SystemProblem(EACCES, FileProblem::Stage::kOpening);
+        problem_->kind = FileProblem::Kind::kReadOnly;
         return;
     }
     const std::filesystem::path folder =

@@ -13,6 +13,7 @@ struct FileProblem {
         kNotUtf8,       // the bytes are no UTF-8 text; `byte_offset` is the first bad one
         kTooLarge,      // more bytes than what is read may hold: `bound_bytes`
         kNotRegular,    // a device, a pipe or a socket where only a file is taken
+        kReadOnly,      // a file whose mode keeps this user from writing it (EACCES)
         kOther,         // another system error, `error_number`
     };
     enum class Stage {

@@ -42,6 +42,10 @@
         <translation>Error! The file “%1” is not UTF-8 text.<byte value="xd"/>Invalid byte at offset %2</translation>
     </message>
     <message>
+        <source>Ошибка! Файл «%1» только для чтения.<byte value="xd"/>Он не заменяется: выберите другое имя</source>
+        <translation>Error! The file “%1” is read-only.<byte value="xd"/>It is not replaced: choose another name</translation>
+    </message>
+    <message>
         <source>Ошибка! Файл «%1» больше %2 МБ.<byte value="xd"/>Такой большой файл не открывается</source>
         <translation>Error! The file “%1” is larger than %2 MB.<byte value="xd"/>A file this large is not opened</translation>
     </message>

@@ -223,7 +223,8 @@ TEST_F(WholeFile, AReadOnlyFileIsNotReplaced) {
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);
     const std::optional<FileProblem> problem = WriteFileWhole(path, "new");
     ASSERT_TRUE(problem);
-    EXPECT_EQ(problem->kind, FileProblem::Kind::kNoPermission);
+    EXPECT_EQ(problem->kind, FileProblem::Kind::kReadOnly);
+    EXPECT_EQ(problem->error_number, EACCES);
     EXPECT_EQ(problem->stage, FileProblem::Stage::kOpening);
     EXPECT_EQ(Read(path), "old");
     EXPECT_EQ(Entries(), 1u);

@@ -428,8 +428,8 @@ void FileCommandsTest::savingOverAReadOnlyFileIsRefusedAfterTheQuestion() {
     PressKey(*form, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(asked);
     QVERIFY(seen);
-    QCOMPARE(seen->text, QStringLiteral(u"Ошибка! Нет прав на запись файла «%1».\n"
-                                        u"Выберите другую папку")
+    QCOMPARE(seen->text, QStringLiteral(u"Ошибка! Файл «%1» только для чтения.\n"
+                                        u"Он не заменяется: выберите другое имя")
                              .arg(path));
     QCOMPARE(ReadBytes(path), QByteArray("the teacher's key\n"));
     QCOMPARE(QDir(folder.path())

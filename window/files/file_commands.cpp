@@ -56,6 +56,7 @@ QString FileMessages::CannotRead(const QString& path, const FileProblem& problem
         case FileProblem::Kind::kNotRegular:
             return tr("Ошибка! «%1» — не обычный файл, а устройство или канал.\rВыберите файл")
                 .arg(Shown(path));
+        case FileProblem::Kind::kReadOnly:
         case FileProblem::Kind::kOther:
             break;
     }
@@ -72,6 +73,9 @@ QString FileMessages::CannotWrite(const QString& path, const FileProblem& proble
                 .arg(Shown(path));
         case FileProblem::Kind::kFolder:
             return tr("Ошибка! «%1» — папка, а не файл.\rВведите имя файла").arg(Shown(path));
+        case FileProblem::Kind::kReadOnly:
+            return tr("Ошибка! Файл «%1» только для чтения.\rОн не заменяется: выберите другое имя")
+                .arg(Shown(path));
         case FileProblem::Kind::kNotUtf8:
         case FileProblem::Kind::kTooLarge:
         case FileProblem::Kind::kNotRegular:
