@@ -280,13 +280,20 @@ WholeFileWriter::WholeFileWriter(std::string path) : path_(std::move(path)) {
     // An existing file keeps its own mode, a new one gets the usual permissions
     // (0666 less the umask), and the process's umask is never touched: another
     // thread may be creating a file meanwhile.
-    descriptor_ = CreateUnique(temporary_, replaces ? 0600 : 0666);
+    int create_error = 0;
+    {
+        const SignalsHeldBack held;
+        descriptor_ = CreateUnique(temporary_, replaces ? 0600 : 0666);
+        create_error = errno;
+        if (descriptor_ >= 0) {
+            removed_on_signal_ = std::make_unique<RemovedOnSignal>(temporary_);
+        }
+    }
     if (descriptor_ < 0) {
-        problem_ = SystemProblem(errno, FileProblem::Stage::kOpening);
+        problem_ = SystemProblem(create_error, FileProblem::Stage::kOpening);
         temporary_.clear();
         return;
     }
-    removed_on_signal_ = std::make_unique<RemovedOnSignal>(temporary_);
     if (replaces && fchmod(descriptor_, existing.st_mode & 07777) != 0) {
         problem_ = SystemProblem(errno, FileProblem::Stage::kOpening);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <signal.h>
+
 #include <string>
 
 namespace zilmarin {
@@ -19,6 +21,20 @@ public:
 
 private:
     int slot_ = -1;
+};
+
+// SIGINT, SIGTERM and SIGHUP held back in this thread while this lives, then
+// let through: so that none arrives between a file's creation and its
+// RemovedOnSignal.
+class SignalsHeldBack {
+public:
+    SignalsHeldBack();
+    ~SignalsHeldBack();
+    SignalsHeldBack(const SignalsHeldBack&) = delete;
+    SignalsHeldBack& operator=(const SignalsHeldBack&) = delete;
+
+private:
+    sigset_t previous_{};
 };
 
 }  // namespace zilmarin
