@@ -64,6 +64,8 @@ std::optional<FileProblem> ReadAll(int descriptor, std::size_t bound, std::strin
     too_large.kind = FileProblem::Kind::kTooLarge;
     too_large.stage = FileProblem::Stage::kReading;
     too_large.bound_bytes = bound;
+    // One byte past the bound tells a larger input from one of just that size.
+    const std::size_t most = std::min(bound, SIZE_MAX / 2) + 1;
     struct stat status {};
     std::size_t room = 1 << 16;
     if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
@@ -72,16 +74,16 @@ std::optional<FileProblem> ReadAll(int descriptor, std::size_t bound, std::strin
         }
         room = static_cast<std::size_t>(status.st_size) + 1;
     }
-    bytes.resize(std::min(room, bound + 1));
+    bytes.resize(std::min(room, most));
     std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
-            if (filled > bound) {
+            if (filled == most) {
                 bytes.clear();
                 bytes.shrink_to_fit();
                 return too_large;
             }
-            bytes.resize(std::min(2 * bytes.size(), bound + 1));
+            bytes.resize(std::min(2 * bytes.size(), most));
         }
         const ssize_t count = read(descriptor, bytes.data() + filled, bytes.size() - filled);
         if (count < 0 && errno == EINTR) {
