@@ -1,4 +1,4 @@
-// The manual pages hold every option of every command that the program's own
+// The manual pages hold every option of every command that the programs' own
 // help gives, with every choice of it, and nothing the program does not take.
 #include <gtest/gtest.h>
 
@@ -13,9 +13,6 @@
 
 namespace zilmarin::cli {
 namespace {
-
-const char* const kCommands[] = {"encrypt", "decrypt",   "keygen", "show",
-                                 "solve",   "worksheet", "check"};
 
 struct HelpOption {
     std::set<std::string> names;       // "-o" and "--output"
@@ -53,20 +50,23 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
     return words;
 }
 
-// The options of a command as its --help lists them (but --help itself).
-std::vector<HelpOption> HelpOptions(const std::string& command) {
-    const std::string help =
-        Output("LANGUAGE=en '" + std::string(ZILMARIN_CLI_PATH) + "' " + command + " --help");
-    static const std::regex line(R"(^  ((?:-[a-z],)?--[a-z-]+)(?: (\S+))?)");
+// The options of a command as its --help lists them (but --help and
+// --version, which the synopsis gives on their own).
+std::vector<HelpOption> HelpOptions(const std::string& program, const std::string& command) {
+    const std::string help = Output("LANGUAGE=en QT_QPA_PLATFORM=offscreen '" + program + "' " +
+                                    command + " --help 2>/dev/null");
+    // "  -o,--output TEXT", "  --lang <ru|en>", "  -h, --help".
+    static const std::regex line(R"(^  ((?:-[a-z], ?)?--[a-z-]+)(?: <?([^\s>]+)>?)?)");
     std::vector<HelpOption> options;
     std::istringstream lines(help);
     for (std::string text; std::getline(lines, text);) {
         std::smatch match;
-        if (!std::regex_search(text, match, line) || match[1] == "-h,--help") {
+        if (!std::regex_search(text, match, line) || match[1].str().ends_with("--help") ||
+            match[1].str().ends_with("--version")) {
             continue;
         }
         HelpOption option;
-        for (const std::string& name : Split(match[1], ",")) {
+        for (const std::string& name : Split(match[1], ", ")) {
             option.names.insert(name);
         }
         std::string type = match[2];
@@ -87,9 +87,12 @@ std::string ReadFile(const std::string& path) {
 }
 
 // Each command's part of the page's synopsis (its second section), with the
-// page's escapes undone: "\-\-key\-file" reads "--key-file".
-std::map<std::string, std::string> SynopsisParts(const std::string& page) {
-    std::vector<std::string> sections;
+// page's escapes undone: "\-\-key\-file" reads "--key-file". A line
+// ".B zilmarin-cli encrypt" begins the part of "encrypt"; ".B zilmarin-cli"
+// alone, the part of the program's own options.
+std::map<std::string, std::string> SynopsisParts(const std::string& page,
+                                                 const std::string& program) {
+    const std::string start = ".B " + program;
     std::istringstream lines(page);
     std::map<std::string, std::string> parts;
     std::string current;
@@ -102,8 +105,8 @@ std::map<std::string, std::string> SynopsisParts(const std::string& page) {
         if (section != 2) {
             continue;
         }
-        if (text.starts_with(".B zilmarin-cli")) {
-            current = text.size() > 16 ? text.substr(16) : "";
+        if (text == start || text.starts_with(start + " ")) {
+            current = text.size() > start.size() ? text.substr(start.size() + 1) : "";
             continue;
         }
         for (std::size_t at; (at = text.find("\\-")) != std::string::npos;) {
@@ -128,18 +131,30 @@ std::set<std::string> OptionNames(const std::string& text) {
     return names;
 }
 
-class ManualPage : public ::testing::TestWithParam<const char*> {};
+struct Page {
+    const char* file;
+    std::string program_name;
+    std::string program;
+    std::vector<std::string> commands;  // "": the program's own options
+    friend std::ostream& operator<<(std::ostream& out, const Page& page) {
+        return out << page.file;
+    }
+};
+
+class ManualPage : public ::testing::TestWithParam<Page> {};
 
 TEST_P(ManualPage, HoldsEveryOptionOfTheHelpAndNoOther) {
-    const std::string page = ReadFile(std::string(ZILMARIN_SOURCE_DIR) + "/" + GetParam());
-    ASSERT_FALSE(page.empty()) << GetParam();
-    const std::map<std::string, std::string> parts = SynopsisParts(page);
-    for (const char* command : kCommands) {
-        ASSERT_TRUE(parts.contains(command)) << GetParam() << ": no synopsis of " << command;
+    const Page& tested = GetParam();
+    const char* const file = tested.file;
+    const std::string page = ReadFile(std::string(ZILMARIN_SOURCE_DIR) + "/" + file);
+    ASSERT_FALSE(page.empty()) << file;
+    const std::map<std::string, std::string> parts = SynopsisParts(page, tested.program_name);
+    for (const std::string& command : tested.commands) {
+        ASSERT_TRUE(parts.contains(command)) << file << ": no synopsis of " << command;
         const std::string& synopsis = parts.at(command);
-        const std::vector<HelpOption> options = HelpOptions(command);
+        const std::vector<HelpOption> options = HelpOptions(tested.program, command);
         ASSERT_FALSE(options.empty()) << command;
-        std::set<std::string> known;
+        std::set<std::string> known = {"--help", "--version"};
         for (const HelpOption& option : options) {
             known.insert(option.names.begin(), option.names.end());
             std::size_t at = std::string::npos;
@@ -151,26 +166,39 @@ TEST_P(ManualPage, HoldsEveryOptionOfTheHelpAndNoOther) {
                 }
             }
             ASSERT_NE(at, std::string::npos)
-                << GetParam() << ": " << command << " lacks " << *option.names.rbegin();
+                << file << ": " << command << " lacks " << *option.names.rbegin();
             // Its choices follow it, before the next option.
             const std::string after = synopsis.substr(at, synopsis.find("--", at) - at);
             for (const std::string& choice : option.choices) {
                 EXPECT_NE(after.find(choice), std::string::npos)
-                    << GetParam() << ": " << command << " " << *option.names.rbegin()
+                    << file << ": " << command << " " << *option.names.rbegin()
                     << " lacks the choice " << choice;
             }
         }
         for (const std::string& name : OptionNames(synopsis)) {
-            EXPECT_TRUE(known.contains(name))
-                << GetParam() << ": " << command << " takes no " << name;
+            EXPECT_TRUE(known.contains(name)) << file << ": " << command << " takes no " << name;
         }
     }
-    EXPECT_TRUE(OptionNames(parts.at("")).contains("--help")) << GetParam();
-    EXPECT_TRUE(OptionNames(parts.at("")).contains("--version")) << GetParam();
+    ASSERT_TRUE(parts.contains("")) << file;
+    EXPECT_TRUE(OptionNames(parts.at("")).contains("--help")) << file;
+    EXPECT_TRUE(OptionNames(parts.at("")).contains("--version")) << file;
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, ManualPage,
-                         ::testing::Values("cli/zilmarin-cli.1", "cli/ru/zilmarin-cli.1"));
+const std::vector<std::string> kCliCommands = {"encrypt", "decrypt",   "keygen", "show",
+                                               "solve",   "worksheet", "check"};
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, ManualPage,
+                         ::testing::Values(Page{"cli/zilmarin-cli.1", "zilmarin-cli",
+                                                ZILMARIN_CLI_PATH, kCliCommands},
+                                           Page{"cli/ru/zilmarin-cli.1", "zilmarin-cli",
+                                                ZILMARIN_CLI_PATH, kCliCommands}));
+
+#ifdef ZILMARIN_WINDOW_PATH
+INSTANTIATE_TEST_SUITE_P(
+    Window, ManualPage,
+    ::testing::Values(Page{"data/zilmarin.1", "zilmarin", ZILMARIN_WINDOW_PATH, {""}},
+                      Page{"data/ru/zilmarin.1", "zilmarin", ZILMARIN_WINDOW_PATH, {""}}));
+#endif
 
 }  // namespace
 }  // namespace zilmarin::cli
