@@ -109,8 +109,13 @@ Outcome Check(const CheckOptions& options) {
     switch (check.outcome) {
         case CodeCheck::Outcome::kRight:
             return {0, Said(check.line), {}};
-        case CodeCheck::Outcome::kWrong:
-            return {1, Said(check.line), {}};
+        case CodeCheck::Outcome::kWrong: {
+            std::string said = Said(check.line);
+            for (const PhraseLine& detail : check.details) {
+                said += Said(detail);
+            }
+            return {1, said, {}};
+        }
         case CodeCheck::Outcome::kNeedsSet:
             return Refusal(EX_USAGE, OneLine(check.line) + " (--set)");
         default:

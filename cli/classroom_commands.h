@@ -29,7 +29,7 @@ struct CheckOptions {
 Outcome Worksheet(const WorksheetOptions& options);
 
 // Whether an answer to the exercise of a code is right: exit code 0 when it
-// is, 1 when it is not, with where the first mistake lies.
+// is, 1 when it is not, with what its mistakes are.
 Outcome Check(const CheckOptions& options);
 
 }  // namespace zilmarin::cli

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>BoardWords</name>
+    <message>
+        <source>пусто</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>закрыто</source>
+        <translation>covered</translation>
+    </message>
+    <message>
+        <source>строка %1</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>столбец %1</source>
+        <translation>column %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineExport</name>
     <message>
         <source>«%1»: трафарет пишется в файл .pdf или .svg</source>
@@ -178,6 +197,30 @@
     <message>
         <source>Правило &amp;решётки…</source>
         <translation>Grille &amp;Rule…</translation>
+    </message>
+    <message>
+        <source>&amp;Вид</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Крупнее</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>&amp;Мельче</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>&amp;Обычный размер</source>
+        <translation>&amp;Actual Size</translation>
+    </message>
+    <message>
+        <source>&amp;Вся доска на виду</source>
+        <translation>Fit &amp;Whole Board</translation>
+    </message>
+    <message>
+        <source>Во весь &amp;экран</source>
+        <translation>&amp;Full Screen</translation>
     </message>
 </context>
 <context>
@@ -624,6 +667,14 @@
         <source>&lt;h3&gt;Зильмарин&lt;/h3&gt;&lt;p&gt;Версия %1&lt;/p&gt;&lt;p&gt;Учебный шифратор: шифр поворотной решётки шаг за шагом, на доске из клеток.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Зильмарин&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;A teaching cipher machine: the turning grille cipher step by step, on a board of cells.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Для класса</source>
+        <translation>For a class</translation>
+    </message>
+    <message>
+        <source>Ctrl++ и Ctrl+− увеличивают и уменьшают клетки доски, Ctrl+0 возвращает обычный размер, Ctrl+9 показывает всю доску; F11 показывает одну доску во весь экран для проектора, F11 или Esc возвращают окно (меню «Вид»).</source>
+        <translation>Ctrl++ and Ctrl+− make the board’s cells larger and smaller, Ctrl+0 brings back their own size, Ctrl+9 shows the whole board; F11 shows the board alone on the whole screen for a projector, and F11 or Esc brings the window back (the “View” menu).</translation>
+    </message>
 </context>
 <context>
     <name>zilmarin::SolveDialog</name>
@@ -819,10 +870,6 @@
         <translation>A click opens the maker’s website in the browser</translation>
     </message>
     <message>
-        <source>Версия программы</source>
-        <translation>Program version</translation>
-    </message>
-    <message>
         <source>Учебный шифратор</source>
         <translation>Teaching cipher machine</translation>
     </message>
@@ -841,6 +888,14 @@
     <message>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Щелчок открывает справку о поворотной решётке</source>
+        <translation>A click opens the help on the turning grille</translation>
     </message>
 </context>
 </TS>

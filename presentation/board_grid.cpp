@@ -10,9 +10,6 @@
 namespace zilmarin {
 
 namespace {
-// Each cell takes its own size plus the grid line to its right and below it.
-constexpr int kPitchX = BoardGrid::kColumnWidth + BoardGrid::kLineWidth;
-constexpr int kPitchY = BoardGrid::kRowHeight + BoardGrid::kLineWidth;
 // More distinct texts than a board of 30 x 30 can show at once.
 constexpr std::size_t kLaidOutTextLimit = 2048;
 // Past this many changed cells one repaint of the whole board is cheaper than
@@ -24,6 +21,7 @@ BoardGrid::BoardGrid(QWidget* parent) : QAbstractScrollArea(parent) {
     setFocusPolicy(Qt::StrongFocus);
     // paintEvent covers every pixel it is given, so Qt need not clear it first.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    ApplyZoom(1.0);
 }
 
 void BoardGrid::SetBoard(Board* board) {
@@ -63,7 +61,7 @@ void BoardGrid::PaintNow() {
     QRegion dirty;
     for (const CellPosition& cell : changes.cells) {
         if (cell.column < shown_columns_ && cell.row < shown_rows_) {
-            dirty += QRect(CellRect(cell.column, cell.row).topLeft(), QSize(kPitchX, kPitchY));
+            dirty += QRect(CellRect(cell.column, cell.row).topLeft(), QSize(PitchX(), PitchY()));
         }
     }
     if (selection != shown_selection_) {
@@ -78,12 +76,12 @@ void BoardGrid::PaintNow() {
 }
 
 QRect BoardGrid::CellRect(int column, int row) const {
-    return {column * kPitchX - horizontalScrollBar()->value(),
-            row * kPitchY - verticalScrollBar()->value(), kColumnWidth, kRowHeight};
+    return {column * PitchX() - horizontalScrollBar()->value(),
+            row * PitchY() - verticalScrollBar()->value(), cells_.width, cells_.height};
 }
 
 QSize BoardGrid::viewportSizeHint() const {
-    return {shown_columns_ * kPitchX, shown_rows_ * kPitchY};
+    return {shown_columns_ * PitchX(), shown_rows_ * PitchY()};
 }
 
 void BoardGrid::paintEvent(QPaintEvent* event) {
@@ -91,7 +89,7 @@ void BoardGrid::paintEvent(QPaintEvent* event) {
         viewport()->update();  // the region asked for was reckoned for the old size
     }
     QPainter painter(viewport());
-    painter.setFont(font());
+    painter.setFont(zoomed_font_);
     for (const QRect& area : event->region()) {
         PaintCells(painter, area);
     }
@@ -118,23 +116,23 @@ void BoardGrid::PaintCells(QPainter& painter, const QRect& area) {
     const QPalette& colours = palette();
     painter.fillRect(area, colours.color(QPalette::Base));
     const QRect board_area(-horizontalScrollBar()->value(), -verticalScrollBar()->value(),
-                           shown_columns_ * kPitchX, shown_rows_ * kPitchY);
+                           shown_columns_ * PitchX(), shown_rows_ * PitchY());
     const QRect part = area & board_area;
     if (part.isEmpty()) {
         return;
     }
-    const int first_column = (part.left() - board_area.left()) / kPitchX;
-    const int last_column = (part.right() - board_area.left()) / kPitchX;
-    const int first_row = (part.top() - board_area.top()) / kPitchY;
-    const int last_row = (part.bottom() - board_area.top()) / kPitchY;
+    const int first_column = (part.left() - board_area.left()) / PitchX();
+    const int last_column = (part.right() - board_area.left()) / PitchX();
+    const int first_row = (part.top() - board_area.top()) / PitchY();
+    const int last_row = (part.bottom() - board_area.top()) / PitchY();
 
     const QColor line = colours.color(QPalette::Mid);
     for (int column = first_column; column <= last_column; ++column) {
-        const int x = board_area.left() + column * kPitchX + kColumnWidth;
+        const int x = board_area.left() + column * PitchX() + cells_.width;
         painter.fillRect(x, part.top(), kLineWidth, part.height(), line);
     }
     for (int row = first_row; row <= last_row; ++row) {
-        const int y = board_area.top() + row * kPitchY + kRowHeight;
+        const int y = board_area.top() + row * PitchY() + cells_.height;
         painter.fillRect(part.left(), y, part.width(), kLineWidth, line);
     }
 
@@ -178,15 +176,18 @@ const BoardGrid::CellText& BoardGrid::LaidOut(const std::u16string& text) {
     laid_out.text = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
     laid_out.layout.setText(laid_out.text);
     laid_out.layout.setTextFormat(Qt::PlainText);
-    laid_out.layout.prepare(QTransform(), font());
+    laid_out.layout.prepare(QTransform(), zoomed_font_);
     const QSizeF size = laid_out.layout.size();
-    laid_out.fits = size.width() <= kColumnWidth && size.height() <= kRowHeight;
-    laid_out.offset = {(kColumnWidth - size.width()) / 2, (kRowHeight - size.height()) / 2};
+    laid_out.fits = size.width() <= cells_.width && size.height() <= cells_.height;
+    laid_out.offset = {(cells_.width - size.width()) / 2, (cells_.height - size.height()) / 2};
     return laid_out;
 }
 
 void BoardGrid::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
+    if (fitting_) {
+        ApplyZoom(FittedZoom());
+    }
     UpdateScrollRanges();
 }
 
@@ -199,7 +200,7 @@ void BoardGrid::scrollContentsBy(int, int) {
 void BoardGrid::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        texts_.clear();
+        ApplyZoom(fitting_ ? FittedZoom() : zoom_);
     }
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
         viewport()->update();
@@ -214,6 +215,9 @@ bool BoardGrid::FollowBoardSize() {
     }
     shown_columns_ = columns;
     shown_rows_ = rows;
+    if (fitting_) {
+        ApplyZoom(FittedZoom());
+    }
     UpdateScrollRanges();
     return true;
 }
@@ -221,18 +225,18 @@ bool BoardGrid::FollowBoardSize() {
 void BoardGrid::UpdateScrollRanges() {
     // Scroll bars shown for a larger board take room from a smaller one; measured
     // against the viewport they leave, a board that fits without them would keep them.
-    const QSize content(shown_columns_ * kPitchX, shown_rows_ * kPitchY);
+    const QSize content(shown_columns_ * PitchX(), shown_rows_ * PitchY());
     const QSize bare = maximumViewportSize();
     const bool fits = content.width() <= bare.width() && content.height() <= bare.height();
     const QSize view = fits ? bare : viewport()->size();
     QScrollBar* const across = horizontalScrollBar();
     across->setRange(0, std::max(0, content.width() - view.width()));
     across->setPageStep(view.width());
-    across->setSingleStep(kPitchX);
+    across->setSingleStep(PitchX());
     QScrollBar* const down = verticalScrollBar();
     down->setRange(0, std::max(0, content.height() - view.height()));
     down->setPageStep(view.height());
-    down->setSingleStep(kPitchY);
+    down->setSingleStep(PitchY());
 }
 
 QRect BoardGrid::SelectionArea(const GridSelection& selection) const {
@@ -244,7 +248,7 @@ QRect BoardGrid::SelectionArea(const GridSelection& selection) const {
         return {};
     }
     return {CellRect(left, top).topLeft(),
-            QSize((right - left + 1) * kPitchX, (bottom - top + 1) * kPitchY)};
+            QSize((right - left + 1) * PitchX(), (bottom - top + 1) * PitchY())};
 }
 
 bool BoardGrid::CellAt(QPoint point, bool clamp, CellPosition& cell) const {
@@ -253,8 +257,8 @@ bool BoardGrid::CellAt(QPoint point, bool clamp, CellPosition& cell) const {
     }
     const int x = point.x() + horizontalScrollBar()->value();
     const int y = point.y() + verticalScrollBar()->value();
-    const int column = x < 0 ? -1 : x / kPitchX;
-    const int row = y < 0 ? -1 : y / kPitchY;
+    const int column = x < 0 ? -1 : x / PitchX();
+    const int row = y < 0 ? -1 : y / PitchY();
     if (clamp) {
         cell = {std::clamp(column, 0, shown_columns_ - 1), std::clamp(row, 0, shown_rows_ - 1)};
         return true;
@@ -271,11 +275,15 @@ void BoardGrid::SelectByUser(CellPosition anchor, CellPosition current) {
         return;
     }
     QRegion dirty(SelectionArea(shown_selection_));
+    const bool moved = current != current_;
     anchor_ = anchor;
     current_ = current;
     shown_selection_ = Selection();
     dirty += SelectionArea(shown_selection_);
     viewport()->update(dirty);
+    if (moved) {
+        emit CurrentCellMoved(current.column, current.row);
+    }
 }
 
 void BoardGrid::EnsureVisible(CellPosition cell) {
@@ -286,8 +294,8 @@ void BoardGrid::EnsureVisible(CellPosition cell) {
             bar->setValue(start + length - view);
         }
     };
-    follow(horizontalScrollBar(), cell.column * kPitchX, kPitchX, viewport()->width());
-    follow(verticalScrollBar(), cell.row * kPitchY, kPitchY, viewport()->height());
+    follow(horizontalScrollBar(), cell.column * PitchX(), PitchX(), viewport()->width());
+    follow(verticalScrollBar(), cell.row * PitchY(), PitchY(), viewport()->height());
 }
 
 void BoardGrid::mousePressEvent(QMouseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QColor>
+#include <QFont>
 #include <QRect>
 #include <QStaticText>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/board.h"
+#include "presentation/board_zoom.h"
 
 namespace zilmarin {
 
@@ -32,6 +34,7 @@ class BoardGrid : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
+    // The cells' size at a zoom of 1.
     static constexpr int kColumnWidth = 35;
     static constexpr int kRowHeight = 24;
     static constexpr int kLineWidth = 1;
@@ -46,6 +49,8 @@ public:
     // PaintNow() or paint, and the view never scrolls to follow it.
     void SetSelection(int left, int top, int right, int bottom);
     GridSelection Selection() const;
+    // The cell the user's keys move from: a selection's moving corner.
+    CellPosition CurrentCell() const { return current_; }
 
     // Paints the changed cells and the old and new selection before returning.
     void PaintNow();
@@ -59,11 +64,30 @@ public:
 
     QSize viewportSizeHint() const override;
 
+    // Zoom: the cells and their letters at a factor of their own size (1), from
+    // kMinBoardZoom to kMaxBoardZoom; the grid lines stay one pixel.
+    void SetZoom(double zoom);
+    double Zoom() const { return zoom_; }
+    void ZoomIn();
+    void ZoomOut();
+    // Keeps the whole board in view, as large as the grid allows, through
+    // resizes and new sizes of the board, until a zoom is set.
+    void FitBoard();
+    bool FitsBoard() const { return fitting_; }
+    const CellMetrics& Cells() const { return cells_; }
+    const QFont& LetterFont() const { return zoomed_font_; }
+
     // The colour of the ring drawn round the board while it has the keyboard
     // (none until one is set).
     void SetFocusColour(const QColor& colour) { focus_colour_ = colour; }
 
+signals:
+    void ZoomChanged(double zoom);
+    // The user moved to another cell, with the keys or the mouse.
+    void CurrentCellMoved(int column, int row);
+
 protected:
+    void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -85,6 +109,12 @@ private:
         QPointF offset;  // from the cell's top-left corner, to centre the text
         bool fits = true;
     };
+
+    // Each cell takes its own size plus the grid line to its right and below it.
+    int PitchX() const { return cells_.width + kLineWidth; }
+    int PitchY() const { return cells_.height + kLineWidth; }
+    void ApplyZoom(double zoom);
+    double FittedZoom() const;
 
     // Follows the board's size with the scroll ranges. True if the size changed.
     bool FollowBoardSize();
@@ -109,6 +139,11 @@ private:
     // The board's revision whose changes PaintNow() last put on screen.
     Board::Revision painted_revision_ = 0;
     bool painting_suspended_ = false;
+    double zoom_ = 1.0;
+    bool fitting_ = false;
+    CellMetrics cells_;
+    QFont zoomed_font_;
+    int wheel_delta_ = 0;
     bool dragging_ = false;
     std::unordered_map<std::u16string, CellText> texts_;
 };

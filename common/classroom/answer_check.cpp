@@ -1,5 +1,6 @@
 #include "common/classroom/answer_check.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,24 +9,6 @@
 namespace zilmarin::classroom {
 
 namespace {
-// One character as the check sees it: capitals for the Latin and Cyrillic
-// letters, "е" for "ё", a space for "_". Written out rather than asked of the C
-// library, whose case tables depend on the locales a machine has.
-char16_t Folded(char16_t unit) {
-    if (unit >= u'a' && unit <= u'z') {
-        return static_cast<char16_t>(unit - u'a' + u'A');
-    }
-    if (unit >= 0x0430 && unit <= 0x044F) {  // а … я
-        unit = static_cast<char16_t>(unit - 0x20);
-    } else if (unit >= 0x0450 && unit <= 0x045F) {  // ѐ ё … џ
-        unit = static_cast<char16_t>(unit - 0x50);
-    }
-    if (unit == 0x0401) {  // Ё
-        return 0x0415;     // Е
-    }
-    return unit == u'_' ? u' ' : unit;
-}
-
 std::u16string WithoutLineBreaks(std::u16string_view text) {
     std::u16string kept;
     for (const char16_t unit : text) {
@@ -35,35 +18,93 @@ std::u16string WithoutLineBreaks(std::u16string_view text) {
     }
     return kept;
 }
+
+// A cryptogram written with a mistake (or none): its characters, and which of
+// them are the message's.
+struct Writing {
+    std::u16string text;
+    std::vector<bool> counts;
+};
+
+Writing WritingOf(const Exercise& exercise, const std::vector<std::uint32_t>& sources) {
+    const std::size_t message = MarkSpaces(exercise.sentence).size();
+    Writing writing;
+    for (const std::uint32_t source : sources) {
+        writing.text += exercise.prepared[source];
+        writing.counts.push_back(source < message);
+    }
+    return writing;
+}
+
+std::vector<std::uint32_t> FaultlessSources(const Stencil& stencil) {
+    const std::vector<std::uint32_t> order = BlockOrder(stencil);
+    std::vector<std::uint32_t> sources(order.size());
+    for (std::size_t at = 0; at < order.size(); ++at) {
+        sources[order[at]] = static_cast<std::uint32_t>(at);
+    }
+    return sources;
+}
+
+// The counting characters not written right in their place, and those added:
+// a cryptogram's slips in its fill alone still make it wrong, as they move
+// the characters after them.
+CheckResult ResultOf(const Alignment& alignment, std::size_t compared) {
+    CheckResult result;
+    result.compared = compared;
+    std::size_t added = 0;
+    for (const AnswerEdit& edit : alignment.edits) {
+        added += edit.kind == AnswerEdit::Kind::kExtra || edit.kind == AnswerEdit::Kind::kDoubled;
+    }
+    result.wrong = std::min(compared, compared - alignment.matched + added);
+    if (alignment.slips > 0 && result.wrong == 0 && compared > 0) {
+        result.wrong = 1;
+    }
+    result.first_wrong = result.wrong == 0 ? 0 : alignment.edits.front().place + 1;
+    result.edits = alignment.edits;
+    return result;
+}
+
+std::size_t Counting(const std::vector<bool>& counts) {
+    return static_cast<std::size_t>(std::count(counts.begin(), counts.end(), true));
+}
+
+// An encryption's answer against the faultless cryptogram and against each
+// mistake in writing it: the mistake is named when writing with it explains
+// the answer, to a few slips, better than writing without.
+CheckResult CheckEncryption(const Exercise& exercise, std::u16string_view answer) {
+    const Writing faultless = WritingOf(exercise, FaultlessSources(exercise.stencil));
+    const std::size_t compared = Counting(faultless.counts);
+    const Alignment plain = Align(faultless.text, faultless.counts, answer);
+    CheckResult result = ResultOf(plain, compared);
+    result.cryptogram = true;
+    if (plain.slips == 0) {
+        return result;
+    }
+    std::size_t fewest = std::min(plain.slips, kMostSlipsNamed + 1);
+    for (const BlockMistake& mistake : WritingMistakes(exercise.code.size)) {
+        const Writing mistaken = WritingOf(exercise, MistakenSources(exercise.stencil, mistake));
+        const Alignment alignment = Align(mistaken.text, mistaken.counts, answer, fewest - 1);
+        if (alignment.slips < fewest) {
+            fewest = alignment.slips;
+            result.writing = mistake;
+            result.edits = alignment.edits;
+        }
+        if (fewest == 0) {
+            break;
+        }
+    }
+    return result;
+}
 }  // namespace
 
 CheckResult CheckAnswer(const Exercise& exercise, std::u16string_view typed) {
     const std::u16string answer = WithoutLineBreaks(typed);
-    const std::u16string& expected = exercise.Answer();
-    // Which places count: the message's characters of a text; in a cryptogram
-    // the cells its message was written into.
-    std::vector<bool> counts(expected.size(), true);
     if (exercise.code.kind == ExerciseKind::kEncrypt) {
-        const std::size_t message = MarkSpaces(exercise.sentence).size();
-        const std::vector<std::uint32_t> order = BlockOrder(exercise.stencil);
-        for (std::size_t i = 0; i < order.size() && i < counts.size(); ++i) {
-            counts[order[i]] = i < message;
-        }
+        return CheckEncryption(exercise, answer);
     }
-    CheckResult result;
-    for (std::size_t at = 0; at < expected.size(); ++at) {
-        if (!counts[at]) {
-            continue;
-        }
-        ++result.compared;
-        if (at >= answer.size() || Folded(answer[at]) != Folded(expected[at])) {
-            ++result.wrong;
-            if (result.first_wrong == 0) {
-                result.first_wrong = at + 1;
-            }
-        }
-    }
-    return result;
+    const std::u16string& expected = exercise.Answer();
+    const std::vector<bool> counts(expected.size(), true);
+    return ResultOf(Align(expected, counts, answer), expected.size());
 }
 
 }  // namespace zilmarin::classroom

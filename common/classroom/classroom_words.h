@@ -12,8 +12,10 @@
 // the one catalogue (common/phrases.h).
 namespace zilmarin::classroom {
 
-// "Right", or where the first mistake is and how many there are.
+// "Right", or what is wrong: the mistake in writing the block, or the slips.
 PhraseLine CheckLine(const CheckResult& result);
+// The lines that follow it: each slip named, when there are few.
+std::vector<PhraseLine> CheckDetails(const CheckResult& result);
 PhraseLine BadCodeLine(std::string_view typed);
 PhraseLine SetProblemLine(const SetProblem& problem);
 PhraseLine SentenceFileLine(const SentenceFileProblem& problem);

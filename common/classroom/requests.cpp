@@ -58,7 +58,8 @@ CodeCheck CheckByCode(std::string_view typed_code, std::u16string_view answer,
         return {Outcome::kNoExercise, SetProblemLine(*problem)};
     }
     const CheckResult result = CheckAnswer(std::get<Exercise>(exercise), answer);
-    return {result.Right() ? Outcome::kRight : Outcome::kWrong, CheckLine(result)};
+    return {result.Right() ? Outcome::kRight : Outcome::kWrong, CheckLine(result),
+            CheckDetails(result)};
 }
 
 }  // namespace zilmarin::classroom

@@ -39,6 +39,7 @@ struct CodeCheck {
     };
     Outcome outcome = Outcome::kBadCode;
     PhraseLine line;  // what to say: the verdict, never the answer, or the refusal
+    std::vector<PhraseLine> details{};  // after a wrong answer's verdict: its slips named
 };
 
 // The answer to the exercise of the typed code, checked. A set's file is read

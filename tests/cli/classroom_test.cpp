@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/utf8.h"
 #include "tests/cli/program_run.h"
 
 namespace zilmarin::cli::testing {
@@ -67,12 +68,53 @@ TEST(Classroom, EveryStudentOfASetIsCheckedByTheCodeAlone) {
                 folder, "check " + code,
                 cryptogram ? std::string(answer.size(), '#') : WithSlip(answer), kRussian);
             EXPECT_EQ(wrong.exit_code, 1) << kind << ' ' << code << wrong.err;
-            EXPECT_TRUE(wrong.out.starts_with(cryptogram ? "Неверно: первая ошибка — в знаке "
-                                                         : "Неверно: первая ошибка — в знаке 1;"))
+            EXPECT_TRUE(cryptogram ? wrong.out.starts_with("Неверно: первая ошибка — в ") &&
+                                         wrong.out.find("-й клетке; ") != std::string::npos
+                                   : wrong.out.starts_with("Неверно: одна ошибка.\nЗнак 1 — «Q» "
+                                                           "вместо «"))
                 << wrong.out;
             EXPECT_EQ(wrong.out.find(answer.substr(2)), std::string::npos) << "never the answer";
         }
     }
+}
+
+// A student who turned the stencil the wrong way before the third position
+// wrote the third part of the text into the fourth position's holes and the
+// fourth into the third's: the cryptogram of the text with those two parts
+// changed round, as zilmarin-cli encrypt makes it.
+TEST(Classroom, ATeachersCheckOfAnEncryptionNamesAWrongTurn) {
+    const TempFolder folder;
+    const json set = json::parse(
+        RunProgram(folder, "worksheet --kind encrypt --size 3 --count 1 --seed 4 --json", "",
+                   kRussian)
+            .out);
+    const json& student = set["students"][0];
+    const std::u16string text = DecodeUtf8(std::string(student["text"])).text;
+    ASSERT_EQ(text.size(), 36u);
+    const std::u16string turned =
+        text.substr(0, 18) + text.substr(27, 9) + text.substr(18, 9);  // parts 1, 2, 4, 3
+    const ProgramRun encrypted = RunProgram(folder, "encrypt --key " + std::string(student["key"]),
+                                            EncodeUtf8(turned), kRussian);
+    ASSERT_EQ(encrypted.exit_code, 0) << encrypted.err;
+    const std::string cryptogram = encrypted.out.substr(encrypted.out.find('\n') + 1);
+    const ProgramRun check = RunProgram(
+        folder, "check " + std::string(student["code"]) + " " + Quoted(cryptogram), "", kRussian);
+    EXPECT_EQ(check.exit_code, 1) << check.err;
+    EXPECT_EQ(check.out,
+              "Неверно: перед третьим положением трафарет повернули не в ту сторону, и части "
+              "текста вписаны в положениях 1, 2, 4, 3.\n");
+    // The same cryptogram with a cell left out, and one with two cells changed round.
+    const std::u16string wrong = DecodeUtf8(cryptogram).text;
+    const ProgramRun both = RunProgram(folder,
+                                       "check " + std::string(student["code"]) + " " +
+                                           Quoted(EncodeUtf8(wrong.substr(0, 36).erase(20, 1))),
+                                       "", "env LANGUAGE=en");
+    EXPECT_EQ(both.exit_code, 1);
+    EXPECT_TRUE(
+        both.out.starts_with("Wrong: before the third position the stencil was turned "
+                             "the wrong way, and the text's parts were written in "
+                             "positions 1, 2, 4, 3.\nBesides:\nAfter cell 20, “"))
+        << both.out;
 }
 
 TEST(Classroom, AMistypedCodeIsRefusedNotReadAsAnotherExercise) {

@@ -124,7 +124,7 @@ TEST(AnswerCheck, ComparesAsAPersonReadsAndNeverTellsTheAnswer) {
         {ExerciseKind::kDecrypt, u"Ёж спитxyz", 0, 0},        // or other characters after
         {ExerciseKind::kDecrypt, u"Ёж спот", 1, 6},
         {ExerciseKind::kDecrypt, u"Ёж спи", 1, 7},  // one missing
-        {ExerciseKind::kDecrypt, u"Ёжспит", 5, 3},  // the space left out shifts the rest
+        {ExerciseKind::kDecrypt, u"Ёжспит", 1, 3},  // the space left out, one slip
         {ExerciseKind::kDecrypt, u"", 7, 1},
         {ExerciseKind::kBreak, u"ёж спит", 0, 0},
         // The cryptogram's message cells are 1 4 6 8 10 12 14 (from 1); the rest is fill.
@@ -132,7 +132,8 @@ TEST(AnswerCheck, ComparesAsAPersonReadsAndNeverTellsTheAnswer) {
         {ExerciseKind::kEncrypt, u"ё..П.И.Ж. .С.Т..", 0, 0},
         {ExerciseKind::kEncrypt, u"ЁYUп\nWиEж\nR_Iс\nOтQT", 0, 0},
         {ExerciseKind::kEncrypt, u"ЁYUпWаEжR_IсOтQT", 1, 6},
-        {ExerciseKind::kEncrypt, u"ЁYUпWиEж", 3, 10},
+        // Cells 9 to 16 left out, three of them the message's.
+        {ExerciseKind::kEncrypt, u"ЁYUпWиEж", 3, 9},
     };
     for (const Case& c : cases) {
         const CheckResult result = CheckAnswer(HandMade(c.kind), c.answer);

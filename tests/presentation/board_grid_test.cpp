@@ -1,12 +1,16 @@
+#include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <optional>
 
 #include "presentation/board_grid.h"
+#include "presentation/board_zoom.h"
 #include "tests/presentation/suites.h"
 
 Q_DECLARE_METATYPE(zilmarin::GridSelection)
+Q_DECLARE_METATYPE(zilmarin::CellMetrics)
 
 namespace zilmarin {
 
@@ -17,6 +21,13 @@ char* toString(const GridSelection& selection) {
                                .arg(selection.top)
                                .arg(selection.right)
                                .arg(selection.bottom));
+}
+
+char* toString(const CellMetrics& cells) {
+    return QTest::toString(QStringLiteral("%1 × %2, letters %3")
+                               .arg(cells.width)
+                               .arg(cells.height)
+                               .arg(cells.letter_pixels));
 }
 
 namespace {
@@ -264,6 +275,67 @@ private:
 
     Board board_;
     std::optional<BoardGrid> grid_;
+
+    void zoomScalesCellsAndLettersAlike_data() {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<CellMetrics>("cells");
+        // 35 × 24 cells with 13-pixel letters at 1; sizes rounded down, letters to the nearest.
+        QTest::newRow("100 %") << 1.0 << CellMetrics{35, 24, 13};
+        QTest::newRow("125 %") << 1.25 << CellMetrics{43, 30, 16};
+        QTest::newRow("200 %") << 2.0 << CellMetrics{70, 48, 26};
+        QTest::newRow("50 %") << 0.5 << CellMetrics{17, 12, 7};
+        QTest::newRow("below the least") << 0.1 << CellMetrics{8, 6, 3};
+        QTest::newRow("above the most") << 10.0 << CellMetrics{210, 144, 78};
+    }
+    void zoomScalesCellsAndLettersAlike() {
+        QFETCH(double, zoom);
+        QFETCH(CellMetrics, cells);
+        QCOMPARE(CellsAt(zoom, 13), cells);
+    }
+
+    void zoomStepsLandOnRoundFigures() {
+        QCOMPARE(StepZoom(1.0, 1), 1.1);
+        QCOMPARE(StepZoom(1.0, -1), 0.9);
+        QCOMPARE(StepZoom(1.0, 3), 1.5);
+        // From a fitted zoom, the next round figure either way.
+        QCOMPARE(StepZoom(0.93, 1), 1.0);
+        QCOMPARE(StepZoom(0.93, -1), 0.9);
+        QCOMPARE(StepZoom(6.0, 1), 6.0);
+        QCOMPARE(StepZoom(0.25, -1), 0.25);
+    }
+
+    void fittedBoardStaysInsideItsSpace() {
+        // 30 × 30 cells in 1024 × 700: 34.13 − 1 = 33.13 px a column is 0.947 of 35,
+        // 23.33 − 1 = 22.33 px a row is 0.930 of 24; the rows decide.
+        const double zoom = ZoomToFit(QSize(1024, 700), 30, 30, 1);
+        QVERIFY(qAbs(zoom - 22.3333 / 24) < 1e-4);
+        const CellMetrics cells = CellsAt(zoom, 13);
+        QCOMPARE(cells, (CellMetrics{32, 22, 12}));
+        QVERIFY(30 * (cells.height + 1) <= 700 && 30 * (cells.width + 1) <= 1024);
+        QCOMPARE(ZoomToFit(QSize(1024, 700), 0, 0, 1), 1.0);
+    }
+
+    void ctrlWheelZoomsAndPlainWheelScrolls() {
+        board_.SetColumnCount(30);
+        board_.SetRowCount(30);
+        grid_->resize(200, 150);
+        grid_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&*grid_));
+        const auto wheel = [this](Qt::KeyboardModifiers modifiers) {
+            QWidget* const viewport = grid_->viewport();
+            const QPointF at = viewport->rect().center();
+            QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                              Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &event);
+        };
+        wheel(Qt::NoModifier);
+        QVERIFY(grid_->verticalScrollBar()->value() > 0);
+        QCOMPARE(grid_->CellRect(0, 0).size(), QSize(35, 24));
+        wheel(Qt::ControlModifier);
+        QCOMPARE(grid_->CellRect(0, 0).size(), QSize(31, 21));  // 90 %: 31.5 × 21.6
+        // The scroll ranges follow the smaller cells: 30 rows of 22 pixels.
+        QCOMPARE(grid_->verticalScrollBar()->maximum(), 30 * 22 - grid_->viewport()->height());
+    }
 };
 
 int RunBoardGridTests(int argc, char** argv) {

@@ -76,6 +76,8 @@ void WindowLanguageTest::languageFollowsTheCommandLineThenTheEnvironment() {
 void WindowLanguageTest::windowShowsTheChosenLanguage_data() {
     QTest::addColumn<Environment>("environment");
     QTest::addColumn<QStringList>("expected");  // in the order of the controls below
+    // The notice's tip says what a click opens: the maker's site, or help without one.
+    const bool site = !QStringLiteral(ZILMARIN_MAKER_ADDRESS).isEmpty();
     QTest::newRow("LANG=C") << Environment{{"LANG", "C"}}
                             << QStringList{QStringLiteral(u"Зильмарин"),
                                            QStringLiteral(u"Шифратор «Зильмарин»"),
@@ -87,19 +89,22 @@ void WindowLanguageTest::windowShowsTheChosenLanguage_data() {
                                            QStringLiteral(u"Ключ криптограммы (0)"),
                                            QStringLiteral(u"Криптограмма (0)"),
                                            QStringLiteral(u"Ключ криптограммы"),
-                                           QStringLiteral(u"Перейти на сайт разработчика")};
-    QTest::newRow("LANG=en_US.UTF-8") << Environment{{"LANG", "en_US.UTF-8"}}
-                                      << QStringList{QStringLiteral(u"Зильмарин"),
-                                                     QStringLiteral("Zilmarin Cipher"),
-                                                     QStringLiteral("Encrypt"),
-                                                     QStringLiteral("Decrypt"),
-                                                     QStringLiteral("Small grille size (5)"),
-                                                     QStringLiteral("Animation speed (93)"),
-                                                     QStringLiteral("Source text (0 of 100)"),
-                                                     QStringLiteral("Cryptogram key (0)"),
-                                                     QStringLiteral("Cryptogram (0)"),
-                                                     QStringLiteral("Cryptogram key"),
-                                                     QStringLiteral(u"Go to the maker’s website")};
+                                           site ? QStringLiteral(u"Перейти на сайт разработчика")
+                                                : QStringLiteral(u"Справка — F1")};
+    QTest::newRow("LANG=en_US.UTF-8")
+        << Environment{{"LANG", "en_US.UTF-8"}}
+        << QStringList{
+               QStringLiteral(u"Зильмарин"),
+               QStringLiteral("Zilmarin Cipher"),
+               QStringLiteral("Encrypt"),
+               QStringLiteral("Decrypt"),
+               QStringLiteral("Small grille size (5)"),
+               QStringLiteral("Animation speed (93)"),
+               QStringLiteral("Source text (0 of 100)"),
+               QStringLiteral("Cryptogram key (0)"),
+               QStringLiteral("Cryptogram (0)"),
+               QStringLiteral("Cryptogram key"),
+               site ? QStringLiteral(u"Go to the maker’s website") : QStringLiteral(u"Help — F1")};
 }
 
 void WindowLanguageTest::windowShowsTheChosenLanguage() {

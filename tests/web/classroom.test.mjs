@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  button, cli, openBrowser, openPage, press, runCli, warningText,
+  button, cli, openBrowser, openPage, press, runCli, runCliWords, warningText,
 } from './support.mjs';
 
 let browser;
@@ -258,11 +258,13 @@ describe('an answer checked', () => {
     assert.ok(swapped);
     const wrongAt = 5;
     const oneWrong = `${answer.slice(0, wrongAt - 1)}9${answer.slice(wrongAt)}`;
+    const right = answer[wrongAt - 1] === ' ' ? '_' : answer[wrongAt - 1];
     const cases = [
       ['ru', answer, 'Верно.'],
-      ['ru', oneWrong, `Неверно: первая ошибка — в знаке ${wrongAt}; неверных или недостающих знаков — 1 из ${answer.length}.`],
+      ['ru', oneWrong, `Неверно: одна ошибка.\nЗнак ${wrongAt} — «9» вместо «${right}».`],
+      ['ru', ` ${answer}`, 'Неверно: одна ошибка.\nПеред знаком 1 лишний знак «_».'],
       ['en', answer, 'Right.'],
-      ['en', oneWrong, `Wrong: the first mistake is at character ${wrongAt}; 1 of ${answer.length} characters are wrong or missing.`],
+      ['en', oneWrong, `Wrong: one mistake.\nCharacter ${wrongAt} is “9” instead of “${right}”.`],
     ];
     for (const lang of ['ru', 'en']) {
       const page = await openPage(browser, `?lang=${lang}`);
@@ -274,6 +276,25 @@ describe('an answer checked', () => {
       assert.match(refused, lang === 'ru' ? new RegExp(`^Ошибка! Код задания «${swapped}» неверен\\.\\n`) : new RegExp(`^Error! The exercise code “${swapped}” is not valid\\.\\n`));
       await page.close();
     }
+  });
+
+  // Turned the wrong way before the third position, the stencil took the
+  // text's third part into the fourth position's holes and the fourth into
+  // the third's: the cryptogram of the text with those parts changed round.
+  test('an encryption with a wrong turn: the check names it as zilmarin-cli does', async () => {
+    const set = JSON.parse(runCli(cliArgs({ kind: 'encrypt', size: 3, count: 1, language: 'ru', seed: 4 }).concat('--json')));
+    const { code, key, text } = set.students[0];
+    assert.equal(text.length, 36);
+    const turned = text.slice(0, 18) + text.slice(27) + text.slice(18, 27);
+    const cryptogram = runCli(['encrypt', '--key', key, '-'], turned).split('\n')[1];
+    const expected = 'Неверно: перед третьим положением трафарет повернули не в ту сторону, и части текста вписаны в положениях 1, 2, 4, 3.';
+    const command = runCliWords(['check', code, cryptogram]);
+    assert.equal(command.status, 1);
+    assert.equal(command.out, `${expected}\n`);
+    const page = await openPage(browser);
+    await press(button(page, words.ru.check));
+    assert.equal(await check(page, 'ru', { code, answer: cryptogram }), expected);
+    await page.close();
   });
 
   test("a teacher's sentences: the set's file is needed, and must be that set's", async () => {

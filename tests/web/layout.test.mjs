@@ -1,7 +1,9 @@
 // The page on a phone's screen and on paper.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { openBrowser, openPage, setSlider } from './support.mjs';
+import {
+  button, openBrowser, openPage, press, setSlider, typeInto, waitIdle,
+} from './support.mjs';
 
 let browser;
 before(async () => {
@@ -39,5 +41,67 @@ test('printed, the page is its board, without the controls', async () => {
   assert.equal(await page.locator('#table_block').isVisible(), true);
   // The idle board of N = 5.
   assert.equal(await page.locator('#table_block .cell').count(), 25);
+  await page.close();
+});
+
+test('the widest number a run writes fits its cell at N = 15, on a desktop, a phone and paper', async () => {
+  for (const [viewport, media] of [
+    [{ width: 1366, height: 768 }, 'screen'],
+    [{ width: 360, height: 740 }, 'screen'],
+    [{ width: 1366, height: 768 }, 'print'],
+  ]) {
+    const page = await openPage(browser);
+    await page.setViewportSize(viewport);
+    await setSlider(page, 'Размерность малой решётки', 15, 2);
+    await setSlider(page, 'Скорость анимации', 100, 1);
+    await typeInto(page, 'Исходный текст', 'цифры');
+    await press(button(page, 'Шифровать'));
+    await waitIdle(page);
+    await page.emulateMedia({ media });
+    // The run's board of 30 × 30, every cell given three digits.
+    const overflowing = await page.locator('#table_block').evaluate((board) => {
+      const cells = [...board.querySelectorAll('.cell')];
+      for (const cell of cells) {
+        cell.textContent = '225';
+      }
+      return [cells.length, cells.filter((cell) => cell.scrollWidth > cell.clientWidth).length];
+    });
+    assert.deepEqual(overflowing, [900, 0], `${viewport.width} px, ${media}`);
+    await page.close();
+  }
+});
+
+test('the notice stands out 4.5 to 1 and, on a phone, every target is 24 px tall', async () => {
+  const page = await openPage(browser);
+  await page.setViewportSize({ width: 360, height: 740 });
+  // The contrast ratio of the guidelines, from the colours the page shows.
+  const ratio = await page.evaluate(() => {
+    const rgb = (text) => text.match(/\d+(\.\d+)?/g).slice(0, 3).map(Number);
+    const luminance = (colour) => {
+      const [r, g, b] = rgb(colour).map((channel) => {
+        const c = channel / 255;
+        return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+      });
+      return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const ink = luminance(getComputedStyle(document.getElementById('notice')).color);
+    const ground = luminance(getComputedStyle(document.body).backgroundColor);
+    return (Math.max(ink, ground) + 0.05) / (Math.min(ink, ground) + 0.05);
+  });
+  assert.ok(ratio >= 4.5, String(ratio));
+  const short = await page.evaluate(() => [...document.querySelectorAll(
+    'main input[type=range], main button, main input[type=file]:not([hidden])',
+  )].filter((target) => target.offsetParent !== null && target.getBoundingClientRect().height < 24)
+    .map((target) => `${target.id || target.textContent}: ${target.getBoundingClientRect().height}`));
+  assert.deepEqual(short, []);
+  // The check dialog, with its radio labels and file input, keeps within the screen.
+  await press(button(page, 'Проверить ответ…'));
+  const dialog = await page.locator('#check_dialog').boundingBox();
+  assert.ok(dialog.x >= 0 && dialog.x + dialog.width <= 360, JSON.stringify(dialog));
+  const small = await page.locator('#check_dialog').evaluate((box) => [...box.querySelectorAll(
+    'label, button, input[type=file]',
+  )].filter((target) => target.offsetParent !== null && target.getBoundingClientRect().height < 24)
+    .map((target) => `${target.id || target.textContent}: ${target.getBoundingClientRect().height}`));
+  assert.deepEqual(small, []);
   await page.close();
 });

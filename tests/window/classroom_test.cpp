@@ -143,27 +143,14 @@ void ClassroomTest::aSetChosenInTheWindowIsSavedAsTheCommandLinesSet() {
     CheckCells(pdf);
 }
 
-void ClassroomTest::anAnswerIsCheckedByItsCodeInTheWindow() {
-    const QJsonObject set =
-        CliSet({QStringLiteral("--size"), QStringLiteral("3"), QStringLiteral("--count"),
-                QStringLiteral("2"), QStringLiteral("--seed"), QStringLiteral("4")});
-    const QJsonObject student = set[QStringLiteral("students")].toArray()[1].toObject();
-    const QString code = student[QStringLiteral("code")].toString();
-    const QString answer = student[QStringLiteral("answer")].toString();
-    QString wrong = answer;
-    wrong[1] = wrong[1] == u'ы' ? u'и' : u'ы';
-    QString mistyped = code;
-    mistyped[0] = mistyped[0] == u'7' ? u'8' : u'7';
-    struct Try {
-        QString code, answer, verdict;
-    };
-    const Try tries[] = {
-        {code, answer.toLower(), QStringLiteral(u"Верно.")},
-        {code, wrong, QStringLiteral(u"Неверно: первая ошибка — в знаке 2;")},
-        {mistyped, answer,
-         QStringLiteral(u"Ошибка! Код задания «%1» неверен.\nКод — восемь букв и цифр")
-             .arg(mistyped)},
-    };
+namespace {
+struct Try {
+    QString code, answer, verdict;
+};
+
+// Each code and answer typed into Анализ → «Проверить ответ…» over the last,
+// checked with the mouse: the verdicts shown.
+QStringList VerdictsInTheWindow(const std::vector<Try>& tries) {
     const auto form = MakeActiveForm();
     QStringList verdicts;
     WhenModal<QDialog>([&](QDialog* dialog) {
@@ -181,11 +168,70 @@ void ClassroomTest::anAnswerIsCheckedByItsCodeInTheWindow() {
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     PressKey(*form, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(verdicts.size(), qsizetype{3});
+    return verdicts;
+}
+}  // namespace
+
+void ClassroomTest::anAnswerIsCheckedByItsCodeInTheWindow() {
+    const QJsonObject set =
+        CliSet({QStringLiteral("--size"), QStringLiteral("3"), QStringLiteral("--count"),
+                QStringLiteral("2"), QStringLiteral("--seed"), QStringLiteral("4")});
+    const QJsonObject student = set[QStringLiteral("students")].toArray()[1].toObject();
+    const QString code = student[QStringLiteral("code")].toString();
+    const QString answer = student[QStringLiteral("answer")].toString();
+    QString wrong = answer;
+    wrong[1] = wrong[1] == u'ы' ? u'и' : u'ы';
+    QString mistyped = code;
+    mistyped[0] = mistyped[0] == u'7' ? u'8' : u'7';
+    const std::vector<Try> tries{
+        {code, answer.toLower(), QStringLiteral(u"Верно.")},
+        {code, wrong,
+         QStringLiteral(u"Неверно: одна ошибка.\nЗнак 2 — «%1» вместо «").arg(wrong[1])},
+        {code, QLatin1Char(' ') + answer,
+         QStringLiteral(u"Неверно: одна ошибка.\nПеред знаком 1 лишний знак «_».")},
+        {mistyped, answer,
+         QStringLiteral(u"Ошибка! Код задания «%1» неверен.\nКод — восемь букв и цифр")
+             .arg(mistyped)},
+    };
+    const QStringList verdicts = VerdictsInTheWindow(tries);
+    QCOMPARE(verdicts.size(), qsizetype(tries.size()));
     for (qsizetype i = 0; i < verdicts.size(); ++i) {
         QVERIFY2(verdicts[i].startsWith(tries[i].verdict), qPrintable(verdicts[i]));
         QVERIFY2(i == 0 || !verdicts[i].contains(answer), "never the answer");
     }
+}
+
+// The student turned the stencil the wrong way before the third position:
+// the third part of the text went into the fourth position's holes and the
+// fourth into the third's, which is the cryptogram of the text with those two
+// parts changed round.
+void ClassroomTest::aWrongTurnInAnEncryptionIsNamedInTheWindow() {
+    const QJsonObject set =
+        CliSet({QStringLiteral("--kind"), QStringLiteral("encrypt"), QStringLiteral("--size"),
+                QStringLiteral("3"), QStringLiteral("--count"), QStringLiteral("1"),
+                QStringLiteral("--seed"), QStringLiteral("4")});
+    const QJsonObject student = set[QStringLiteral("students")].toArray()[0].toObject();
+    const QString text = student[QStringLiteral("text")].toString();
+    QCOMPARE(text.size(), qsizetype{36});
+    const QString turned = text.left(18) + text.mid(27, 9) + text.mid(18, 9);
+    QTemporaryDir folder;
+    QFile text_file(folder.filePath(QStringLiteral("turned.txt")));
+    QVERIFY(text_file.open(QIODevice::WriteOnly));
+    text_file.write(turned.toUtf8());
+    text_file.close();
+    int exit_code = 0;
+    const QString encrypted = Run(QStringLiteral(ZILMARIN_CLI),
+                                  {QStringLiteral("encrypt"), QStringLiteral("--key"),
+                                   student[QStringLiteral("key")].toString(), text_file.fileName()},
+                                  &exit_code);
+    QCOMPARE(exit_code, 0);
+    const QString cryptogram = encrypted.split(u'\n').value(1);
+    QCOMPARE(cryptogram.size(), qsizetype{36});
+    const QString code = student[QStringLiteral("code")].toString();
+    const QStringList verdicts = VerdictsInTheWindow({{code, cryptogram, {}}});
+    QCOMPARE(verdicts.value(0),
+             QStringLiteral(u"Неверно: перед третьим положением трафарет повернули не в ту "
+                            u"сторону, и части текста вписаны в положениях 1, 2, 4, 3."));
 }
 
 void ClassroomTest::theSheetsOfASetsFileAreMadeWithoutAWindow() {

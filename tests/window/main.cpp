@@ -25,6 +25,7 @@ int main(int argc, char* argv[]) {
     suites.push_back(std::make_unique<HelpTest>());
     suites.push_back(std::make_unique<ClassroomTest>());
     suites.push_back(std::make_unique<RuleTest>());
+    suites.push_back(std::make_unique<BoardViewTest>());
     const QByteArray only = qgetenv("ZILMARIN_TEST_SUITE");
     int failed = 0;
     int ran = 0;

@@ -1,15 +1,19 @@
 // The menu bar: its menus, commands and shortcuts, and which commands a run's
 // state allows.
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "presentation/step_display.h"
 #include "tests/window/named_controls.h"
 #include "tests/window/suites.h"
 #include "tests/window/user_input.h"
+#include "window/controls/graphite_style.h"
 
 using namespace zilmarin;
 using zilmarin::testing::FindNamedControls;
@@ -53,8 +57,9 @@ void MenuBarTest::menusListTheirCommandsWithShortcuts() {
     for (const QAction* action : form->menuBar()->actions()) {
         titles << action->text().remove(u'&');
     }
-    QCOMPARE(titles, (QStringList{QStringLiteral(u"Файл"), QStringLiteral(u"Прогон"),
-                                  QStringLiteral(u"Анализ"), QStringLiteral(u"Справка")}));
+    QCOMPARE(titles, (QStringList{QStringLiteral(u"Файл"), QStringLiteral(u"Вид"),
+                                  QStringLiteral(u"Прогон"), QStringLiteral(u"Анализ"),
+                                  QStringLiteral(u"Справка")}));
     const FormMenus& m = form->Menus();
     QCOMPARE(MenuAsShown(m.file),
              (QStringList{QStringLiteral(u"Открыть текст… [Ctrl+O]"),
@@ -63,6 +68,11 @@ void MenuBarTest::menusListTheirCommandsWithShortcuts() {
                           QStringLiteral(u"Экспорт трафарета… [Ctrl+Shift+E]"),
                           QStringLiteral(u"Задания для класса… [Ctrl+Shift+W]"),
                           QStringLiteral(u"Выход [Ctrl+Q]")}));
+    QCOMPARE(MenuAsShown(m.view),
+             (QStringList{QStringLiteral(u"Крупнее [Ctrl++]"), QStringLiteral(u"Мельче [Ctrl+-]"),
+                          QStringLiteral(u"Обычный размер [Ctrl+0]"),
+                          QStringLiteral(u"Вся доска на виду [Ctrl+9]"),
+                          QStringLiteral(u"Во весь экран [F11]")}));
     QCOMPARE(MenuAsShown(m.analysis),
              (QStringList{QStringLiteral(u"Взломать криптограмму… [Ctrl+Shift+K]"),
                           QStringLiteral(u"Проверить ответ… [Ctrl+Shift+A]")}));
@@ -129,4 +139,47 @@ void MenuBarTest::exitClosesTheWindow() {
     const auto form = MakeActiveForm();
     PressKey(*form, Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!form->isVisible());
+}
+
+void MenuBarTest::menusOpenFromTheKeyboardInEveryLayout() {
+    // The program's own style, which lets Alt alone reach the menu bar.
+    QApplication::setStyle(MakeGraphiteStyle().release());
+    {
+        const auto form = MakeActiveForm();
+        const FormMenus& m = form->Menus();
+        // With a Latin layout, Alt and the key of each mnemonic's letter on the
+        // Russian layout: Ф is on A, В on D, П on G, А on F, С on C.
+        const std::pair<Qt::Key, QMenu*> keys[] = {{Qt::Key_A, m.file},
+                                                   {Qt::Key_D, m.view},
+                                                   {Qt::Key_G, m.run},
+                                                   {Qt::Key_F, m.analysis},
+                                                   {Qt::Key_C, m.help}};
+        for (const auto& [key, menu] : keys) {
+            const QString letter = QString(QChar(u'a' + (key - Qt::Key_A)));
+            PressKey(*form, key, Qt::AltModifier, letter);
+            QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(menu));
+            QTest::keyClick(menu, Qt::Key_Escape);
+            QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+            QTest::keyClick(form->menuBar(), Qt::Key_Escape);
+        }
+    }
+    {
+        const auto form = MakeActiveForm();
+        const FormMenus& m = form->Menus();
+        // Alt alone puts the keyboard on the first menu; the arrows open
+        // «Справка» and reach «О программе». The window system sends the
+        // modifiers held before each key; Qt counts the Alt key into them.
+        QWindow* const handle = form->windowHandle();
+        QTest::sendKeyEvent(QTest::Press, handle, Qt::Key_Alt, QString(), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, handle, Qt::Key_Alt, QString(), Qt::NoModifier);
+        QCOMPARE(form->menuBar()->activeAction(), m.file->menuAction());
+        QTest::keyClick(form->menuBar(), Qt::Key_Left);
+        QCOMPARE(form->menuBar()->activeAction(), m.help->menuAction());
+        QTest::keyClick(form->menuBar(), Qt::Key_Down);
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(m.help));
+        QTest::keyClick(m.help, Qt::Key_Down);
+        QCOMPARE(m.help->activeAction(), m.about);
+        QTest::keyClick(m.help, Qt::Key_Escape);
+    }
+    QApplication::setStyle(QStringLiteral("Fusion"));
 }

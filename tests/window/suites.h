@@ -71,6 +71,10 @@ private slots:
     void tabWalksTheControlsInTheirOrder();
     void slidersMoveWithArrowAndPageKeys();
     void spaceOnAFocusedButtonClicksIt();
+    void boardReadsAsATableOfItsCells();
+    void arrowKeysAnnounceEachCell();
+    void everyTextStandsOutFourAndAHalfToOne();
+    void captionsLabelTheirFieldsAndPicturesSayWhatTheyShow();
 };
 
 class MenuBarTest : public QObject {
@@ -79,6 +83,7 @@ private slots:
     void menusListTheirCommandsWithShortcuts();
     void commandsFollowTheRunState();
     void exitClosesTheWindow();
+    void menusOpenFromTheKeyboardInEveryLayout();
 };
 
 class RunControlTest : public QObject {
@@ -130,6 +135,7 @@ class ClassroomTest : public QObject {
 private slots:
     void aSetChosenInTheWindowIsSavedAsTheCommandLinesSet();
     void anAnswerIsCheckedByItsCodeInTheWindow();
+    void aWrongTurnInAnEncryptionIsNamedInTheWindow();
     void theSheetsOfASetsFileAreMadeWithoutAWindow();
     void printedSheetsAreAtTrueSize();
 };
@@ -152,4 +158,15 @@ private slots:
     void encryptionUnderARuleDecryptsBack();
     void aRuleRefusesInItsOwnWords();
     void theKeyFileKeepsTheRule();
+};
+
+// Run on a screen of 1024 × 768, a projector's.
+class BoardViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void zoomKeysAndTheWheelScaleTheCells();
+    void fittingShowsTheWholeBoard();
+    void fullScreenShowsTheWholeBoardAtEverySize_data();
+    void fullScreenShowsTheWholeBoardAtEverySize();
+    void leavingFullScreenBringsTheDesignBack();
 };

@@ -123,7 +123,11 @@ EMSCRIPTEN_KEEPALIVE int zl_check_answer(const std::uint16_t* typed_code, int co
                            std::u16string(zilmarin::web::FromPage(set_name, name_length))};
     }
     const CodeCheck check = CheckByCode(typed, zilmarin::web::FromPage(answer, answer_length), set);
-    Say(check.line, english);
+    std::string words = zilmarin::Words(check.line, LanguageOf(english));
+    for (const PhraseLine& detail : check.details) {
+        words += '\n' + zilmarin::Words(detail, LanguageOf(english));
+    }
+    zilmarin::web::SetResult(zilmarin::DecodeUtf8(words).text);
     switch (check.outcome) {
         case CodeCheck::Outcome::kRight:
             return kRight;

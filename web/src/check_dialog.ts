@@ -1,7 +1,7 @@
 // «Проверить ответ…»: a student's answer checked by the exercise's code, as
 // `zilmarin-cli check` does; a teacher's own sentences come from the set's
-// file. The verdict, in the core's words, says where the first mistake is,
-// never what the answer is.
+// file. The verdict, in the core's words, says what the mistakes are, never
+// what the answer is.
 import type { RunModule } from './run_module';
 import { language } from './texts';
 

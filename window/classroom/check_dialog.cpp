@@ -40,11 +40,15 @@ QString CheckVerdict(const QString& typed_code, const QString& answer, const QSt
             return words.replace(u'\r', u'\n');
         }
     }
-    return Said(classroom::CheckByCode(
-                    typed_code.trimmed().toStdString(), ToU16(answer),
-                    set ? std::optional(classroom::GivenSetFile{set->bytes.View(), ToU16(set_file)})
-                        : std::nullopt)
-                    .line);
+    const classroom::CodeCheck check = classroom::CheckByCode(
+        typed_code.trimmed().toStdString(), ToU16(answer),
+        set ? std::optional(classroom::GivenSetFile{set->bytes.View(), ToU16(set_file)})
+            : std::nullopt);
+    QString verdict = Said(check.line);
+    for (const PhraseLine& detail : check.details) {
+        verdict += u'\n' + Said(detail);
+    }
+    return verdict;
 }
 
 CheckDialog::CheckDialog(QWidget* parent) : QDialog(parent) {

@@ -10,8 +10,9 @@ namespace zilmarin {
 
 // Анализ → «Проверить ответ…»: the code from a student's sheet and the answer
 // typed, and, for a teacher's own sentences, the set's file; the verdict says
-// whether the answer is right, or where its first mistake is and how many
-// there are, never the answer itself.
+// whether the answer is right, or what is wrong (a mistake in writing the
+// block, a few slips named, or where the first is and how many), never the
+// answer itself.
 class CheckDialog : public QDialog {
     Q_OBJECT
 
@@ -29,8 +30,8 @@ private:
     QLabel* verdict_;
 };
 
-// The verdict on an answer in the window's words: the check's line, or why
-// there is none.
+// The verdict on an answer in the window's words: the check's lines, or why
+// there are none.
 QString CheckVerdict(const QString& code, const QString& answer, const QString& set_file);
 
 }  // namespace zilmarin

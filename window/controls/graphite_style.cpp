@@ -10,13 +10,15 @@
 
 namespace zilmarin {
 
-namespace {
+// Every text stands out from what it is drawn on by 4.5 to 1 or more, for a
+// projector and for weak eyes: the placeholder on a field (4.8), white on the
+// highlight of a selected cell or menu item (4.9).
 QPalette GraphitePalette() {
     const QColor window(0x3b, 0x3e, 0x42);
     const QColor base(0x2a, 0x2c, 0x2f);
     const QColor text(0xe4, 0xe6, 0xe8);
-    const QColor muted(0x8a, 0x8e, 0x93);
-    const QColor highlight(0x5f, 0x86, 0xad);
+    const QColor muted(0x93, 0x97, 0x9c);
+    const QColor highlight(0x4f, 0x74, 0x99);
 
     QPalette palette;
     palette.setColor(QPalette::Window, window);
@@ -32,7 +34,7 @@ QPalette GraphitePalette() {
     palette.setColor(QPalette::BrightText, Qt::white);
     palette.setColor(QPalette::Highlight, highlight);
     palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::Link, highlight.lighter(130));
+    palette.setColor(QPalette::Link, QColor(0x8a, 0xb8, 0xe6));  // 5.2 on the window
     palette.setColor(QPalette::Light, window.lighter(140));
     palette.setColor(QPalette::Midlight, window.lighter(120));
     palette.setColor(QPalette::Mid, window.darker(120));
@@ -44,6 +46,16 @@ QPalette GraphitePalette() {
     palette.setColor(QPalette::Disabled, QPalette::Highlight, window.lighter(130));
     return palette;
 }
+
+QColor SubduedText(const QPalette& palette) {
+    const QColor text = palette.color(QPalette::Text);
+    const QColor base = palette.color(QPalette::Base);
+    const auto mix = [](int ink, int ground) { return (3 * ink + 2 * ground) / 5; };
+    return {mix(text.red(), base.red()), mix(text.green(), base.green()),
+            mix(text.blue(), base.blue())};
+}
+
+namespace {
 
 // The focus ring, two pixels wide, just inside `area`.
 void DrawFocusRing(QPainter* painter, const QRect& area) {
@@ -69,6 +81,16 @@ public:
         if (control == CC_Slider && (option->state & State_HasFocus)) {
             DrawFocusRing(painter, option->rect);
         }
+    }
+
+    // Alt pressed and let go alone puts the keyboard on the menu bar, as
+    // desktops do: the way in when no mnemonic fits the keyboard's layout.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) {
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returned);
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

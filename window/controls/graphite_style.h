@@ -4,6 +4,7 @@
 #include <memory>
 
 class QApplication;
+class QPalette;
 class QStyle;
 
 namespace zilmarin {
@@ -15,6 +16,14 @@ inline const QColor kFocusColour(0xF0, 0xB4, 0x3C);
 // The program's look: the Fusion style with a dark graphite palette, and a
 // focus that shows.
 void ApplyGraphiteStyle(QApplication& application);
+
+// The program's colours.
+QPalette GraphitePalette();
+
+// Text set apart from the rest (the fill beside a message), three fifths of
+// the way from the background to the text: plainly apart, still legible
+// (5 to 1 on the graphite).
+QColor SubduedText(const QPalette& palette);
 
 // The program's style alone, for a widget to be drawn with it.
 std::unique_ptr<QStyle> MakeGraphiteStyle();

@@ -8,6 +8,7 @@
 
 #include "grille/convention.h"
 #include "grille/input_checks.h"
+#include "window/form/board_view.h"
 #include "window/form/form_run_window.h"
 #include "window/form/frame_centring.h"
 #include "window/form/messages.h"
@@ -49,6 +50,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent)
     rule_summary_->setObjectName(QStringLiteral("rule_summary"));
     statusBar()->addWidget(rule_summary_, 1);
     statusBar()->hide();
+    view_ = new BoardView(*this);
     menus_ = BuildMenus(*menuBar(), *this);
     // Only the size slider and the commands could pull the boards from under a
     // run or a solve; everything else stays usable while they go on.
@@ -90,9 +92,18 @@ void TForm1::FormCreate() {
     const QString second_line = MakerAddress().isEmpty() ? tr("Справка — F1") : MakerAddress();
     Image_author_copyright->Draw(kImageFill, kNoticeText,
                                  tr("Учебный шифратор") + u'\r' + second_line);
-    // The version is the build's, as the about box and --version give it.
-    Image_program_version->Draw(kImageFill, kVersionText,
-                                tr("Версия %1").arg(QStringLiteral(ZILMARIN_VERSION)));
+    // A screen reader hears what a click does: the maker's site, or help without one.
+    if (MakerAddress().isEmpty()) {
+        Image_author_copyright->setToolTip(tr("Справка — F1"));
+        Image_author_copyright->setAccessibleName(tr("Справка"));
+        Image_author_copyright->setAccessibleDescription(
+            tr("Щелчок открывает справку о поворотной решётке"));
+    }
+    // The version is the build's, as the about box and --version give it; the
+    // picture is heard as it reads.
+    const QString version = tr("Версия %1").arg(QStringLiteral(ZILMARIN_VERSION));
+    Image_program_version->Draw(kImageFill, kVersionText, version);
+    Image_program_version->setAccessibleName(version);
 
     // The fields start empty, so emptying them changes nothing: their handlers
     // are run here instead, as the emptying would have run them.

@@ -20,6 +20,7 @@
 
 namespace zilmarin {
 
+class BoardView;
 class FormRunWindow;
 
 // The main window: the board, the two sliders, the three fields with their
@@ -81,6 +82,8 @@ public:
     // The area below the menu bar in which the controls take their design places.
     ClientArea* Client() const { return client_; }
     const FormMenus& Menus() const { return menus_; }
+    // The board's zoom and full screen.
+    BoardView& View() const { return *view_; }
 
     // The size at which the window's controls take their design places.
     static constexpr QSize kDesignClientSize{709, 614};
@@ -120,6 +123,7 @@ private:
     std::unique_ptr<StepDisplay> step_display_;
     std::unique_ptr<FormRunWindow> run_window_;
     std::unique_ptr<GrilleEngine> engine_;
+    BoardView* view_ = nullptr;  // a child of the form
     FormMenus menus_;
     std::unique_ptr<BusyState> busy_;
     QString title_;

@@ -2,6 +2,7 @@
 #include <QFont>
 #include <utility>
 
+#include "window/controls/board_accessible.h"
 #include "window/controls/graphite_style.h"
 #include "window/form/Unit1.h"
 
@@ -41,6 +42,7 @@ void TForm1::CreateControls() {
 
     grid_ = std::make_unique<BoardGrid>(client);
     table_block = grid_.get();
+    MakeBoardAccessible(*table_block);
     QFont board_font(QStringLiteral("Arial"));
     board_font.setPixelSize(13);
     table_block->setFont(board_font);
@@ -111,8 +113,14 @@ void TForm1::CreateControls() {
         tr("Щелчок открывает сайт разработчика в браузере"));
     layout.Place(Image_author_copyright, {536, 16, 150, 30}, kAnchorTop | kAnchorRight);
     Image_program_version = new DrawnImage({105, 20}, client);
-    Image_program_version->setAccessibleName(tr("Версия программы"));
     layout.Place(Image_program_version, {581, 47, 105, 20}, kAnchorTop | kAnchorRight);
+
+    // Each counter is its field's caption, to a screen reader as on the screen.
+    label_table_width->setBuddy(settings_table_width);
+    label_animation_speed->setBuddy(settings_animation_speed);
+    label_source_text->setBuddy(edit_source_text);
+    Label_key_text->setBuddy(edit_key_text);
+    Label_kriptogramma_text->setBuddy(edit_kriptogramma_text);
 
     // Style sheets, accessibility tools and UI automation find the controls by
     // the names they have in the window's design.

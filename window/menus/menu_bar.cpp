@@ -1,4 +1,4 @@
-// The menu bar: Файл, Прогон, Анализ, Справка, each command with its shortcut.
+// The menu bar: Файл, Вид, Прогон, Анализ, Справка, each command with its shortcut.
 #include "window/menus/menu_bar.h"
 
 #include <QAction>
@@ -10,7 +10,9 @@
 #include "window/classroom/classroom_commands.h"
 #include "window/files/file_commands.h"
 #include "window/form/Unit1.h"
+#include "window/form/board_view.h"
 #include "window/help/help_window.h"
+#include "window/menus/menu_keys.h"
 #include "window/paper/stencil_commands.h"
 #include "window/rule/rule_command.h"
 #include "window/solve/solve_command.h"
@@ -30,6 +32,41 @@ QAction* AddCommand(QMenu* menu, const QString& text, const char* name,
     action->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(action, &QAction::triggered, &form, std::move(work));
     return action;
+}
+
+// The board's zoom with the keys every desktop program zooms with (Ctrl+= too:
+// it is Ctrl++ without Shift), and full screen on F11, left with Esc too.
+void BuildViewMenu(QMenuBar& bar, TForm1& form, FormMenus& menus) {
+    BoardView* const view = &form.View();
+    menus.view = bar.addMenu(MenuTexts::tr("&Вид"));
+    menus.view->setObjectName(QStringLiteral("menu_view"));
+    menus.zoom_in =
+        AddCommand(menus.view, MenuTexts::tr("&Крупнее"), "action_zoom_in",
+                   {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                   form, [view] { view->ZoomIn(); });
+    menus.zoom_out =
+        AddCommand(menus.view, MenuTexts::tr("&Мельче"), "action_zoom_out",
+                   {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, form, [view] { view->ZoomOut(); });
+    menus.actual_size =
+        AddCommand(menus.view, MenuTexts::tr("&Обычный размер"), "action_actual_size",
+                   {QKeySequence(Qt::CTRL | Qt::Key_0)}, form, [view] { view->ActualSize(); });
+    menus.fit_board =
+        AddCommand(menus.view, MenuTexts::tr("&Вся доска на виду"), "action_fit_board",
+                   {QKeySequence(Qt::CTRL | Qt::Key_9)}, form, [view] { view->FitBoard(); });
+    menus.view->addSeparator();
+    menus.full_screen =
+        AddCommand(menus.view, MenuTexts::tr("Во весь &экран"), "action_full_screen",
+                   {QKeySequence(Qt::Key_F11)}, form, [view] { view->ToggleFullScreen(); });
+    menus.full_screen->setCheckable(true);
+    QAction* const full_screen = menus.full_screen;
+    QObject::connect(view, &BoardView::FullScreenChanged, full_screen, [full_screen](bool on) {
+        full_screen->setChecked(on);
+        if (on) {
+            full_screen->setShortcuts({QKeySequence(Qt::Key_F11), QKeySequence(Qt::Key_Escape)});
+        } else {
+            full_screen->setShortcuts({QKeySequence(Qt::Key_F11)});
+        }
+    });
 }
 
 QString PauseText(RunState state) {
@@ -67,6 +104,8 @@ FormMenus BuildMenus(QMenuBar& bar, TForm1& form) {
                    {QKeySequence(Qt::CTRL | Qt::Key_Q)}, form, [window] { window->close(); });
     menus.between_runs = {menus.open_text, menus.save_key_and_cryptogram, menus.print_stencil,
                           menus.export_stencil};
+
+    BuildViewMenu(bar, form, menus);
 
     // F8 and F10 as in the usual debuggers (pause or go on, one step); the Pause
     // key too. None of them types into a field, wherever the keyboard is.
@@ -116,6 +155,7 @@ FormMenus BuildMenus(QMenuBar& bar, TForm1& form) {
     menus.about = AddCommand(menus.help, MenuTexts::tr("&О программе"), "action_about", {}, form,
                              [window] { ShowAbout(*window); });
 
+    ReachMenusInEveryLayout(bar);
     ShowRunState(menus, RunState::kIdle);
     return menus;
 }

@@ -23,6 +23,13 @@ struct FormMenus {
     QAction* worksheets = nullptr;
     QAction* exit = nullptr;
 
+    QMenu* view = nullptr;
+    QAction* zoom_in = nullptr;
+    QAction* zoom_out = nullptr;
+    QAction* actual_size = nullptr;
+    QAction* fit_board = nullptr;
+    QAction* full_screen = nullptr;
+
     QMenu* run = nullptr;
     QAction* grille_rule = nullptr;
     QAction* pause_or_continue = nullptr;

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "window/controls/graphite_style.h"
 #include "window/solve/dialog_placement.h"
 #include "window/solve/solve_text.h"
 
@@ -298,12 +299,8 @@ void SolveDialog::ShowText(const SolveVerdict& verdict) {
     if (!verdict.has_fill) {
         return;
     }
-    // Half-way between the text and its background: still legible, plainly apart.
-    const QColor text = best_text_->palette().color(QPalette::Text);
-    const QColor base = best_text_->palette().color(QPalette::Base);
     QTextCharFormat grey;
-    grey.setForeground(QColor((text.red() + base.red()) / 2, (text.green() + base.green()) / 2,
-                              (text.blue() + base.blue()) / 2));
+    grey.setForeground(SubduedText(best_text_->palette()));
     // The fill before a backwards message, and the fill after any other.
     const auto message_start = static_cast<int>(verdict.message_start);
     const auto message_end = static_cast<int>(verdict.message_start + verdict.message_length);
