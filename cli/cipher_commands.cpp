@@ -74,7 +74,7 @@ std::string LineEnd(std::u16string_view text) {
 
 Outcome Encrypt(const EncryptOptions& options) {
     // Room for the fill of the last block, so that the text is never moved.
-    TextInput input = ReadTextInput(options.input, BlockLength(kMaxGrilleSize));
+    TextInput input = ReadTextInput(options.input, kTextInputBound, BlockLength(kMaxGrilleSize));
     if (!input.ok()) {
         return input.outcome;
     }
@@ -182,7 +182,7 @@ Outcome Decrypt(const DecryptOptions& given) {
     if (options.input.empty() && key.cryptogram) {
         cryptogram = std::move(*key.cryptogram);
     } else {
-        TextInput input = ReadTextInput(options.input);
+        TextInput input = ReadTextInput(options.input, kTextInputBound);
         if (!input.ok()) {
             return input.outcome;
         }

@@ -62,7 +62,7 @@ Outcome Worksheet(const WorksheetOptions& options) {
     request.seed = options.seed.value_or(static_cast<std::uint32_t>(ClockSeed() % (kMaxSeed + 1)));
     std::optional<ReadResult> sentences;
     if (!options.sentences.empty()) {
-        sentences = ReadInput(options.sentences);
+        sentences = ReadInput(options.sentences, kSentencesFileBound);
         if (sentences->failure) {
             return Refusal(sentences->failure->exit_code, sentences->failure->message);
         }
@@ -83,7 +83,7 @@ Outcome Check(const CheckOptions& options) {
     }
     std::optional<ReadResult> set;
     if (!options.set.empty()) {
-        set = ReadInput(options.set);
+        set = ReadInput(options.set, kSetFileBound);
         if (set->failure) {
             return Refusal(set->failure->exit_code, set->failure->message);
         }
@@ -96,7 +96,7 @@ Outcome Check(const CheckOptions& options) {
         }
         answer = std::move(decoded.text);
     } else {
-        TextInput input = ReadTextInput("-");
+        TextInput input = ReadTextInput("-", kAnswerBound);
         if (!input.ok()) {
             return std::move(input.outcome);
         }

@@ -22,24 +22,27 @@ std::string Shown(const std::string& path) {
 
 Failure ReadingFailure(const std::string& path, const FileProblem& problem) {
     const std::string reason = std::strerror(problem.error_number);
-    if (problem.stage == FileProblem::Stage::kOpening) {
-        const bool missing = problem.kind == FileProblem::Kind::kNoSuchFile ||
-                             problem.kind == FileProblem::Kind::kNoPermission;
-        return {missing ? EX_NOINPUT : EX_IOERR, messages::CannotOpen(path, reason)};
+    const int code = InputExitCode(problem);
+    if (problem.kind == FileProblem::Kind::kTooLarge) {
+        return {code, messages::TooLarge(Shown(path), Megabytes(problem.bound_bytes))};
     }
-    return {EX_IOERR, messages::CannotRead(Shown(path), reason)};
+    if (problem.stage == FileProblem::Stage::kOpening) {
+        return {code, messages::CannotOpen(path, reason)};
+    }
+    return {code, messages::CannotRead(Shown(path), reason)};
 }
 
 Failure WritingFailure(const std::string& path, const FileProblem& problem) {
     const std::string reason = std::strerror(problem.error_number);
     if (problem.stage == FileProblem::Stage::kOpening) {
-        return {EX_CANTCREAT, messages::CannotCreate(path, reason)};
+        return {OutputExitCode(problem), messages::CannotCreate(path, reason)};
     }
-    return {EX_IOERR, messages::CannotWrite(Shown(path), reason)};
+    return {OutputExitCode(problem), messages::CannotWrite(Shown(path), reason)};
 }
 
-ReadResult ReadInput(const std::string& path) {
-    FileReading file = ReadFileBytes(path, /*standard_input_for_dash=*/true);
+ReadResult ReadInput(const std::string& path, std::size_t bound_bytes) {
+    FileReading file =
+        ReadFileBytes(path, {.bound_bytes = bound_bytes, .standard_input_for_dash = true});
     ReadResult result{std::move(file.bytes), std::nullopt};
     if (file.problem) {
         result.failure = ReadingFailure(path, *file.problem);

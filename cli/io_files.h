@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "common/file_bytes.h"
+#include "common/input_bounds.h"
 
 namespace zilmarin::cli {
 
@@ -16,12 +17,13 @@ struct Failure {
     std::string message;
 };
 
-// All bytes of a file, or of standard input for "-" or an empty path.
+// All bytes of a file, or of standard input for "-" or an empty path; more than
+// `bound_bytes` (common/input_bounds.h) are refused.
 struct ReadResult {
     InputBytes bytes;
     std::optional<Failure> failure;
 };
-ReadResult ReadInput(const std::string& path);
+ReadResult ReadInput(const std::string& path, std::size_t bound_bytes);
 
 // Writes bytes to standard output (empty path or "-"), or to a file written
 // whole or not at all (see WholeFileWriter).

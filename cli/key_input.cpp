@@ -3,6 +3,7 @@
 #include <sysexits.h>
 
 #include "cli/messages.h"
+#include "common/input_bounds.h"
 #include "common/key_file.h"
 #include "common/utf8.h"
 #include "grille/key_forms.h"
@@ -49,7 +50,8 @@ KeyInput ReadKeyArgument(const std::string& key_text, int side) {
 }
 
 KeyInput ReadKeyFile(const std::string& path, int side) {
-    ReadResult file = ReadInput(path);
+    // A key file may hold the cryptogram too.
+    ReadResult file = ReadInput(path, kTextInputBound);
     if (file.failure) {
         return Failed(*file.failure);
     }

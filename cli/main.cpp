@@ -3,7 +3,9 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -110,6 +112,21 @@ std::optional<std::string> ApplyLayout(const std::string& word,
     }
     return messages::BadChoice("--as", word,
                                "digits, grid, drawing, positions, numbers, turns, quarters");
+}
+
+// The help or the version, printed: a failure to write it (a full disk, a
+// closed pipe) is an input/output error, not a success.
+template <typename Print>
+int Printed(const Print& print) {
+    errno = 0;
+    const int exit_code = print();
+    std::cout.flush();
+    if (!std::cout) {
+        const int error = errno != 0 ? errno : EIO;
+        std::cerr << kProgram << ": " << messages::CannotWrite("-", std::strerror(error)) << '\n';
+        return EX_IOERR;
+    }
+    return exit_code;
 }
 
 // A refusal of the command line itself, after parsing.
@@ -274,9 +291,9 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
-        return app.exit(help);
+        return Printed([&] { return app.exit(help); });
     } catch (const CLI::CallForVersion& version) {
-        return app.exit(version);
+        return Printed([&] { return app.exit(version); });
     } catch (const CLI::ParseError& error) {
         app.exit(error);
         return EX_USAGE;

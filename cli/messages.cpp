@@ -30,6 +30,9 @@ std::string CannotWrite(const std::string& path, const std::string& reason) {
 std::string CannotCreate(const std::string& path, const std::string& reason) {
     return Format(Tr("не удаётся создать «%1»: %2"), {QuotedBytes(path), reason});
 }
+std::string TooLarge(const std::string& path, std::size_t megabytes) {
+    return Format(Tr("%1 больше %2 МБ: столько не читается"), {Source(path), Number(megabytes)});
+}
 std::string NotUtf8(const std::string& source, std::size_t byte_offset) {
     return Format(Tr("%1: не UTF-8, неверный байт на смещении %2"),
                   {Source(source), Number(byte_offset)});

@@ -14,6 +14,7 @@ std::string CannotOpen(const std::string& path, const std::string& reason);
 std::string CannotRead(const std::string& path, const std::string& reason);
 std::string CannotWrite(const std::string& path, const std::string& reason);
 std::string CannotCreate(const std::string& path, const std::string& reason);
+std::string TooLarge(const std::string& path, std::size_t megabytes);
 std::string NotUtf8(const std::string& source, std::size_t byte_offset);
 
 std::string EmptyText();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "cli/solve_json.h"
 #include "cli/text_input.h"
 #include "cli/translation.h"
+#include "common/input_bounds.h"
 #include "common/solve_words.h"
 #include "common/utf8.h"
 
@@ -109,7 +111,10 @@ int RefusalCode(const analysis::SolveRefusal& refusal) {
 }  // namespace
 
 Outcome SolveCryptogram(const SolveCommandOptions& options) {
-    TextInput input = ReadTextInput(options.input);
+    // --seconds bounds the whole command: what reading and preparing took is
+    // taken off the search's time.
+    const auto start = std::chrono::steady_clock::now();
+    TextInput input = ReadTextInput(options.input, kSolveInputBound);
     if (!input.ok()) {
         return input.outcome;
     }
@@ -138,7 +143,13 @@ Outcome SolveCryptogram(const SolveCommandOptions& options) {
     if (!preparation.ready) {
         return Refusal(RefusalCode(*preparation.refusal), RefusalWords(*preparation.refusal));
     }
-    const analysis::PreparedSolve& prepared = *preparation.ready;
+    analysis::PreparedSolve& prepared = *preparation.ready;
+    if (options.seconds > 0) {
+        const double spent =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        // Never 0, which would mean no limit at all.
+        prepared.options.seconds = std::max(options.seconds - spent, 0.001);
+    }
     // Said before the search, which may take its whole time on such a message.
     if (prepared.short_message) {
         std::cerr << "zilmarin-cli: "

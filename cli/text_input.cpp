@@ -19,9 +19,9 @@ std::string Outcome::AllBytes() const {
     return bytes + text_end;
 }
 
-TextInput ReadTextInput(const std::string& path, std::size_t spare_room) {
+TextInput ReadTextInput(const std::string& path, std::size_t bound_bytes, std::size_t spare_room) {
     TextInput input;
-    ReadResult file = ReadInput(path);
+    ReadResult file = ReadInput(path, bound_bytes);
     if (file.failure) {
         input.outcome = Refusal(file.failure->exit_code, file.failure->message);
         return input;

@@ -61,6 +61,18 @@
         <translation>Error! The file “%1” is not UTF-8 text.<byte value="xd"/>Invalid byte at offset %2</translation>
     </message>
     <message>
+        <source>Ошибка! Файл «%1» только для чтения.<byte value="xd"/>Он не заменяется: выберите другое имя</source>
+        <translation>Error! The file “%1” is read-only.<byte value="xd"/>It is not replaced: choose another name</translation>
+    </message>
+    <message>
+        <source>Ошибка! Файл «%1» больше %2 МБ.<byte value="xd"/>Такой большой файл не открывается</source>
+        <translation>Error! The file “%1” is larger than %2 MB.<byte value="xd"/>A file this large is not opened</translation>
+    </message>
+    <message>
+        <source>Ошибка! «%1» — не обычный файл, а устройство или канал.<byte value="xd"/>Выберите файл</source>
+        <translation>Error! “%1” is not a regular file but a device or a pipe.<byte value="xd"/>Choose a file</translation>
+    </message>
+    <message>
         <source>Ошибка! Файл «%1» не прочитать.<byte value="xd"/>%2</source>
         <translation>Error! The file “%1” cannot be read.<byte value="xd"/>%2</translation>
     </message>
@@ -294,6 +306,10 @@
 </context>
 <context>
     <name>WindowCommandLine</name>
+    <message>
+        <source>не удаётся записать результат: %1</source>
+        <translation>cannot write the result: %1</translation>
+    </message>
     <message>
         <source>показать эту справку и выйти</source>
         <translation>show this help and exit</translation>

@@ -69,7 +69,7 @@ TEST(TextInput, AFileIsReadWithoutItsMarkAndLastLineBreak) {
     const std::string path = folder.Write("text",
                                           "\xEF\xBB\xBF"
                                           "Ёж ёж\r\n");
-    const TextInput input = ReadTextInput(path, 900);
+    const TextInput input = ReadTextInput(path, kTextInputBound, 900);
     ASSERT_TRUE(input.ok());
     EXPECT_EQ(input.text, u"Ёж ёж");
     EXPECT_GE(input.text.capacity(), 5u + 900u) << "room for the fill";

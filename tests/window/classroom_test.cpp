@@ -2,6 +2,8 @@
 // its dialog and saved as PDF, read back with the system's PDF tools and held
 // to zilmarin-cli's set of the same choices; answers checked by their codes;
 // and the sheets of a set's file made without a window.
+#include <sys/stat.h>
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -262,6 +264,24 @@ void ClassroomTest::theSheetsOfASetsFileAreMadeWithoutAWindow() {
     Run(QStringLiteral(ZILMARIN_PROGRAM), {QStringLiteral("--export-worksheet"), pdf, pdf},
         &exit_code, &errors, true);
     QVERIFY(exit_code == 66 || exit_code == 65);
+    QVERIFY(!QFile::exists(pdf));
+
+    // A pipe that no one writes or reads never holds the export; a folder is
+    // no input (66), a device that never ends is larger than a set (65).
+    const QString pipe = folder.filePath(QStringLiteral("pipe.pdf"));
+    QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    const std::pair<QStringList, int> refused[] = {
+        {{pipe, pdf}, 65},
+        {{set_file, pipe}, 73},
+        {{folder.path(), pdf}, 66},
+        {{QStringLiteral("/dev/zero"), pdf}, 65},
+    };
+    for (const auto& [files, code] : refused) {
+        Run(QStringLiteral(ZILMARIN_PROGRAM),
+            QStringList{QStringLiteral("--export-worksheet")} + files, &exit_code, &errors, true);
+        QCOMPARE(exit_code, code);
+    }
+    QVERIFY(errors.contains(QStringLiteral(u"больше 2 МБ")));
     QVERIFY(!QFile::exists(pdf));
 }
 

@@ -1,6 +1,7 @@
 // Open and save: a text into the source field, the key and cryptogram into a
 // file that Open and the command line read back, and the files they refuse.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -288,6 +289,11 @@ void FileCommandsTest::filesThatCannotBeReadChangeNoField_data() {
     QTest::newRow("no such file") << QStringLiteral("missing");
     QTest::newRow("not UTF-8") << QStringLiteral("bad UTF-8");
     QTest::newRow("no permission") << QStringLiteral("unreadable");
+    // What would crash the window or hold it: a device that never ends, a pipe
+    // that no one writes, a file too large for its fields.
+    QTest::newRow("device") << QStringLiteral("device");
+    QTest::newRow("pipe") << QStringLiteral("pipe");
+    QTest::newRow("too large") << QStringLiteral("too large");
 }
 
 void FileCommandsTest::filesThatCannotBeReadChangeNoField() {
@@ -305,6 +311,20 @@ void FileCommandsTest::filesThatCannotBeReadChangeNoField() {
         WriteBytes(path, "abc\xC3(def\n");
         expected = QStringLiteral(
             u"Ошибка! Файл «%1» — не текст в кодировке UTF-8.\nНеверный байт на смещении 3");
+    } else if (case_name == u"device" || case_name == u"pipe") {
+        if (case_name == u"device") {
+            path = QStringLiteral("/dev/zero");
+        } else {
+            QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        }
+        expected = QStringLiteral(
+            u"Ошибка! «%1» — не обычный файл, а устройство или канал.\nВыберите файл");
+    } else if (case_name == u"too large") {
+        // One byte over 16 MB, and no room on the disk for it: a sparse file.
+        WriteBytes(path, "");
+        QVERIFY(::truncate(QFile::encodeName(path).constData(), (16 << 20) + 1) == 0);
+        expected =
+            QStringLiteral(u"Ошибка! Файл «%1» больше 16 МБ.\nТакой большой файл не открывается");
     } else {
         WriteBytes(path, "text\n");
         QFile::setPermissions(path, QFileDevice::Permissions());
@@ -377,4 +397,43 @@ void FileCommandsTest::savingRefusesWhatItCannotWrite() {
                                         u"Выберите другую папку")
                              .arg(path));
     QVERIFY(!QFile::exists(path));
+}
+
+// A file marked read-only is not replaced, though Qt's dialog asked whether to
+// replace it and was told yes: the window refuses as a shell's redirection
+// would (by the file's mode, so for the superuser too), and the file stays.
+void FileCommandsTest::savingOverAReadOnlyFileIsRefusedAfterTheQuestion() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("kept.txt"));
+    WriteBytes(path, "the teacher's key\n");
+    QFile::setPermissions(path,
+                          QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    const auto form = MakeActiveForm();
+    const NamedControls c = FindNamedControls(*form);
+    c.edit_key_text->SetText(QStringLiteral("1000000101010000"));
+    c.edit_kriptogramma_text->SetText(QStringLiteral("AMNEIFJBKCODPGHL"));
+    bool asked = false;
+    std::shared_ptr<zilmarin::testing::SeenBox> seen;
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+        WhenModal<QMessageBox>([&](QMessageBox* question) {
+            asked = true;
+            seen = CaptureNextBox();
+            QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
+        });
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    zilmarin::testing::Activate(*form);
+    PressKey(*form, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(asked);
+    QVERIFY(seen);
+    QCOMPARE(seen->text, QStringLiteral(u"Ошибка! Файл «%1» только для чтения.\n"
+                                        u"Он не заменяется: выберите другое имя")
+                             .arg(path));
+    QCOMPARE(ReadBytes(path), QByteArray("the teacher's key\n"));
+    QCOMPARE(QDir(folder.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                 .size(),
+             1);
 }

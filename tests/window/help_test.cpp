@@ -120,6 +120,15 @@ void HelpTest::everyFrontEndTellsTheSameVersion() {
              QStringLiteral("zilmarin 3\n"));
     QCOMPARE(StandardOutputOf(QStringLiteral(ZILMARIN_CLI), {QStringLiteral("--version")}),
              QStringLiteral("zilmarin-cli 3\n"));
+    // Written where it cannot be, the help or the version is a failure (74).
+    for (const char* option : {"--help", "--version"}) {
+        QProcess program;
+        program.setStandardOutputFile(QStringLiteral("/dev/full"));
+        program.start(QStringLiteral(ZILMARIN_PROGRAM), {QString::fromLatin1(option)});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 74);
+        QVERIFY(program.readAllStandardError().contains("No space left on device"));
+    }
 
     const auto form = MakeActiveForm();
     PressKey(*form, Qt::Key_F1);

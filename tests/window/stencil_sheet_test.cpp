@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QInputDialog>
@@ -281,6 +282,26 @@ void StencilSheetTest::commandLineExportRefusesBadInput() {
     QCOMPARE(got, exit_code);
     QVERIFY2(errors.contains(message), qPrintable(errors));
     QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+// A loop of links names no file: the export refuses it (73) and replaces no
+// link with a sheet.
+void StencilSheetTest::commandLineExportRefusesALinkLoop() {
+    QTemporaryDir folder;
+    const QString a = folder.filePath(QStringLiteral("a.pdf"));
+    const QString b = folder.filePath(QStringLiteral("b.pdf"));
+    QVERIFY(QFile::link(b, a));
+    QVERIFY(QFile::link(a, b));
+    int got = 0;
+    QString errors;
+    Run(QStringLiteral(ZILMARIN_PROGRAM),
+        {QStringLiteral("--export-stencil"), QStringLiteral("1000000101010000"), a}, &got, &errors,
+        true);
+    QCOMPARE(got, 73);
+    QVERIFY2(errors.contains(QStringLiteral("Too many levels of symbolic links")),
+             qPrintable(errors));
+    QVERIFY(QFileInfo(a).isSymLink());
+    QVERIFY(QFileInfo(b).isSymLink());
 }
 
 void StencilSheetTest::printedSheetIsTheSameStencil() {

@@ -112,6 +112,7 @@ private slots:
     void filesThatCannotBeReadChangeNoField_data();
     void filesThatCannotBeReadChangeNoField();
     void savingRefusesWhatItCannotWrite();
+    void savingOverAReadOnlyFileIsRefusedAfterTheQuestion();
 };
 
 class StencilSheetTest : public QObject {
@@ -121,6 +122,7 @@ private slots:
     void commandLineExportWritesTwoPagesWithoutAWindow();
     void commandLineExportRefusesBadInput_data();
     void commandLineExportRefusesBadInput();
+    void commandLineExportRefusesALinkLoop();
     void printedSheetIsTheSameStencil();
     void cellSizeDialogShowsItsWholeTitle_data();
     void cellSizeDialogShowsItsWholeTitle();

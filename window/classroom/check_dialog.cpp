@@ -13,6 +13,7 @@
 
 #include "common/classroom/requests.h"
 #include "common/file_bytes.h"
+#include "common/input_bounds.h"
 #include "window/classroom/worksheet_output.h"
 #include "window/files/file_commands.h"
 #include "window/files/file_dialog.h"
@@ -32,7 +33,8 @@ QString Said(const PhraseLine& line) {
 QString CheckVerdict(const QString& typed_code, const QString& answer, const QString& set_file) {
     std::optional<FileReading> set;
     if (!set_file.isEmpty()) {
-        set = ReadFileBytes(set_file.toStdString());
+        set = ReadFileBytes(set_file.toStdString(),
+                            {.bound_bytes = kSetFileBound, .regular_files_only = true});
         if (set->problem) {
             QString words = FileMessages::CannotRead(set_file, *set->problem);
             return words.replace(u'\r', u'\n');

@@ -14,6 +14,7 @@
 #include "common/classroom/requests.h"
 #include "common/classroom/set_file.h"
 #include "common/file_bytes.h"
+#include "common/input_bounds.h"
 #include "common/paper/worksheet_pages.h"
 #include "window/files/file_commands.h"
 #include "window/files/text_files.h"
@@ -87,7 +88,8 @@ bool PrintWorksheets(std::span<const classroom::Exercise> set, QPrinter& printer
 std::variant<std::vector<classroom::Exercise>, QString> MakeWorksheetSet(WorksheetChoice& choice) {
     std::optional<FileReading> sentences;
     if (!choice.sentences_file.isEmpty()) {
-        sentences = ReadFileBytes(choice.sentences_file.toStdString());
+        sentences = ReadFileBytes(choice.sentences_file.toStdString(),
+                                  {.bound_bytes = kSentencesFileBound, .regular_files_only = true});
         if (sentences->problem) {
             return FileMessages::CannotRead(choice.sentences_file, *sentences->problem);
         }
@@ -110,10 +112,10 @@ int ExportWorksheetFile(const QString& set_file, const QString& pdf_file) {
         tell(WorksheetTexts::tr("«%1»: задания пишутся в файл .pdf").arg(Quoted(pdf_file)));
         return EX_USAGE;
     }
-    const FileReading read = ReadFileBytes(set_file.toStdString());
+    const FileReading read = ReadFileBytes(set_file.toStdString(), {.bound_bytes = kSetFileBound});
     if (read.problem) {
         tell(FileMessages::CannotRead(set_file, *read.problem));
-        return read.problem->kind == FileProblem::Kind::kNoSuchFile ? EX_NOINPUT : EX_IOERR;
+        return InputExitCode(*read.problem);
     }
     const auto request = classroom::ReadSetFile(read.bytes.View());
     if (!request) {
@@ -128,7 +130,7 @@ int ExportWorksheetFile(const QString& set_file, const QString& pdf_file) {
     if (const auto problem = WriteFileWhole(
             pdf_file, WorksheetPdf(std::get<std::vector<classroom::Exercise>>(made)))) {
         tell(FileMessages::CannotWrite(pdf_file, *problem));
-        return problem->kind == FileProblem::Kind::kOther ? EX_IOERR : EX_CANTCREAT;
+        return OutputExitCode(*problem);
     }
     return EX_OK;
 }

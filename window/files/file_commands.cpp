@@ -49,6 +49,14 @@ QString FileMessages::CannotRead(const QString& path, const FileProblem& problem
                       "Неверный байт на смещении %2")
                 .arg(Shown(path))
                 .arg(problem.byte_offset);
+        case FileProblem::Kind::kTooLarge:
+            return tr("Ошибка! Файл «%1» больше %2 МБ.\rТакой большой файл не открывается")
+                .arg(Shown(path))
+                .arg(Megabytes(problem.bound_bytes));
+        case FileProblem::Kind::kNotRegular:
+            return tr("Ошибка! «%1» — не обычный файл, а устройство или канал.\rВыберите файл")
+                .arg(Shown(path));
+        case FileProblem::Kind::kReadOnly:
         case FileProblem::Kind::kOther:
             break;
     }
@@ -65,7 +73,12 @@ QString FileMessages::CannotWrite(const QString& path, const FileProblem& proble
                 .arg(Shown(path));
         case FileProblem::Kind::kFolder:
             return tr("Ошибка! «%1» — папка, а не файл.\rВведите имя файла").arg(Shown(path));
+        case FileProblem::Kind::kReadOnly:
+            return tr("Ошибка! Файл «%1» только для чтения.\rОн не заменяется: выберите другое имя")
+                .arg(Shown(path));
         case FileProblem::Kind::kNotUtf8:
+        case FileProblem::Kind::kTooLarge:
+        case FileProblem::Kind::kNotRegular:
         case FileProblem::Kind::kOther:
             break;
     }

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "common/file_bytes.h"
+#include "common/input_bounds.h"
 #include "common/key_file.h"
 #include "common/utf8.h"
 #include "grille/key_format.h"
@@ -17,7 +18,9 @@ std::string NativePath(const QString& path) {
 }  // namespace
 
 TextFileReading ReadTextFile(const QString& path) {
-    const FileReading file = ReadFileBytes(NativePath(path));
+    // A pipe or a device would hold the window until it ends, if ever.
+    const FileReading file = ReadFileBytes(
+        NativePath(path), {.bound_bytes = kWindowTextBound, .regular_files_only = true});
     if (file.problem) {
         return {{}, file.problem};
     }

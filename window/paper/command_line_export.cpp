@@ -45,7 +45,7 @@ int CommandLineExport::Run(const QString& key, const QString& path, TurnDirectio
     if (const auto problem =
             ExportStencilSheet(*stencil, turn, paper::StencilSheet::kDefaultCellMm, path)) {
         Tell(FileMessages::CannotWrite(path, *problem));
-        return problem->kind == FileProblem::Kind::kOther ? EX_IOERR : EX_CANTCREAT;
+        return OutputExitCode(*problem);
     }
     return EX_OK;
 }

@@ -4,7 +4,9 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "window/classroom/worksheet_output.h"
 #include "window/form/text_convert.h"
@@ -106,6 +108,22 @@ QString WorksheetUsage() {
 void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toUtf8().constData(), stream);
 }
+
+// The help or the version: a failure to write it (a full disk, a closed pipe)
+// is an input/output error, not a success.
+int PrintResult(const QString& text) {
+    errno = 0;
+    Print(stdout, text);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        const int error = errno != 0 ? errno : EIO;
+        Print(stderr, QStringLiteral("zilmarin: ") +
+                          WindowCommandLine::tr("не удаётся записать результат: %1")
+                              .arg(QString::fromLocal8Bit(std::strerror(error))) +
+                          u'\n');
+        return EX_IOERR;
+    }
+    return EX_OK;
+}
 }  // namespace
 
 WindowArguments WindowCommandLine::Read(const QStringList& arguments) {
@@ -193,11 +211,9 @@ QString WindowCommandLine::VersionLine() {
 int RunWithoutWindow(const WindowArguments& arguments) {
     switch (arguments.action) {
         case WindowArguments::Action::kShowHelp:
-            Print(stdout, WindowCommandLine::HelpText());
-            return EX_OK;
+            return PrintResult(WindowCommandLine::HelpText());
         case WindowArguments::Action::kShowVersion:
-            Print(stdout, WindowCommandLine::VersionLine() + u'\n');
-            return EX_OK;
+            return PrintResult(WindowCommandLine::VersionLine() + u'\n');
         case WindowArguments::Action::kExportStencil:
             return CommandLineExport::Run(arguments.key, arguments.file, arguments.turn);
         case WindowArguments::Action::kExportWorksheet:
