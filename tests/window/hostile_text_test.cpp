@@ -68,7 +68,8 @@ void HostileTextTest::aFileNameIsShownAsWrittenNotAsMarkup() {
 void HostileTextTest::aMegabyteSentenceIsQuotedShortInABoxOnTheScreen() {
     QTemporaryDir folder;
     const QString sentences = folder.filePath(QStringLiteral("sentences.txt"));
-    WriteBytes(sentences, "Short one.\n" + QByteArray(1 << 20, 'w') + "\n");
+    // As long a line as a sentences file may hold (a file is read up to 1 MB).
+    WriteBytes(sentences, "Short one.\n" + QByteArray(1000000, 'w') + "\n");
     const QString pdf = folder.filePath(QStringLiteral("class.pdf"));
     const auto form = MakeActiveForm();
     std::shared_ptr<ShownBox> seen;
@@ -89,7 +90,7 @@ void HostileTextTest::aMegabyteSentenceIsQuotedShortInABoxOnTheScreen() {
     QVERIFY2(seen->text.startsWith(QStringLiteral(u"Ошибка! Предложение 2 («") + excerpt +
                                    QStringLiteral(u"»)")),
              qPrintable(seen->text.left(300)));
-    QVERIFY2(seen->text.contains(QStringLiteral(u"в нём 1048576 знаков")),
+    QVERIFY2(seen->text.contains(QStringLiteral(u"в нём 1000000 знаков")),
              qPrintable(seen->text.right(200)));
     QVERIFY2(seen->screen.contains(seen->frame), qPrintable(QStringLiteral("%1,%2 %3×%4")
                                                                 .arg(seen->frame.x())
