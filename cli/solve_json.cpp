@@ -58,6 +58,60 @@ std::vector<JsonObject> AlternativesJson(const analysis::SolveResult& result) {
     return objects;
 }
 
+std::u16string MistakeKindName(analysis::WritingMistake::Kind kind) {
+    using Kind = analysis::WritingMistake::Kind;
+    switch (kind) {
+        case Kind::kLetterMissing:
+            return u"letter-missing";
+        case Kind::kLetterExtra:
+            return u"letter-extra";
+        case Kind::kPassesOutOfOrder:
+            return u"passes-out-of-order";
+        case Kind::kPassInPreviousOrder:
+            return u"pass-in-previous-order";
+        case Kind::kRowTwice:
+            return u"row-twice";
+        case Kind::kRowLeftOut:
+            return u"row-left-out";
+        case Kind::kNeighboursSwapped:
+            return u"neighbours-swapped";
+    }
+    return u"";
+}
+
+// The mistake read around, everything counted from 1 as the verdict counts
+// it; what its kind does not name is null.
+std::optional<JsonObject> MistakeJson(const std::optional<analysis::WritingMistake>& mistake) {
+    if (!mistake) {
+        return std::nullopt;
+    }
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const auto from_one = [&](JsonObject& json, std::string_view name, long long value) {
+        value < 0 ? json.Decimal(name, none) : json.Number(name, value + 1);
+    };
+    JsonObject json;
+    json.Text("kind", MistakeKindName(mistake->kind));
+    from_one(json, "block", mistake->block);
+    using Kind = analysis::WritingMistake::Kind;
+    const bool names_place = mistake->kind == Kind::kLetterMissing ||
+                             mistake->kind == Kind::kLetterExtra ||
+                             mistake->kind == Kind::kNeighboursSwapped ||
+                             mistake->kind == Kind::kRowTwice || mistake->kind == Kind::kRowLeftOut;
+    from_one(json, "place", names_place ? static_cast<long long>(mistake->place) : -1);
+    from_one(json, "pass", mistake->pass);
+    from_one(json, "row", mistake->row);
+    std::vector<long long> positions;
+    for (const int position : mistake->positions) {
+        positions.push_back(position + 1);
+    }
+    std::vector<long long> cells;
+    for (const std::size_t cell : mistake->cells) {
+        cells.push_back(static_cast<long long>(cell) + 1);
+    }
+    json.Numbers("positions", positions).Numbers("cells", cells);
+    return json;
+}
+
 }  // namespace
 
 // Every field of the result that scripts may read; what the solver does not
@@ -94,6 +148,7 @@ std::string SolveResultJson(const analysis::SolveResult& result) {
         .Number("restarts", result.restarts)
         .Number("agreeing_restarts", result.agreeing_restarts)
         .Objects("alternatives", AlternativesJson(result))
+        .Object("mistake", MistakeJson(result.mistake))
         .Decimal("seconds", result.seconds)
         .Finish();
 }
