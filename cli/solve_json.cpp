@@ -112,6 +112,17 @@ std::optional<JsonObject> MistakeJson(const std::optional<analysis::WritingMista
     return json;
 }
 
+// The positions (from 1) whose text reads, when only some do; empty otherwise.
+std::vector<long long> PositionsReadingJson(const analysis::SolveResult& result) {
+    std::vector<long long> positions;
+    for (std::size_t i = 0; result.positions_reading && i < 4; ++i) {
+        if ((*result.positions_reading)[i]) {
+            positions.push_back(static_cast<long long>(i) + 1);
+        }
+    }
+    return positions;
+}
+
 }  // namespace
 
 // Every field of the result that scripts may read; what the solver does not
@@ -149,6 +160,7 @@ std::string SolveResultJson(const analysis::SolveResult& result) {
         .Number("agreeing_restarts", result.agreeing_restarts)
         .Objects("alternatives", AlternativesJson(result))
         .Object("mistake", MistakeJson(result.mistake))
+        .Numbers("positions_reading", PositionsReadingJson(result))
         .Decimal("seconds", result.seconds)
         .Finish();
 }

@@ -5,6 +5,7 @@
 
 #include "analysis/reading/mistake_candidates.h"
 #include "analysis/reading/result_reading.h"
+#include "analysis/search/convention_search.h"
 #include "analysis/search/conventions.h"
 
 namespace zilmarin::analysis::reading {
@@ -204,8 +205,11 @@ SolveResult ReadAroundWritingMistakes(SolveResult result, std::u16string_view cr
     }
     const double margin =
         static_cast<double>(best_choice->score - runner_up) / LanguageModel::kUnitsPerNat;
-    return WithMistake(std::move(result), candidates[*best].candidate, std::move(*best_choice),
-                       places_of(candidates[*best]), found, model, margin);
+    SolveResult undone = WithMistake(result, candidates[*best].candidate, std::move(*best_choice),
+                                     places_of(candidates[*best]), found, model, margin);
+    // A mistake is only named in a text that reads once it is undone: any
+    // nonsense reads a little better with some swap or order.
+    return undone.confidence >= kConvincing ? undone : result;
 }
 
 }  // namespace zilmarin::analysis::reading

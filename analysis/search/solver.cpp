@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "analysis/reading/alternatives.h"
+#include "analysis/reading/partial_reading.h"
 #include "analysis/reading/result_reading.h"
 #include "analysis/reading/writing_mistakes.h"
 #include "analysis/search/candidates.h"
@@ -178,6 +179,7 @@ SolveOutcome Solve(std::u16string_view cryptogram, const LanguageModel& model,
     // explain its text better than a faultless writing does.
     best = ReadAroundWritingMistakes(std::move(*best), cryptogram, model,
                                      MistakeFrameFor(best->convention, conventions));
+    best = DoubtPartialReading(std::move(*best), model);
     // A text without a word the user knows is in the message is not that message.
     best->missing_cribs = MissingCribs(MessageOf(*best), options.cribs);
     if (!best->missing_cribs.empty()) {
