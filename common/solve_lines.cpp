@@ -98,6 +98,11 @@ std::vector<SolveLine> VerdictLines(
     if (!analysis::IsWindowsGrille(result.convention)) {
         lines.push_back(ConventionLine(result.convention));
     }
+    for (const std::optional<SolveLine>& line : {MistakeLine(result), MistakeBlockLine(result)}) {
+        if (line) {
+            lines.push_back(*line);
+        }
+    }
     lines.push_back(MessageLine(result));
     if (result.message_length < result.shortest_unique_message) {
         lines.push_back({Phrase::kTooShort, {Count(result.shortest_unique_message)}});
