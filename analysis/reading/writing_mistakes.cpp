@@ -24,7 +24,7 @@ double NatsToBelieve(Kind kind) {
             return 8.0;
         case Kind::kPassesOutOfOrder:
         case Kind::kPassInPreviousOrder:
-            return 4.0;
+            return 1.5;
         default:
             return 0.0;
     }
@@ -32,6 +32,10 @@ double NatsToBelieve(Kind kind) {
 
 // Faultless readings within this many nats of the best are read around mistakes.
 constexpr double kNearFaultless = 15.0;
+
+// A faultless reading that some other order of its passes reads better than,
+// if by too little to call it a mistake, may have its chunks in the wrong order.
+constexpr double kDoubtfulOrderConfidence = 0.45;
 
 // A text with characters the mistake lost is never called probably right:
 // part of the message is not there.
@@ -181,6 +185,8 @@ SolveResult ReadAroundWritingMistakes(SolveResult result, std::u16string_view cr
         return framed.places < turned_places.size() ? turned_places[framed.places] : places;
     };
     double best_excess = 0;
+    // An order of the passes that reads about as well as the faultless one.
+    bool doubtful_order = false;
     std::optional<std::size_t> best;
     std::int64_t runner_up = faultless;
     std::optional<OrderChoice> best_choice;
@@ -188,7 +194,9 @@ SolveResult ReadAroundWritingMistakes(SolveResult result, std::u16string_view cr
         OrderChoice choice = reader.Read(candidates[i].candidate.orders);
         const double gain =
             static_cast<double>(choice.score - faultless) / LanguageModel::kUnitsPerNat;
-        const double excess = gain - NatsToBelieve(candidates[i].candidate.mistake.kind);
+        const Kind kind = candidates[i].candidate.mistake.kind;
+        const double excess = gain - NatsToBelieve(kind);
+        doubtful_order = doubtful_order || (kind == Kind::kPassesOutOfOrder && gain > 0);
         if (excess > best_excess) {
             if (best_choice) {
                 runner_up = std::max(runner_up, best_choice->score);
@@ -201,6 +209,10 @@ SolveResult ReadAroundWritingMistakes(SolveResult result, std::u16string_view cr
         }
     }
     if (!best) {
+        if (doubtful_order) {
+            result.confidence = std::min(result.confidence, kDoubtfulOrderConfidence);
+            result.order_close = true;
+        }
         return result;
     }
     const double margin =
