@@ -100,6 +100,11 @@ SolveResult WithMistake(SolveResult result, const MistakeCandidate& candidate, O
     if (!candidate.lost.empty()) {
         result.confidence = std::min(result.confidence, kLostCharactersConfidence);
     }
+    // Another mistake's reading nearly as good may be the right one: two
+    // orders of the passes can differ by a nat where a join reads either way.
+    if (result.order_close) {
+        result.confidence = std::min(result.confidence, kDoubtfulOrderConfidence);
+    }
     return result;
 }
 
@@ -221,7 +226,9 @@ SolveResult ReadAroundWritingMistakes(SolveResult result, std::u16string_view cr
                                      places_of(candidates[*best]), found, model, margin);
     // A mistake is only named in a text that reads once it is undone: any
     // nonsense reads a little better with some swap or order.
-    return undone.confidence >= kConvincing ? undone : result;
+    const double reads = ResultConfidence(model, undone, undone.agreeing_restarts,
+                                          undone.stop_reason == StopReason::kExhausted);
+    return reads >= kConvincing ? undone : result;
 }
 
 }  // namespace zilmarin::analysis::reading
