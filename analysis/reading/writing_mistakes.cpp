@@ -37,6 +37,9 @@ constexpr double kNearFaultless = 15.0;
 // if by too little to call it a mistake, may have its chunks in the wrong order.
 constexpr double kDoubtfulOrderConfidence = 0.45;
 
+// The fewest holes of a stencil whose passes are read around mistakes.
+constexpr std::size_t kFewestHoles = 16;
+
 // A text with characters the mistake lost is never called probably right:
 // part of the message is not there.
 constexpr double kLostCharactersConfidence = 0.45;
@@ -118,6 +121,13 @@ SolveResult ReadAroundWritingMistakes(SolveResult result, std::u16string_view cr
         result.stop_reason == StopReason::kUnreadable ||
         SearchedPart(cryptogram, convention).size() != cryptogram.size() ||
         cryptogram.size() % BlockLength(convention) != 0) {
+        return result;
+    }
+    // A pass of a few characters can be put in order many ways, and a short
+    // message amid its fill leaves the passes' order to the fill: mistakes are
+    // looked for only where three passes or more are message.
+    const auto holes = static_cast<std::size_t>(HoleCount(convention.side));
+    if (holes < kFewestHoles || result.message_length < 3 * holes) {
         return result;
     }
     const SquareStencil found = StencilOfKey(result);
