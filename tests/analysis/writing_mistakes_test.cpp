@@ -114,7 +114,10 @@ TEST(WritingMistakes, SolverReadsAndNamesThePassesMistake) {
         u"100001001100000000",
     };
     SolveOptions options;
-    options.seconds = 10;
+    // No time limit, so that the outcome is the same on any machine; the
+    // restarts bound the search.
+    options.seconds = 0;
+    options.max_restarts = 40;
     options.keep_searching_while_unreadable = false;
     options.threads = 2;
     options.size = 5;
