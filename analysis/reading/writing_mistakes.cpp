@@ -35,7 +35,11 @@ constexpr double kNearFaultless = 15.0;
 
 // A faultless reading that some other order of its passes reads better than,
 // if by too little to call it a mistake, may have its chunks in the wrong order.
+// Of held-out blocks written with the stencil turned the wrong way, the right
+// order read up to a nat worse than the faultless one at N = 6 and 8 (a join
+// that reads either way, a text cut mid-word at its end).
 constexpr double kDoubtfulOrderConfidence = 0.45;
+constexpr double kDoubtfulOrderNats = 2.5;
 
 // The fewest holes of a stencil whose passes are read around mistakes.
 constexpr std::size_t kFewestHoles = 16;
@@ -211,7 +215,8 @@ SolveResult ReadAroundWritingMistakes(SolveResult result, std::u16string_view cr
             static_cast<double>(choice.score - faultless) / LanguageModel::kUnitsPerNat;
         const Kind kind = candidates[i].candidate.mistake.kind;
         const double excess = gain - NatsToBelieve(kind);
-        doubtful_order = doubtful_order || (kind == Kind::kPassesOutOfOrder && gain > 0);
+        doubtful_order =
+            doubtful_order || (kind == Kind::kPassesOutOfOrder && gain > -kDoubtfulOrderNats);
         if (excess > best_excess) {
             if (best_choice) {
                 runner_up = std::max(runner_up, best_choice->score);
