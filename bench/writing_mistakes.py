@@ -8,8 +8,10 @@ the program's encryption, once faultless and once with each mistake; then
 `zilmarin-cli solve --json` reads it without the key. Printed for each kind
 and size: how many blocks were read (95 % of the message's characters in
 order; where a mistake lost characters, of those it left), how many named
-with the mistake's kind and place, how many called probably right (0.5 or
-more) while not read, and the median time to a verdict.
+with the mistake's kind and place (a faultless block: named with none), how
+many called probably right (0.5 or more) while not read, how many called
+probably right in all, and the median time to a verdict. The solver runs on
+the cores of --cpus (four by default), whatever threads it starts.
 
     writing_mistakes.py --cli build/default/cli/zilmarin-cli [--sizes 5,6,8,10]
                         [--count 12] [--kinds faultless,wrong-turn,...] [--cpus 0-3]
@@ -222,11 +224,11 @@ def main():
     args = parser.parse_args()
     sizes = [int(s) for s in args.sizes.split(",")]
     print(f"{'kind':<20}{'N':>3}{'blocks':>8}{'read':>6}{'named':>7}{'sure, wrong':>13}"
-          f"{'median s':>10}")
+          f"{'sure':>6}{'median s':>10}")
     for kind in args.kinds.split(","):
         for size in sizes:
             side = 2 * size
-            read = name = sure_wrong = total = 0
+            read = name = sure_wrong = sure_count = total = 0
             seconds = []
             for language in args.languages.split(","):
                 rng = random.Random(f"{args.seed}-{kind}-{size}-{language}")
@@ -253,13 +255,14 @@ def main():
                     name += was_named
                     sure = result.get("confidence", 0) >= 0.5
                     sure_wrong += sure and not ok
+                    sure_count += sure
                     if args.verbose and (not ok or not was_named):
                         print(f"  {kind} {size} {language}: read={ok} named={was_named} "
                               f"conf={result.get('confidence')} truth={truth} "
                               f"mistake={result.get('mistake')} err={run.stderr.strip()[:200]}",
                               file=sys.stderr)
             print(f"{kind:<20}{size:>3}{total:>8}{read:>6}{name:>7}{sure_wrong:>13}"
-                  f"{statistics.median(seconds):>10.1f}", flush=True)
+                  f"{sure_count:>6}{statistics.median(seconds):>10.1f}", flush=True)
 
 
 if __name__ == "__main__":
