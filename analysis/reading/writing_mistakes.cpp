@@ -41,6 +41,10 @@ constexpr double kNearFaultless = 15.0;
 constexpr double kDoubtfulOrderConfidence = 0.45;
 constexpr double kDoubtfulOrderNats = 2.5;
 
+// The longest cryptogram whose neighbours are each tried swapped (2.5 blocks
+// of N = 10, one of N = 15).
+constexpr std::size_t kLongestSwapped = 1000;
+
 // The fewest holes of a stencil whose passes are read around mistakes.
 constexpr std::size_t kFewestHoles = 16;
 
@@ -196,8 +200,12 @@ SolveResult ReadAroundWritingMistakes(SolveResult result, std::u16string_view cr
         for (MistakeCandidate& c : PassesInPreviousOrder(turned, rotation)) {
             candidates.push_back({std::move(c), index});
         }
-        for (MistakeCandidate& c : NeighboursSwapped(turned, rotation, cryptogram)) {
-            candidates.push_back({std::move(c), index});
+        // Every swap is a reading of the whole text: only in the best two turns,
+        // and of a text short enough to read that many times.
+        if (index < 2 && cryptogram.size() <= kLongestSwapped) {
+            for (MistakeCandidate& c : NeighboursSwapped(turned, rotation, cryptogram)) {
+                candidates.push_back({std::move(c), index});
+            }
         }
     }
     const auto places_of = [&](const Framed& framed) -> const StencilPlaces& {

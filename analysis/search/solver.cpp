@@ -177,8 +177,11 @@ SolveOutcome Solve(std::u16string_view cryptogram, const LanguageModel& model,
     }
     // The mistakes people make in writing a cryptogram, read around when they
     // explain its text better than a faultless writing does.
-    best = ReadAroundWritingMistakes(std::move(*best), cryptogram, model,
-                                     MistakeFrameFor(best->convention, conventions));
+    // Not once cancelled: the user is waiting for the search to end.
+    if (!stop.stop_requested() && best->stop_reason != StopReason::kCancelled) {
+        best = ReadAroundWritingMistakes(std::move(*best), cryptogram, model,
+                                         MistakeFrameFor(best->convention, conventions));
+    }
     best = DoubtPartialReading(std::move(*best), model);
     // A text without a word the user knows is in the message is not that message.
     best->missing_cribs = MissingCribs(MessageOf(*best), options.cribs);
