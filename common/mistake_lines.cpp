@@ -1,5 +1,7 @@
 // The verdict's line on a mistake in writing the cryptogram, and on a text
 // that reads in some positions of the stencil only.
+#include <algorithm>
+
 #include "common/solve_words.h"
 
 namespace zilmarin {
@@ -55,39 +57,40 @@ std::optional<SolveLine> MistakeBlockLine(const SolveResult& result) {
 
 std::optional<SolveLine> MistakeLine(const SolveResult& result) {
     if (result.positions_reading) {
-        std::vector<PhraseValue> reading;
-        std::vector<PhraseValue> not_reading;
-        for (std::size_t i = 0; i < 4; ++i) {
-            ((*result.positions_reading)[i] ? reading : not_reading)
-                .push_back(static_cast<long long>(i) + 1);
+        // The positions that read, then those that do not, then the language.
+        std::vector<long long> order;
+        for (const bool reads : {true, false}) {
+            for (std::size_t i = 0; i < 4; ++i) {
+                if ((*result.positions_reading)[i] == reads) {
+                    order.push_back(static_cast<long long>(i) + 1);
+                }
+            }
         }
-        const Phrase phrase = reading.size() == 1   ? Phrase::kPositionReadsOne
-                              : reading.size() == 2 ? Phrase::kPositionsReadTwo
-                                                    : Phrase::kPositionsReadThree;
-        reading.insert(reading.end(), not_reading.begin(), not_reading.end());
-        reading.push_back(InLanguage(result.language));
-        return SolveLine{phrase, std::move(reading)};
+        const auto reading =
+            std::count(result.positions_reading->begin(), result.positions_reading->end(), true);
+        const Phrase phrase = reading == 1   ? Phrase::kPositionReadsOne
+                              : reading == 2 ? Phrase::kPositionsReadTwo
+                                             : Phrase::kPositionsReadThree;
+        return SolveLine{phrase,
+                         {order[0], order[1], order[2], order[3], InLanguage(result.language)}};
     }
     if (!result.mistake) {
         return std::nullopt;
     }
     const WritingMistake& mistake = *result.mistake;
-    std::vector<PhraseValue> positions;
-    for (const int position : mistake.positions) {
-        positions.push_back(FromOne(position));
-    }
+    const auto position = [&](std::size_t pass) -> PhraseValue {
+        return FromOne(mistake.positions[pass]);
+    };
     using Kind = WritingMistake::Kind;
     switch (mistake.kind) {
-        case Kind::kPassesOutOfOrder: {
-            const std::optional<int> before = WrongTurnBefore(mistake);
-            std::vector<PhraseValue> values;
-            if (before) {
-                values.push_back(static_cast<long long>(*before));
+        case Kind::kPassesOutOfOrder:
+            if (const std::optional<int> before = WrongTurnBefore(mistake)) {
+                return SolveLine{Phrase::kMistakeWrongTurn,
+                                 {static_cast<long long>(*before), position(0), position(1),
+                                  position(2), position(3)}};
             }
-            values.insert(values.end(), positions.begin(), positions.end());
-            return SolveLine{before ? Phrase::kMistakeWrongTurn : Phrase::kMistakePassesOutOfOrder,
-                             std::move(values)};
-        }
+            return SolveLine{Phrase::kMistakePassesOutOfOrder,
+                             {position(0), position(1), position(2), position(3)}};
         case Kind::kPassInPreviousOrder:
             return SolveLine{Phrase::kMistakePassInPreviousOrder,
                              {FromOne(mistake.pass), static_cast<long long>(mistake.pass)}};
