@@ -16,15 +16,16 @@ using Kind = WritingMistake::Kind;
 
 // What a mistake's reading must gain over the faultless one, in nats, before
 // it is believed: the more readings a kind offers, the more one of them may
-// gain by chance (a swap is one of 4N² per block, an order of the passes one
-// of twenty).
+// gain by chance. Faultless held-out blocks gained up to 12 nats by a swap
+// that turned a name into a commoner word ("Orpah", "Oprah") and 3 by an order
+// of the passes that read a join otherwise.
 double NatsToBelieve(Kind kind) {
     switch (kind) {
         case Kind::kNeighboursSwapped:
-            return 8.0;
+            return 16.0;
         case Kind::kPassesOutOfOrder:
         case Kind::kPassInPreviousOrder:
-            return 1.5;
+            return 4.0;
         default:
             return 0.0;
     }
