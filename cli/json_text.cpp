@@ -115,9 +115,19 @@ JsonObject& JsonObject::Objects(std::string_view name, const std::vector<JsonObj
     return *this;
 }
 
-JsonObject& JsonObject::Object(std::string_view name, const JsonObject& value) {
+JsonObject& JsonObject::Numbers(std::string_view name, const std::vector<long long>& values) {
     Name(name);
-    body_ += value.Closed();
+    body_ += '[';
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        body_ += (i == 0 ? "" : ",") + std::to_string(values[i]);
+    }
+    body_ += ']';
+    return *this;
+}
+
+JsonObject& JsonObject::Object(std::string_view name, const std::optional<JsonObject>& value) {
+    Name(name);
+    body_ += value ? value->Closed() : "null";
     return *this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,9 @@ public:
     JsonObject& Texts(std::string_view name, const std::vector<std::u16string>& values);
     // An array of objects, each written as it stands.
     JsonObject& Objects(std::string_view name, const std::vector<JsonObject>& values);
-    JsonObject& Object(std::string_view name, const JsonObject& value);
+    JsonObject& Numbers(std::string_view name, const std::vector<long long>& values);
+    // An object, or null when there is none.
+    JsonObject& Object(std::string_view name, const std::optional<JsonObject>& value);
     // The object, ended by a line break.
     std::string Finish() const;
 

@@ -1,13 +1,15 @@
 #include "cli/mistake_json.h"
 
 #include <limits>
+#include <vector>
 
 namespace zilmarin::cli {
 
 namespace {
 
-std::u16string KindName(analysis::WritingMistake::Kind kind) {
-    using Kind = analysis::WritingMistake::Kind;
+using Kind = analysis::WritingMistake::Kind;
+
+std::u16string KindName(Kind kind) {
     switch (kind) {
         case Kind::kLetterMissing:
             return u"letter-missing";
@@ -27,20 +29,43 @@ std::u16string KindName(analysis::WritingMistake::Kind kind) {
     return u"";
 }
 
+bool NamesAPlace(Kind kind) {
+    return kind == Kind::kLetterMissing || kind == Kind::kLetterExtra ||
+           kind == Kind::kNeighboursSwapped || kind == Kind::kRowTwice || kind == Kind::kRowLeftOut;
+}
+
 }  // namespace
 
-JsonObject MistakeJson(const analysis::WritingMistake& mistake) {
-    using Kind = analysis::WritingMistake::Kind;
-    JsonObject json;
-    json.Text("kind", KindName(mistake.kind))
-        .Number("block", mistake.block)
-        .Number("place", static_cast<long long>(mistake.place));
-    if (mistake.kind == Kind::kLetterExtra) {
-        json.Text("letter", mistake.letter);
-    } else if (mistake.kind == Kind::kLetterMissing) {
-        // Nobody knows the character left out: the text shows it as "?".
-        json.Decimal("letter", std::numeric_limits<double>::quiet_NaN());
+std::optional<JsonObject> MistakeJson(const std::optional<analysis::WritingMistake>& mistake) {
+    if (!mistake) {
+        return std::nullopt;
     }
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const auto from_one = [&](JsonObject& json, std::string_view name, long long value) {
+        value < 0 ? json.Decimal(name, none) : json.Number(name, value + 1);
+    };
+    JsonObject json;
+    json.Text("kind", KindName(mistake->kind));
+    from_one(json, "block", mistake->block);
+    from_one(json, "place",
+             NamesAPlace(mistake->kind) ? static_cast<long long>(mistake->place) : -1);
+    if (mistake->kind == Kind::kLetterExtra) {
+        json.Text("letter", mistake->letter);
+    } else {
+        // Nobody knows a character left out: the text shows it as "?".
+        json.Decimal("letter", none);
+    }
+    from_one(json, "pass", mistake->pass);
+    from_one(json, "row", mistake->row);
+    std::vector<long long> positions;
+    for (const int position : mistake->positions) {
+        positions.push_back(position + 1);
+    }
+    std::vector<long long> cells;
+    for (const std::size_t cell : mistake->cells) {
+        cells.push_back(static_cast<long long>(cell) + 1);
+    }
+    json.Numbers("positions", positions).Numbers("cells", cells);
     return json;
 }
 

@@ -59,6 +59,17 @@ std::vector<JsonObject> AlternativesJson(const analysis::SolveResult& result) {
     return objects;
 }
 
+// The positions (from 1) whose text reads, when only some do; empty otherwise.
+std::vector<long long> PositionsReadingJson(const analysis::SolveResult& result) {
+    std::vector<long long> positions;
+    for (std::size_t i = 0; result.positions_reading && i < 4; ++i) {
+        if ((*result.positions_reading)[i]) {
+            positions.push_back(static_cast<long long>(i) + 1);
+        }
+    }
+    return positions;
+}
+
 }  // namespace
 
 // Every field of the result that scripts may read; what the solver does not
@@ -87,20 +98,18 @@ std::string SolveResultJson(const analysis::SolveResult& result) {
     if (result.convention.side % 2 == 1) {
         json.Text("centre", result.convention.centre == CentreCell::kEmpty ? u"empty" : u"letter");
     }
-    json.Decimal("score", result.score_per_character)
+    return json.Decimal("score", result.score_per_character)
         .Decimal("confidence", result.confidence)
         .Texts("missing_cribs", result.missing_cribs)
         .Boolean("order_close", result.order_close)
         .Text("stop_reason", std::u16string(stop.begin(), stop.end()))
         .Number("restarts", result.restarts)
         .Number("agreeing_restarts", result.agreeing_restarts)
-        .Objects("alternatives", AlternativesJson(result));
-    if (result.mistake) {
-        json.Object("mistake", MistakeJson(*result.mistake));
-    } else {
-        json.Decimal("mistake", std::numeric_limits<double>::quiet_NaN());
-    }
-    return json.Decimal("seconds", result.seconds).Finish();
+        .Objects("alternatives", AlternativesJson(result))
+        .Object("mistake", MistakeJson(result.mistake))
+        .Numbers("positions_reading", PositionsReadingJson(result))
+        .Decimal("seconds", result.seconds)
+        .Finish();
 }
 
 }  // namespace zilmarin::cli

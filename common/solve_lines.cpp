@@ -99,8 +99,18 @@ std::vector<SolveLine> VerdictLines(
     if (!analysis::IsWindowsGrille(result.convention)) {
         lines.push_back(ConventionLine(result.convention));
     }
-    if (result.mistake) {
+    using MistakeKind = analysis::WritingMistake::Kind;
+    if (result.mistake && (result.mistake->kind == MistakeKind::kLetterMissing ||
+                           result.mistake->kind == MistakeKind::kLetterExtra)) {
+        // A letter's line names its block and its place in it too.
         AppendMistakeLines(result, lines);
+    } else {
+        for (const std::optional<SolveLine>& line :
+             {MistakeLine(result), MistakeBlockLine(result)}) {
+            if (line) {
+                lines.push_back(*line);
+            }
+        }
     }
     lines.push_back(MessageLine(result));
     if (result.message_length < result.shortest_unique_message) {

@@ -24,6 +24,12 @@ std::vector<SolveLine> VerdictLines(
     const analysis::SolveResult& result,
     const std::optional<analysis::ShortMessageWarning>& warned_before = std::nullopt);
 
+// The mistake in writing the cryptogram that the text was read around, or
+// the positions of the stencil that read when only some do; and, for a
+// cryptogram of several blocks, the block the mistake is in.
+std::optional<SolveLine> MistakeLine(const analysis::SolveResult& result);
+std::optional<SolveLine> MistakeBlockLine(const analysis::SolveResult& result);
+
 SolveLine ShortMessageLine(const analysis::ShortMessageWarning& warning);
 // How long the search has run, and at most how long it has left (a limit of 0:
 // no limit).

@@ -4,7 +4,9 @@
 #include <chrono>
 
 #include "analysis/reading/alternatives.h"
+#include "analysis/reading/partial_reading.h"
 #include "analysis/reading/result_reading.h"
+#include "analysis/reading/writing_mistakes.h"
 #include "analysis/search/candidates.h"
 #include "analysis/search/convention_search.h"
 #include "analysis/search/conventions.h"
@@ -44,6 +46,16 @@ int LookCount(const std::vector<GrilleConvention>& conventions) {
             return convention.turn == TurnDirection::kClockwise ||
                    !Holds(conventions, TurnedOtherWay(convention));
         }));
+}
+
+// Mistakes are named in the window's turn when the search may find it, and a
+// grille of the other turn is no mistake when it may find that too.
+MistakeFrame MistakeFrameFor(GrilleConvention found,
+                             const std::vector<GrilleConvention>& conventions) {
+    GrilleConvention clockwise = found;
+    clockwise.turn = TurnDirection::kClockwise;
+    const GrilleConvention frame = Holds(conventions, clockwise) ? clockwise : found;
+    return {frame.turn, Holds(conventions, TurnedOtherWay(frame))};
 }
 
 }  // namespace
@@ -168,6 +180,14 @@ SolveOutcome Solve(std::u16string_view cryptogram, const LanguageModel& model,
     if (window_reading && !Convincing(*best, options.cribs) && best->confidence < kConvincing) {
         best = KeepTheWindowsReading(std::move(*window_reading), std::move(*best), cryptogram);
     }
+    // The mistakes people make in writing a cryptogram, read around when they
+    // explain its text better than a faultless writing does.
+    // Not once cancelled: the user is waiting for the search to end.
+    if (!stop.stop_requested() && best->stop_reason != StopReason::kCancelled) {
+        best = ReadAroundWritingMistakes(std::move(*best), cryptogram, model,
+                                         MistakeFrameFor(best->convention, conventions));
+    }
+    best = DoubtPartialReading(std::move(*best), model);
     // A text without a word the user knows is in the message is not that message.
     best->missing_cribs = MissingCribs(MessageOf(*best), options.cribs);
     if (!best->missing_cribs.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -129,6 +130,10 @@ struct SolveResult {
     // A mistake in writing the cryptogram that the text was read around;
     // nothing for a cryptogram read as written.
     std::optional<WritingMistake> mistake;
+    // When the text reads in some of the stencil's positions and not in
+    // others: whether each position (0 to 3) reads. Such a text is never
+    // called probably right.
+    std::optional<std::array<bool, 4>> positions_reading;
     int restarts = 0;
     int agreeing_restarts = 0;
     StopReason stop_reason = StopReason::kExhausted;

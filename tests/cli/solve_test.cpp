@@ -209,8 +209,10 @@ TEST(Solve, NamesALetterLeftOutAndShowsItAsAQuestionMark) {
         << solved.err;
     const CliRun json = RunCli(folder, "solve --json --lang ru '" + folder.File("short.txt") + "'");
     ASSERT_EQ(json.exit_code, 0) << json.err;
-    EXPECT_NE(json.out.find("\"mistake\":{\"kind\":\"letter-missing\",\"block\":0,\"place\":10,"
-                            "\"letter\":null}"),
+    // Counted from 1 as the verdict counts: block 1, the place of the 11th
+    // character, before which the letter was left out.
+    EXPECT_NE(json.out.find("\"mistake\":{\"kind\":\"letter-missing\",\"block\":1,\"place\":11,"
+                            "\"letter\":null,\"pass\":null,\"row\":null,"),
               std::string::npos)
         << json.out;
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "analysis/language/language_model.h"
+#include "analysis/search/solver.h"
+
+namespace zilmarin::analysis::reading {
+
+// Whether the text read in each of the stencil's four positions reads as the
+// language, when some do and others do not: a mistake in writing the
+// cryptogram that the solver could not undo, or a stencil right only in part.
+// Nothing when every position reads or none does, or the message holds too
+// little of each position to tell. Forwards grilles only.
+std::optional<std::array<bool, 4>> PositionsReading(const LanguageModel& model,
+                                                    const SolveResult& result);
+
+// The most a text is believed that reads in some positions and not in others.
+inline constexpr double kPartlyReadConfidence = 0.45;
+
+// The result with `positions_reading` set and its confidence held below
+// probably right when only some positions read.
+SolveResult DoubtPartialReading(SolveResult result, const LanguageModel& model);
+
+}  // namespace zilmarin::analysis::reading
