@@ -296,7 +296,8 @@ double Closeness(const LanguageModel& model, double score_per_character) {
 // A piece of 50 characters read from the right stencil comes within 0.84 of
 // the language (the worst of 28 Russian and 26 English pieces of our own
 // held-out prose; the median 0.94 and 1.02); the same pieces shuffled came to
-// 0.18 at most. Below 0.6 a piece counts for less, at 0.3 for nothing.
+// 0.30 at most (`bench/reading_pieces_bench`). Below 0.6 a piece counts for
+// less, at 0.3 for nothing.
 constexpr double kPieceReads = 0.6;
 constexpr double kPieceGarbled = 0.3;
 
