@@ -44,19 +44,6 @@ const std::string& RealModelBytes() {
     return bytes;
 }
 
-// The checksum the file ends with, made anew for its bytes as they are.
-void Reseal(std::string& bytes) {
-    if (bytes.size() < 8) {
-        return;
-    }
-    const std::size_t end = bytes.size() - 8;
-    std::uint64_t checksum = zilmarin::analysis::ModelChecksum(
-        reinterpret_cast<const unsigned char*>(bytes.data()), end);
-    for (std::size_t i = 0; i < 8; ++i, checksum >>= 8) {
-        bytes[end + i] = static_cast<char>(checksum & 0xFF);
-    }
-}
-
 // The real model with the input's edits: each five bytes an offset (four
 // bytes, little-endian, taken modulo the file's size plus one) and the byte to
 // put there, past the end making the file longer; an input of a length not a
@@ -107,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string bytes = choice == 0 ? std::string(reinterpret_cast<const char*>(data) + 1, size - 1)
                                     : EditedModel(data + 1, size - 1);
     if (choice == 2) {
-        Reseal(bytes);
+        zilmarin::analysis::SealModelBytes(bytes);
     }
     // In memory, as a file the loader can open and read by its name.
     const int descriptor = memfd_create("model", MFD_CLOEXEC);

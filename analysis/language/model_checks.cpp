@@ -103,6 +103,18 @@ std::uint64_t ModelChecksum(const unsigned char* bytes, std::size_t size) {
     return checksum;
 }
 
+void SealModelBytes(std::string& bytes) {
+    if (bytes.size() < sizeof(std::uint64_t)) {
+        return;
+    }
+    const std::size_t end = bytes.size() - sizeof(std::uint64_t);
+    std::uint64_t checksum =
+        ModelChecksum(reinterpret_cast<const unsigned char*>(bytes.data()), end);
+    for (std::size_t i = 0; i < sizeof checksum; ++i, checksum >>= 8) {
+        bytes[end + i] = static_cast<char>(checksum & 0xFF);
+    }
+}
+
 const char* LanguageModel::TablesFault() const {
     const auto c = static_cast<std::size_t>(class_count_);
     if (!AreDistributions(table_, c)) {

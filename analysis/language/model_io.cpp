@@ -141,7 +141,8 @@ std::string LanguageModel::FileBytes() const {
         PutTable(bytes, order.context_keys);
         PutTable(bytes, order.backoff_units);
     }
-    Put(bytes, ModelChecksum(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
+    bytes.append(sizeof(std::uint64_t), '\0');
+    SealModelBytes(bytes);
     return bytes;
 }
 

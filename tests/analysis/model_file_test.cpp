@@ -13,13 +13,12 @@
 #include <string>
 
 #include "analysis/language/model_builder.h"
+#include "analysis/language/model_checks.h"
 #include "analysis/language/model_files.h"
 #include "tests/analysis/support.h"
 
 namespace zilmarin::analysis {
 namespace {
-
-using test_support::Reseal;
 
 class Folder {
 public:
@@ -142,9 +141,9 @@ TEST(ModelFile, DamageIsRefusedByTheChecksumAndTablesOfNoLanguageByTheirSums) {
                      keys_swapped.begin() + kFirstLongKeys + 8,
                      keys_swapped.begin() + kFirstLongKeys + 8);
     std::string zero_resealed = zero_quadgrams;
-    Reseal(zero_resealed);
-    Reseal(positive_unigram);
-    Reseal(keys_swapped);
+    SealModelBytes(zero_resealed);
+    SealModelBytes(positive_unigram);
+    SealModelBytes(keys_swapped);
 
     const struct {
         const char* what;

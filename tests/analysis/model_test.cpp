@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "analysis/language/model_builder.h"
+#include "analysis/language/model_checks.h"
 #include "analysis/language/model_files.h"
 #include "analysis/search/random.h"
 #include "analysis/search/turns.h"
@@ -21,7 +22,6 @@ namespace {
 
 using test_support::Model;
 using test_support::RandomTurns;
-using test_support::Reseal;
 
 const std::u16string kRussianText =
     u"Когда_мы_вернулись_домой,_на_столе_лежало_письмо_от_старого_друга,_который_"
@@ -179,7 +179,7 @@ TEST(ModelFile, ReadsBackWhatWasWrittenAndRefusesDamagedFiles) {
         for (std::size_t which = 0; which < 4; ++which) {
             std::string damaged = good;
             std::memcpy(damaged.data() + 40 + 8 * which, &bad, sizeof bad);
-            Reseal(damaged);
+            SealModelBytes(damaged);
             std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
             EXPECT_FALSE(LanguageModel::Read(path, &read, &read_error)) << which;
             EXPECT_EQ(read_error.problem, ModelProblem::kDamaged) << read_error.Text();

@@ -5,7 +5,6 @@
 #include <map>
 #include <mutex>
 
-#include "analysis/language/model_checks.h"
 #include "analysis/language/model_files.h"
 #include "analysis/search/random.h"
 #include "analysis/search/turns.h"
@@ -28,15 +27,6 @@ const LanguageModel& Model(Language language, Writing writing) {
     }
     return loaded.emplace(std::pair{language, writing}, model.value_or(LanguageModel()))
         .first->second;
-}
-
-void Reseal(std::string& bytes) {
-    const std::size_t end = bytes.size() - sizeof(std::uint64_t);
-    std::uint64_t checksum =
-        ModelChecksum(reinterpret_cast<const unsigned char*>(bytes.data()), end);
-    for (std::size_t i = 0; i < sizeof checksum; ++i, checksum >>= 8) {
-        bytes[end + i] = static_cast<char>(checksum & 0xFF);
-    }
 }
 
 std::vector<std::uint8_t> RandomTurns(int size, std::uint64_t seed) {

@@ -11,10 +11,6 @@ namespace zilmarin::analysis::test_support {
 // The model that the build made, loaded once.
 const LanguageModel& Model(Language language, Writing writing = Writing::kProse);
 
-// A model file's bytes changed on purpose, their trailing checksum made anew,
-// so that a check behind the checksum is what sees the change.
-void Reseal(std::string& model_file_bytes);
-
 std::vector<std::uint8_t> RandomTurns(int size, std::uint64_t seed);
 
 // The text written block after block through the grille of the turns.

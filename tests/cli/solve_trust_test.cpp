@@ -139,12 +139,7 @@ TEST(SolveTrust, AModelThatIsAPipeOrDamagedIsRefusedInWords) {
         << zeros.err;
 
     // The same zeros with the checksum written anew for them.
-    const std::size_t end = bytes.size() - 8;
-    std::uint64_t checksum =
-        analysis::ModelChecksum(reinterpret_cast<const unsigned char*>(bytes.data()), end);
-    for (std::size_t i = 0; i < 8; ++i, checksum >>= 8) {
-        bytes[end + i] = static_cast<char>(checksum & 0xFF);
-    }
+    analysis::SealModelBytes(bytes);
     models.Write("ru.ngrams", bytes);
     const ProgramRun sealed =
         RunProgram(work, "solve '" + cryptogram + "'", "", Environment(models));
