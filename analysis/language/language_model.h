@@ -91,7 +91,8 @@ private:
 
     // Why the tables cannot be a language's, or nullptr: a context whose
     // probabilities do not sum to one (a table of zeros gives every text a
-    // probability of one), longer contexts out of order.
+    // probability of one), longer contexts out of order, a calibration that
+    // the tables do not give.
     const char* TablesFault() const;
     // The units of the last of the n symbols given the others.
     std::int64_t ConditionalUnits(const SymbolClass* symbols, int n) const;

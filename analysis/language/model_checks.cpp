@@ -115,6 +115,52 @@ void SealModelBytes(std::string& bytes) {
     }
 }
 
+namespace {
+
+// What the tables give the calibration's two means: the model's own entropy
+// rate (every four symbols as the model draws them) and the mean of shuffled
+// letters (each symbol drawn by itself, by the unigrams). Measured on held-out
+// text, the eight models' calibrations come within 0.05 nat of both.
+struct TableMeans {
+    double language = 0;
+    double shuffled = 0;
+};
+
+TableMeans MeansOfTables(std::span<const std::int16_t> table, std::span<const std::int16_t> shorter,
+                         std::size_t c) {
+    const std::array<float, 32769>& probability = Probabilities();
+    const auto p = [&](std::int16_t units) {
+        return static_cast<double>(probability[static_cast<std::size_t>(-static_cast<int>(units))]);
+    };
+    TableMeans means;
+    std::size_t at = 0;
+    for (std::size_t a = 0; a < c; ++a) {
+        for (std::size_t b = 0; b < c; ++b) {
+            for (std::size_t third = 0; third < c; ++third, at += c) {
+                const double drawn = p(shorter[a]) * p(shorter[c + a * c + b]) *
+                                     p(shorter[c + c * c + (a * c + b) * c + third]);
+                const double shuffled = p(shorter[a]) * p(shorter[b]) * p(shorter[third]);
+                double own = 0;
+                double by_unigrams = 0;
+                for (std::size_t d = 0; d < c; ++d) {
+                    own += p(table[at + d]) * table[at + d];
+                    by_unigrams += p(shorter[d]) * table[at + d];
+                }
+                means.language += drawn * own;
+                means.shuffled += shuffled * by_unigrams;
+            }
+        }
+    }
+    means.language /= LanguageModel::kUnitsPerNat;
+    means.shuffled /= LanguageModel::kUnitsPerNat;
+    return means;
+}
+
+// How far a calibration may lie from what its tables give.
+constexpr double kCalibrationTolerance = 0.5;
+
+}  // namespace
+
 const char* LanguageModel::TablesFault() const {
     const auto c = static_cast<std::size_t>(class_count_);
     if (!AreDistributions(table_, c)) {
@@ -124,6 +170,15 @@ const char* LanguageModel::TablesFault() const {
     if (!AreDistributions(shorter.first(c), c) || !AreDistributions(shorter.subspan(c, c * c), c) ||
         !AreDistributions(shorter.subspan(c + c * c), c)) {
         return "shorter orders' probabilities that do not sum to one";
+    }
+    // A calibration that cannot make any reading sure (no span between its
+    // means, as a model of a few sentences has) needs no check.
+    if (calibration_.language_mean > calibration_.shuffled_mean) {
+        const TableMeans means = MeansOfTables(table_, shorter_, c);
+        if (std::abs(means.language - calibration_.language_mean) > kCalibrationTolerance ||
+            std::abs(means.shuffled - calibration_.shuffled_mean) > kCalibrationTolerance) {
+            return "a calibration the tables do not give";
+        }
     }
     std::uint64_t limit = c * c * c * c;
     for (const LongOrderView& order : long_orders_) {

@@ -172,6 +172,30 @@ TEST(ModelFile, DamageIsRefusedByTheChecksumAndTablesOfNoLanguageByTheirSums) {
     EXPECT_TRUE(LanguageModel::Read(path, &model, &error)) << error.Text();
 }
 
+// A calibration that claims more than the tables give would call any reading
+// sure: shuffled letters at −100 nats a character instead of about −6, the
+// language at −0.2 instead of about −1.7 (the calibration's four doubles lie
+// at byte 40, the language's mean first, the shuffled mean third).
+TEST(ModelFile, ACalibrationItsTablesDoNotGiveIsRefused) {
+    const std::string good = test_support::Model(Language::kEnglish).FileBytes();
+    const Folder folder;
+    const std::filesystem::path path = folder / "en.ngrams";
+    for (const auto& [offset, value] : {std::pair{56, -100.0}, std::pair{40, -0.2}}) {
+        std::string bytes = good;
+        std::memcpy(bytes.data() + offset, &value, sizeof value);
+        SealModelBytes(bytes);
+        WriteBytes(path, bytes);
+        LanguageModel model;
+        ModelError error;
+        EXPECT_FALSE(LanguageModel::Read(path, &model, &error)) << offset;
+        EXPECT_EQ(error.problem, ModelProblem::kNotALanguage) << error.Text();
+    }
+    WriteBytes(path, good);
+    LanguageModel model;
+    ModelError error;
+    EXPECT_TRUE(LanguageModel::Read(path, &model, &error)) << error.Text();
+}
+
 class ModelFolder : public ::testing::Test {
 protected:
     void SetUp() override { setenv("ZILMARIN_MODEL_DIR", folder_.path().c_str(), 1); }

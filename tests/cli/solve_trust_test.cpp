@@ -144,9 +144,11 @@ TEST(SolveTrust, AModelThatIsAPipeOrDamagedIsRefusedInWords) {
     const ProgramRun sealed =
         RunProgram(work, "solve '" + cryptogram + "'", "", Environment(models));
     EXPECT_EQ(sealed.exit_code, 72) << sealed.err;
-    EXPECT_NE(sealed.err.find("Ошибка! Таблицы языковой модели «" + model +
-                              "» не описывают язык: её вероятности не складываются в единицу."),
-              std::string::npos)
+    EXPECT_NE(
+        sealed.err.find("Ошибка! Таблицы языковой модели «" + model +
+                        "» не описывают язык: её вероятности не складываются в единицу или не "
+                        "дают её калибровки."),
+        std::string::npos)
         << sealed.err;
     EXPECT_EQ(pipe.out + zeros.out + sealed.out, "");
 }

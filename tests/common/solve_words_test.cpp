@@ -310,9 +310,9 @@ TEST(SolveWords, AModelThatCannotBeUsedIsRefusedForItsOwnReason) {
          "checksum it was written with."},
         {ModelProblem::kNotALanguage, "/m/ru.ngrams",
          "Ошибка! Таблицы языковой модели «/m/ru.ngrams» не описывают язык: её вероятности не "
-         "складываются в единицу.",
+         "складываются в единицу или не дают её калибровки.",
          "Error! The tables of the language model “/m/ru.ngrams” describe no language: its "
-         "probabilities do not add up to one."},
+         "probabilities do not add up to one, or do not give its calibration."},
         // A name that is no UTF-8 is shown byte by byte, never dropped.
         {ModelProblem::kNotAModel, "/m/\xffru.ngrams",
          "Ошибка! Файл «/m/ÿru.ngrams» — не языковая модель.",
