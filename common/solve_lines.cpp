@@ -1,5 +1,6 @@
 // A solve's report turned into lines: which sentences, with which values.
 #include <algorithm>
+#include <filesystem>
 
 #include "common/letter_mistake_lines.h"
 #include "common/rule_words.h"
@@ -179,8 +180,46 @@ Phrase ModelPhrase(analysis::ModelProblem problem) {
             return Phrase::kRefuseModelDamaged;
         case Problem::kOtherLanguage:
             return Phrase::kRefuseModelOtherLanguage;
+        case Problem::kNotInFolder:
+            return Phrase::kRefuseModelNotInFolder;
+        case Problem::kFolderMissing:
+            return Phrase::kRefuseModelFolderMissing;
+        case Problem::kDanglingLink:
+            return Phrase::kRefuseModelDanglingLink;
+        case Problem::kLinkLoop:
+            return Phrase::kRefuseModelLinkLoop;
+        case Problem::kNotAFile:
+            return Phrase::kRefuseModelNotAFile;
+        case Problem::kTooLarge:
+            return Phrase::kRefuseModelTooLarge;
+        case Problem::kChecksum:
+            return Phrase::kRefuseModelChecksum;
+        case Problem::kNotALanguage:
+            return Phrase::kRefuseModelNotALanguage;
     }
     return Phrase::kRefuseModelDamaged;
+}
+
+// The model and why: the folder and the name where the folder the user named
+// has no such model, the bound where the file is too large.
+SolveLine ModelRefusalLine(const analysis::SolveRefusal& refusal) {
+    using Problem = analysis::ModelProblem;
+    const std::filesystem::path path(refusal.model_file);
+    const Phrase phrase = ModelPhrase(refusal.model_problem);
+    switch (refusal.model_problem) {
+        case Problem::kNotInFolder:
+            return {phrase,
+                    {Quote{PathText(path.parent_path().string())},
+                     Quote{PathText(path.filename().string())}}};
+        case Problem::kFolderMissing:
+            return {phrase, {Quote{PathText(path.parent_path().string())}}};
+        case Problem::kTooLarge:
+            return {phrase,
+                    {Quote{PathText(refusal.model_file)},
+                     static_cast<long long>(analysis::kLargestModelMegabytes)}};
+        default:
+            return {phrase, {Quote{PathText(refusal.model_file)}}};
+    }
 }
 
 }  // namespace
@@ -193,8 +232,7 @@ std::optional<SolveLine> RefusalLine(const analysis::SolveRefusal& refusal) {
         case Kind::kNoGrilleFits:
             return LengthRefusalLine(refusal);
         case Kind::kModelMissing:
-            return SolveLine{ModelPhrase(refusal.model_problem),
-                             {Quote{PathText(refusal.model_file)}}};
+            return ModelRefusalLine(refusal);
         case Kind::kWordCannotFit:
             return SolveLine{Phrase::kRefuseWord, {Quote{refusal.word}}};
         case Kind::kKnownCells:

@@ -1,6 +1,10 @@
 // Feeds the language-model loader damaged files: any bytes at all, and a real
-// model's file with bytes changed, cut short or lengthened. Nothing may come of
-// it but a refusal that says why, or a model whose every table can be read.
+// model's file with bytes changed, cut short or lengthened, its checksum left
+// as it was or made anew. Nothing may come of it but a refusal that says why,
+// or a model whose every table can be read, even once its file is cut to
+// nothing. A changed file whose checksum was not made anew is refused always;
+// a model read is a language's: its probabilities after every context of a
+// text sum to one, worked out here with the library's exp.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -8,21 +12,21 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "analysis/language/alphabet.h"
 #include "analysis/language/language_model.h"
 #include "analysis/language/model_builder.h"
+#include "analysis/language/model_checks.h"
 
 namespace {
 
+using zilmarin::analysis::ClassesOf;
 using zilmarin::analysis::Language;
 using zilmarin::analysis::LanguageModel;
 using zilmarin::analysis::ModelError;
 using zilmarin::analysis::ModelProblem;
+using zilmarin::analysis::SymbolClass;
 
 void Require(bool condition) {
     if (!condition) {
@@ -33,19 +37,10 @@ void Require(bool condition) {
 // A working model's file, built once from a few sentences: every table there,
 // the long contexts included.
 const std::string& RealModelBytes() {
-    static const std::string bytes = [] {
-        const LanguageModel model = zilmarin::analysis::BuildModel(
-            Language::kEnglish,
-            {u"the cat sat on the mat", u"a rat sat on a hat", u"that is that"});
-        const std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("model_fuzz_" + std::to_string(getpid()));
-        std::string error;
-        Require(model.Write(path, &error));
-        std::ifstream in(path, std::ios::binary);
-        std::string read(std::istreambuf_iterator<char>(in), {});
-        std::filesystem::remove(path);
-        return read;
-    }();
+    static const std::string bytes =
+        zilmarin::analysis::BuildModel(
+            Language::kEnglish, {u"the cat sat on the mat", u"a rat sat on a hat", u"that is that"})
+            .FileBytes();
     return bytes;
 }
 
@@ -73,17 +68,35 @@ std::string EditedModel(const std::uint8_t* data, std::size_t size) {
     return bytes;
 }
 
+// Each context of the text: its symbols' probabilities sum to one.
+void RequireDistributions(const LanguageModel& model, const std::vector<SymbolClass>& classes) {
+    for (std::size_t i = 3; i < classes.size(); ++i) {
+        double sum = 0;
+        for (int d = 0; d < model.class_count(); ++d) {
+            const int units = model.Units(classes[i - 3], classes[i - 2], classes[i - 1],
+                                          static_cast<SymbolClass>(d));
+            Require(units <= 0);
+            sum += std::exp(static_cast<double>(units) / LanguageModel::kUnitsPerNat);
+        }
+        Require(std::abs(sum - 1) < 0.02);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) {
         return 0;
     }
-    // The first byte chooses: any bytes, or edits of a real model.
-    const std::string bytes = data[0] % 2 == 0
-                                  ? std::string(reinterpret_cast<const char*>(data) + 1, size - 1)
-                                  : EditedModel(data + 1, size - 1);
-    // In memory, as a file the loader can open and map by its name.
+    // The first byte chooses: any bytes, edits of a real model, or edits with
+    // the checksum made anew.
+    const int choice = data[0] % 3;
+    std::string bytes = choice == 0 ? std::string(reinterpret_cast<const char*>(data) + 1, size - 1)
+                                    : EditedModel(data + 1, size - 1);
+    if (choice == 2) {
+        zilmarin::analysis::SealModelBytes(bytes);
+    }
+    // In memory, as a file the loader can open and read by its name.
     const int descriptor = memfd_create("model", MFD_CLOEXEC);
     Require(descriptor >= 0);
     Require(write(descriptor, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()));
@@ -91,12 +104,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     LanguageModel model;
     ModelError error;
-    if (LanguageModel::Read(path, &model, &error)) {
-        // Every table is read: the sanitizers see any reach past them.
-        const auto classes = zilmarin::analysis::ClassesOf(
-            model.language(), u"the cat sat on that mat, a hat; 42 rats!");
+    const bool read = LanguageModel::Read(path, &model, &error);
+    if (choice == 1 && bytes != RealModelBytes()) {
+        Require(!read);
+    }
+    if (read) {
+        // The file cut to nothing under the model changes nothing of it; every
+        // table is read, and the sanitizers see any reach past them.
+        Require(ftruncate(descriptor, 0) == 0);
+        const auto classes =
+            ClassesOf(model.language(), u"the cat sat on that mat, a hat; 42 rats!");
         Require(std::isfinite(model.ScorePerCharacter(classes)));
         (void)model.LongTextUnits(classes);
+        RequireDistributions(model, classes);
     } else {
         Require(error.problem != ModelProblem::kNotFound && !error.detail.empty());
     }

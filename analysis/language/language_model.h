@@ -30,8 +30,8 @@ struct ModelCalibration {
 // shorter orders, for the first characters of a text, and the sparse longer
 // contexts (long_contexts.h).
 //
-// A model read from a file maps the file and reads its tables in place, so
-// that loading costs next to nothing; copies share the tables.
+// A model read from a file holds the file's bytes and reads its tables in
+// place; copies share the tables.
 class LanguageModel {
 public:
     static constexpr int kOrder = 4;
@@ -75,8 +75,10 @@ public:
     double ScorePerCharacter(std::u16string_view text) const;
     double ScorePerCharacter(std::span<const SymbolClass> classes) const;
 
-    // The binary file: written by the build's model tool, read at run time.
-    bool Write(const std::filesystem::path& path, std::string* error) const;
+    // The binary file: made by the build's model tool, read at run time. It
+    // ends with a checksum of its bytes; a file that does not match it, or
+    // whose tables are no probabilities, is refused.
+    std::string FileBytes() const;
     static bool Read(const std::filesystem::path& path, LanguageModel* model, ModelError* error);
 
 private:
@@ -87,6 +89,11 @@ private:
         std::span<const std::int16_t> backoff_units;
     };
 
+    // Why the tables cannot be a language's, or nullptr: a context whose
+    // probabilities do not sum to one (a table of zeros gives every text a
+    // probability of one), longer contexts out of order, a calibration that
+    // the tables do not give.
+    const char* TablesFault() const;
     // The units of the last of the n symbols given the others.
     std::int64_t ConditionalUnits(const SymbolClass* symbols, int n) const;
 

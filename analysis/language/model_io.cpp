@@ -1,27 +1,23 @@
 // The model file. Little-endian whatever the machine; every table starts at a
-// multiple of 8 bytes, so that a little-endian machine maps the file and reads
-// the tables where they lie: loading then touches only the header, and the
-// pages of the tables come in as the search first uses them.
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+// multiple of 8 bytes, so that a little-endian machine reads the tables where
+// they lie in the file's bytes, and the file ends with a checksum of them.
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 
 #include "analysis/language/language_model.h"
+#include "analysis/language/model_bytes.h"
+#include "analysis/language/model_checks.h"
 
 namespace zilmarin::analysis {
 
 namespace {
 
 constexpr std::array<char, 8> kMagic = {'Z', 'L', 'M', 'Q', 'U', 'A', 'D', '1'};
-constexpr std::uint32_t kFormatVersion = 4;
+// 5: the checksum after the tables, and the file read whole.
+constexpr std::uint32_t kFormatVersion = 5;
 constexpr std::size_t kHeaderSize = 72;
 // The header's language field: the language's number, plus this for a model of
 // letters-only texts.
@@ -77,34 +73,19 @@ void PutTable(std::string& out, std::span<const Integer> values) {
     Align(out);
 }
 
-// The file's bytes, mapped, and on a big-endian machine the tables turned
-// around into memory of their own.
-class MappedFile {
-public:
-    MappedFile(void* data, std::size_t size) : data_(data), size_(size) {}
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-    ~MappedFile() { munmap(data_, size_); }
-
-    const unsigned char* bytes() const { return static_cast<const unsigned char*>(data_); }
-    std::size_t size() const { return size_; }
-    std::vector<std::vector<std::uint64_t>> swapped;
-
-private:
-    void* data_;
-    std::size_t size_;
-};
-
+// Reads the tables from the file's bytes where they lie, turned around in
+// place on a big-endian machine.
 class TableReader {
 public:
-    explicit TableReader(MappedFile& file) : file_(file), position_(kHeaderSize) {}
+    TableReader(unsigned char* bytes, std::size_t size)
+        : bytes_(bytes), size_(size), position_(kHeaderSize) {}
 
     template <typename Integer>
     bool Get(Integer* value) {
-        if (file_.size() - position_ < sizeof(Integer)) {
+        if (size_ - position_ < sizeof(Integer)) {
             return false;
         }
-        std::memcpy(value, file_.bytes() + position_, sizeof(Integer));
+        std::memcpy(value, bytes_ + position_, sizeof(Integer));
         *value = LittleEndian(*value);
         position_ += sizeof(Integer);
         return true;
@@ -112,37 +93,32 @@ public:
 
     template <typename Integer>
     bool GetTable(std::uint64_t count, std::span<const Integer>* table) {
-        if ((file_.size() - position_) / sizeof(Integer) < count) {
+        if ((size_ - position_) / sizeof(Integer) < count) {
             return false;
         }
-        const auto* start = file_.bytes() + position_;
+        auto* values = reinterpret_cast<Integer*>(bytes_ + position_);
         const auto length = static_cast<std::size_t>(count);
-        if constexpr (std::endian::native == std::endian::little) {
-            *table = {reinterpret_cast<const Integer*>(start), length};
-        } else {
-            std::vector<std::uint64_t>& memory = file_.swapped.emplace_back(
-                (length * sizeof(Integer) + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t));
-            auto* values = reinterpret_cast<Integer*>(memory.data());
-            std::memcpy(values, start, length * sizeof(Integer));
+        if constexpr (std::endian::native == std::endian::big) {
             for (std::size_t i = 0; i < length; ++i) {
                 values[i] = SwapBytes(values[i]);
             }
-            *table = {values, length};
         }
+        *table = {values, length};
         position_ = (position_ + length * sizeof(Integer) + 7) / 8 * 8;
-        return position_ <= file_.size();
+        return position_ <= size_;
     }
 
-    bool AtEnd() const { return position_ == file_.size(); }
+    bool AtEnd() const { return position_ == size_; }
 
 private:
-    MappedFile& file_;
+    unsigned char* bytes_;
+    std::size_t size_;
     std::size_t position_;
 };
 
 }  // namespace
 
-bool LanguageModel::Write(const std::filesystem::path& path, std::string* error) const {
+std::string LanguageModel::FileBytes() const {
     std::string bytes(kMagic.begin(), kMagic.end());
     Put(bytes, kFormatVersion);
     Put(bytes, LanguageId(language_, writing_));
@@ -165,15 +141,48 @@ bool LanguageModel::Write(const std::filesystem::path& path, std::string* error)
         PutTable(bytes, order.context_keys);
         PutTable(bytes, order.backoff_units);
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        *error = "cannot write " + path.string();
-        return false;
-    }
-    return true;
+    bytes.append(sizeof(std::uint64_t), '\0');
+    SealModelBytes(bytes);
+    return bytes;
 }
+
+namespace {
+
+struct Header {
+    std::uint32_t version = 0;
+    std::uint32_t language_id = 0;
+    std::uint32_t order = 0;
+    std::uint32_t classes = 0;
+    std::uint32_t units = 0;
+    std::uint32_t long_orders = 0;
+    std::uint64_t corpus = 0;
+    ModelCalibration calibration;
+};
+
+Header ReadHeader(const unsigned char* bytes) {
+    std::uint32_t fields[6] = {};
+    std::uint64_t corpus = 0;
+    std::uint64_t calibration_bits[4] = {};
+    std::memcpy(fields, bytes + 8, sizeof(fields));
+    std::memcpy(&corpus, bytes + 32, sizeof(corpus));
+    std::memcpy(calibration_bits, bytes + 40, sizeof(calibration_bits));
+    for (std::uint32_t& value : fields) {
+        value = LittleEndian(value);
+    }
+    const auto number = [&](int i) {
+        return std::bit_cast<double>(LittleEndian(calibration_bits[i]));
+    };
+    return {fields[0],
+            fields[1],
+            fields[2],
+            fields[3],
+            fields[4],
+            fields[5],
+            LittleEndian(corpus),
+            {number(0), number(1), number(2), number(3)}};
+}
+
+}  // namespace
 
 bool LanguageModel::Read(const std::filesystem::path& path, LanguageModel* model,
                          ModelError* error) {
@@ -181,55 +190,44 @@ bool LanguageModel::Read(const std::filesystem::path& path, LanguageModel* model
         *error = {problem, path.string(), detail};
         return false;
     };
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        return fail(ModelProblem::kCannotOpen, "cannot open");
+    std::optional<ModelBytes> file = ReadModelBytes(path, error);
+    if (!file) {
+        return false;
     }
-    struct stat status {};
-    void* data = MAP_FAILED;
-    if (fstat(descriptor, &status) == 0 && status.st_size >= static_cast<off_t>(kHeaderSize)) {
-        data = mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE,
-                    descriptor, 0);
-    }
-    close(descriptor);
-    if (data == MAP_FAILED) {
+    unsigned char* const bytes = file->data.get();
+    if (file->size < kHeaderSize || std::memcmp(bytes, kMagic.data(), kMagic.size()) != 0) {
         return fail(ModelProblem::kNotAModel, "not a language model file");
     }
-    auto file = std::make_shared<MappedFile>(data, static_cast<std::size_t>(status.st_size));
-    if (std::memcmp(file->bytes(), kMagic.data(), kMagic.size()) != 0) {
-        return fail(ModelProblem::kNotAModel, "not a language model file");
-    }
-    std::uint32_t header[6] = {};
-    std::uint64_t corpus = 0;
-    std::uint64_t calibration_bits[4] = {};
-    std::memcpy(header, file->bytes() + 8, sizeof(header));
-    std::memcpy(&corpus, file->bytes() + 32, sizeof(corpus));
-    std::memcpy(calibration_bits, file->bytes() + 40, sizeof(calibration_bits));
-    for (std::uint32_t& value : header) {
-        value = LittleEndian(value);
-    }
-    const auto [version, language_id, order, classes, units, long_orders] = header;
-    const std::uint32_t language_number = language_id & ~kLettersOnlyFlag;
-    if (version != kFormatVersion || order != kOrder || units != kUnitsPerNat ||
-        language_number >= std::size(kLanguageIds) ||
-        long_orders > kLongOrder - kFirstLongOrder + 1) {
+    const Header header = ReadHeader(bytes);
+    const std::uint32_t language_number = header.language_id & ~kLettersOnlyFlag;
+    if (header.version != kFormatVersion || header.order != kOrder ||
+        header.units != kUnitsPerNat || language_number >= std::size(kLanguageIds) ||
+        header.long_orders > kLongOrder - kFirstLongOrder + 1) {
         return fail(ModelProblem::kOtherVersion, "unknown model format");
     }
     const Language language = kLanguageIds[language_number];
     const auto c = static_cast<std::uint64_t>(ClassCount(language));
-    if (classes != c) {
+    if (header.classes != c) {
         return fail(ModelProblem::kOtherVersion, "symbol classes do not match this program");
+    }
+    // The tables end where the checksum begins, the file's last word.
+    if (file->size % 8 != 0 || file->size < kHeaderSize + sizeof(std::uint64_t)) {
+        return fail(ModelProblem::kDamaged, "table of the wrong size");
+    }
+    const std::size_t tables_end = file->size - sizeof(std::uint64_t);
+    std::uint64_t checksum = 0;
+    std::memcpy(&checksum, bytes + tables_end, sizeof(checksum));
+    if (LittleEndian(checksum) != ModelChecksum(bytes, tables_end)) {
+        return fail(ModelProblem::kChecksum, "the bytes do not match their checksum");
     }
 
     LanguageModel read;
     read.language_ = language;
-    read.writing_ = (language_id & kLettersOnlyFlag) != 0 ? Writing::kLettersOnly : Writing::kProse;
+    read.writing_ =
+        (header.language_id & kLettersOnlyFlag) != 0 ? Writing::kLettersOnly : Writing::kProse;
     read.class_count_ = static_cast<int>(c);
-    read.corpus_characters_ = LittleEndian(corpus);
-    read.calibration_ = {std::bit_cast<double>(LittleEndian(calibration_bits[0])),
-                         std::bit_cast<double>(LittleEndian(calibration_bits[1])),
-                         std::bit_cast<double>(LittleEndian(calibration_bits[2])),
-                         std::bit_cast<double>(LittleEndian(calibration_bits[3]))};
+    read.corpus_characters_ = header.corpus;
+    read.calibration_ = header.calibration;
     // Every confidence is reckoned from these: a NaN or an infinity is damage.
     const ModelCalibration& calibration = read.calibration_;
     for (const double value : {calibration.language_mean, calibration.language_spread,
@@ -238,12 +236,12 @@ bool LanguageModel::Read(const std::filesystem::path& path, LanguageModel* model
             return fail(ModelProblem::kDamaged, "calibration is no number");
         }
     }
-    TableReader reader(*file);
+    TableReader reader(bytes, tables_end);
     if (!reader.GetTable(c * c * c * c, &read.table_) ||
         !reader.GetTable(c + c * c + c * c * c, &read.shorter_)) {
         return fail(ModelProblem::kDamaged, "table of the wrong size");
     }
-    for (std::uint32_t i = 0; i < long_orders; ++i) {
+    for (std::uint32_t i = 0; i < header.long_orders; ++i) {
         std::uint64_t keys = 0;
         std::uint64_t contexts = 0;
         LongOrderView view;
@@ -257,14 +255,24 @@ bool LanguageModel::Read(const std::filesystem::path& path, LanguageModel* model
     if (!reader.AtEnd()) {
         return fail(ModelProblem::kDamaged, "table of the wrong size");
     }
-    read.storage_ = std::move(file);
+    if (const char* fault = read.TablesFault()) {
+        return fail(ModelProblem::kNotALanguage, fault);
+    }
+    read.storage_ = std::move(file->data);
     *model = std::move(read);
     return true;
 }
 
 std::string ModelError::Text() const {
-    if (problem == ModelProblem::kNotFound) {
-        return "no language model " + file + " found (set ZILMARIN_MODEL_DIR to its folder)";
+    switch (problem) {
+        case ModelProblem::kNotFound:
+            return "no language model " + file + " found (set ZILMARIN_MODEL_DIR to its folder)";
+        case ModelProblem::kNotInFolder:
+            return "no language model " + file + " in the folder ZILMARIN_MODEL_DIR names";
+        case ModelProblem::kFolderMissing:
+            return "no folder for " + file + ": ZILMARIN_MODEL_DIR names none that exists";
+        default:
+            break;
     }
     return file + ": " + detail;
 }

@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <array>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "analysis/language/model_builder.h"
+#include "common/file_bytes.h"
 
 namespace {
 
@@ -87,9 +89,12 @@ int main(int argc, char** argv) {
         }
     }
     const LanguageModel model = BuildModel(*language, documents, writing);
-    std::string error;
-    if (!model.Write(argv[2], &error)) {
-        std::cerr << error << '\n';
+    // Through a new file and a rename: a program reading the old model while it
+    // is built keeps reading the old one whole.
+    if (const std::optional<zilmarin::FileProblem> problem =
+            zilmarin::WriteFileWhole(argv[2], model.FileBytes())) {
+        std::cerr << "cannot write " << argv[2] << ": " << std::strerror(problem->error_number)
+                  << '\n';
         return 73;
     }
     const ModelCalibration& calibration = model.calibration();

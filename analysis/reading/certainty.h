@@ -96,4 +96,28 @@ double OwnScriptShare(Language language, std::u16string_view text);
 double Confidence(const LanguageModel& model, double score_per_character, int agreeing_restarts,
                   bool exhaustive);
 
+// The share of the text's characters that are letters (of either script): what
+// tells one reading of a transposition from another is the order of its
+// letters, and a text of none (NUL bytes, digits, marks) says nothing of its
+// stencil.
+double LetterShare(std::u16string_view text);
+// Letters from a half of the text count fully; a quarter or less, not at all.
+inline constexpr double kLettersEnough = 0.5;
+inline constexpr double kLettersTooFew = 0.25;
+
+// The closeness to the language (0 for shuffled letters, 1 for the language's
+// mean, as in Confidence) of the text's worst-reading piece: pieces of
+// kReadingPiece characters, the rest joined to the last; a text shorter than
+// two pieces is one piece.
+inline constexpr std::size_t kReadingPiece = 50;
+double WorstPieceCloseness(const LanguageModel& model, std::u16string_view text);
+
+// The general rule of how sure a reading of `text` (the part of the result
+// that is rated) is: Confidence, times how much of the text is of the model's
+// own script and how much of it is letters at all, and never more than its
+// worst piece allows: a text of which a part reads as no language is not sure
+// because the rest reads well.
+double ReadingConfidence(const LanguageModel& model, std::u16string_view text,
+                         double score_per_character, int agreeing_restarts, bool exhaustive);
+
 }  // namespace zilmarin::analysis

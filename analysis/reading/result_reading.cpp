@@ -40,6 +40,11 @@ std::optional<PaddingModel> PaddingFor(const LanguageModel& model,
     return ChoosePadding(model, cryptogram.substr(cryptogram.size() - BlockLength(convention)));
 }
 
+std::u16string_view RatedText(const SolveResult& result) {
+    // The fill of a short message reads as nonsense: the message alone is rated.
+    return result.message_length >= 16 ? MessageOf(result) : std::u16string_view(result.text);
+}
+
 SolveResult MakeResult(const LanguageModel& model, const GrilleConvention& convention,
                        std::u16string_view cryptogram, std::span<const std::uint8_t> turns,
                        const std::optional<PaddingModel>& padding,
@@ -67,10 +72,7 @@ SolveResult MakeResult(const LanguageModel& model, const GrilleConvention& conve
     } else {
         result.message_length = result.text.size();
     }
-    // The fill of a short message reads as nonsense: the message alone is rated.
-    const std::u16string_view rated =
-        result.message_length >= 16 ? MessageOf(result) : std::u16string_view(result.text);
-    result.score_per_character = model.ScorePerCharacter(rated);
+    result.score_per_character = model.ScorePerCharacter(RatedText(result));
     result.whole_score_per_character =
         static_cast<double>(choice.score) / LanguageModel::kUnitsPerNat /
         static_cast<double>(std::max<std::size_t>(1, searched.size()));
@@ -125,9 +127,8 @@ BestReading ClimbEachByReading(const LanguageModel& model, const GrilleConventio
 
 double ResultConfidence(const LanguageModel& model, const SolveResult& result, int agreeing,
                         bool exhaustive) {
-    const double script = OwnScriptShare(model.language(), MessageOf(result));
-    const double written_in_it = std::clamp((script - 0.5) / 0.4, 0.0, 1.0);
-    return written_in_it * Confidence(model, result.score_per_character, agreeing, exhaustive);
+    return ReadingConfidence(model, RatedText(result), result.score_per_character, agreeing,
+                             exhaustive);
 }
 
 SolveResult BetterOfBothTurns(SolveResult result, const GrilleConvention& other,

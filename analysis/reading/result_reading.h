@@ -29,6 +29,10 @@ std::optional<PaddingModel> PaddingFor(const LanguageModel& model,
                                        const GrilleConvention& convention,
                                        std::u16string_view cryptogram);
 
+// What of a result is rated: its message, or the whole text where the message
+// is shorter than 16 characters.
+std::u16string_view RatedText(const SolveResult& result);
+
 // The result of a stencil: the order of its chunks chosen on the searched
 // blocks, then the whole cryptogram read through it.
 SolveResult MakeResult(const LanguageModel& model, const GrilleConvention& convention,
@@ -62,8 +66,9 @@ BestReading ClimbEachByReading(const LanguageModel& model, const GrilleConventio
                                std::stop_token stop,
                                std::chrono::steady_clock::time_point solve_start);
 
-// How sure the result is: the text's reading, the restarts' agreement, and the
-// script: a model reads the letters of its own script, not others.
+// How sure the result is, by ReadingConfidence over its rated text: the
+// text's reading and its worst piece, the restarts' agreement, the script
+// and the share of letters.
 double ResultConfidence(const LanguageModel& model, const SolveResult& result, int agreeing,
                         bool exhaustive);
 

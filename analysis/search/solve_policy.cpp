@@ -197,11 +197,16 @@ SolveOutcome SolveInLanguages(std::u16string_view cryptogram,
     // Neither the whole text nor what is read as its message: a message found
     // amid its fill reads as the language although the whole text does not.
     // A user who knows words of the message is never told it reads as nothing.
+    // A text of too few letters reads as no language whatever the stencil (a
+    // transposition keeps its characters), and more time changes nothing.
+    const auto too_few_letters = [&] { return LetterShare(best.result->text) < kLettersTooFew; };
     const auto reads_as_nothing = [&] {
         const SolveResult& result = *best.result;
         const std::u16string_view text = result.text;
-        return options.cribs.empty() && ShareOfLanguage(*best_model, text) < kUnreadableShare &&
-               ShareOfLanguage(*best_model, MessageOf(result)) < kUnreadableMessageShare;
+        return options.cribs.empty() &&
+               (too_few_letters() ||
+                (ShareOfLanguage(*best_model, text) < kUnreadableShare &&
+                 ShareOfLanguage(*best_model, MessageOf(result)) < kUnreadableMessageShare));
     };
     // Searches on in the likeliest language, for `seconds` or, given 0, for the
     // rest of the time.
@@ -226,7 +231,7 @@ SolveOutcome SolveInLanguages(std::u16string_view cryptogram,
         const bool may_give_up = options.give_up_when_nothing_reads &&
                                  best.result->stop_reason != StopReason::kExhausted &&
                                  (options.seconds <= 0 || options.seconds > first_look_end);
-        if (may_give_up && reads_as_nothing() && spent() < first_look_end) {
+        if (may_give_up && reads_as_nothing() && !too_few_letters() && spent() < first_look_end) {
             search_on(first_look_end - spent());
         }
         if (stop.stop_requested()) {

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "analysis/language/model_builder.h"
+#include "analysis/language/model_checks.h"
 #include "analysis/language/model_files.h"
 #include "analysis/search/random.h"
 #include "analysis/search/turns.h"
@@ -157,8 +158,7 @@ TEST(ModelFile, ReadsBackWhatWasWrittenAndRefusesDamagedFiles) {
          std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(folder);
     const std::filesystem::path path = folder / "en.ngrams";
-    std::string error;
-    ASSERT_TRUE(model.Write(path, &error)) << error;
+    std::ofstream(path, std::ios::binary) << model.FileBytes();
 
     LanguageModel read;
     ModelError read_error;
@@ -170,17 +170,16 @@ TEST(ModelFile, ReadsBackWhatWasWrittenAndRefusesDamagedFiles) {
     EXPECT_EQ(read.corpus_characters(), model.corpus_characters());
 
     // A calibration number that is no number is damage too: it would make every
-    // confidence NaN. It lies at byte 40 on, four doubles.
-    const std::string good = [&] {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }();
+    // confidence NaN. It lies at byte 40 on, four doubles; the file's checksum is
+    // made anew, so that the calibration's own check is what refuses it.
+    const std::string good = model.FileBytes();
     for (const double bad :
          {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
           -std::numeric_limits<double>::infinity()}) {
         for (std::size_t which = 0; which < 4; ++which) {
             std::string damaged = good;
             std::memcpy(damaged.data() + 40 + 8 * which, &bad, sizeof bad);
+            SealModelBytes(damaged);
             std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
             EXPECT_FALSE(LanguageModel::Read(path, &read, &read_error)) << which;
             EXPECT_EQ(read_error.problem, ModelProblem::kDamaged) << read_error.Text();
@@ -269,12 +268,11 @@ TEST(ModelFile, KeepsTheLanguageAndTheWritingAndLoadsOnlyItsOwn) {
         ("zilmarin_model_kind_test_" +
          std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(folder);
-    std::string error;
     for (const Language language : {Language::kGerman, Language::kFrench}) {
         const LanguageModel model =
             BuildModel(language, {u"Ça va très bien", u"Schöne Grüße"}, Writing::kLettersOnly);
         const std::filesystem::path path = folder / ModelFileName(language, Writing::kLettersOnly);
-        ASSERT_TRUE(model.Write(path, &error)) << error;
+        std::ofstream(path, std::ios::binary) << model.FileBytes();
         LanguageModel read;
         ModelError read_error;
         ASSERT_TRUE(LanguageModel::Read(path, &read, &read_error)) << read_error.Text();

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "analysis/language/filler.h"
+#include "analysis/language/model_files.h"
 #include "analysis/search/solve_policy.h"
 #include "grille/blocks.h"
 #include "grille/key_format.h"
@@ -17,14 +18,23 @@
 namespace zilmarin::analysis {
 namespace {
 
-// A folder searched before the build's models, holding damaged model files.
+// The models folder named in ZILMARIN_MODEL_DIR, the one then searched: the
+// build's models, linked, but for the damaged model files named.
 class DamagedModels {
 public:
     explicit DamagedModels(std::initializer_list<const char*> names) {
+        const std::vector<std::filesystem::path> folders = ModelSearchFolders();
+        const std::filesystem::path built = *std::find_if(
+            folders.begin(), folders.end(),
+            [](const auto& folder) { return std::filesystem::exists(folder / "ru.ngrams"); });
         std::string pattern =
             (std::filesystem::temp_directory_path() / "zilmarin-models-XXXXXX").string();
         folder_ = mkdtemp(pattern.data());
+        for (const auto& model : std::filesystem::directory_iterator(built)) {
+            std::filesystem::create_symlink(model.path(), folder_ / model.path().filename());
+        }
         for (const char* name : names) {
+            std::filesystem::remove(folder_ / name);
             std::ofstream(folder_ / name) << "not a model";
         }
         setenv("ZILMARIN_MODEL_DIR", folder_.c_str(), 1);

@@ -317,6 +317,41 @@ TEST(SolveWords, AModelThatCannotBeUsedIsRefusedForItsOwnReason) {
         {ModelProblem::kOtherLanguage, "/m/en.ngrams",
          "Ошибка! В файле «/m/en.ngrams» модель другого языка или письма.",
          "Error! The file “/m/en.ngrams” holds the model of another language or writing."},
+        // The folder ZILMARIN_MODEL_DIR names, and the model it lacks, apart.
+        {ModelProblem::kNotInFolder, "/m/ru.ngrams",
+         "Ошибка! В папке моделей «/m» (ZILMARIN_MODEL_DIR) нет языковой модели «ru.ngrams».",
+         "Error! The models folder “/m” (ZILMARIN_MODEL_DIR) holds no language model "
+         "“ru.ngrams”."},
+        {ModelProblem::kFolderMissing, "/m/ru.ngrams",
+         "Ошибка! Папки моделей «/m», названной в ZILMARIN_MODEL_DIR, нет.",
+         "Error! The models folder “/m” that ZILMARIN_MODEL_DIR names does not exist."},
+        {ModelProblem::kDanglingLink, "/m/ru.ngrams",
+         "Ошибка! Языковая модель «/m/ru.ngrams» — символическая ссылка на файл, которого нет.",
+         "Error! The language model “/m/ru.ngrams” is a symbolic link to a file that does not "
+         "exist."},
+        {ModelProblem::kLinkLoop, "/m/ru.ngrams",
+         "Ошибка! Языковая модель «/m/ru.ngrams» — кольцо символических ссылок или цепочка "
+         "длиннее 40.",
+         "Error! The language model “/m/ru.ngrams” is a loop of symbolic links, or a chain "
+         "longer than 40."},
+        {ModelProblem::kNotAFile, "/m/ru.ngrams",
+         "Ошибка! «/m/ru.ngrams» — не обычный файл (папка, канал или устройство), а языковая "
+         "модель читается только из файла.",
+         "Error! “/m/ru.ngrams” is not a regular file (a folder, a pipe or a device), and a "
+         "language model is read from a file only."},
+        {ModelProblem::kTooLarge, "/m/ru.ngrams",
+         "Ошибка! Файл «/m/ru.ngrams» больше 64 МБ: это не языковая модель.",
+         "Error! The file “/m/ru.ngrams” is larger than 64 MB: it is not a language model."},
+        {ModelProblem::kChecksum, "/m/ru.ngrams",
+         "Ошибка! Языковая модель «/m/ru.ngrams» повреждена: её байты не сходятся с контрольной "
+         "суммой, с которой она записана.",
+         "Error! The language model “/m/ru.ngrams” is damaged: its bytes do not match the "
+         "checksum it was written with."},
+        {ModelProblem::kNotALanguage, "/m/ru.ngrams",
+         "Ошибка! Таблицы языковой модели «/m/ru.ngrams» не описывают язык: её вероятности не "
+         "складываются в единицу или не дают её калибровки.",
+         "Error! The tables of the language model “/m/ru.ngrams” describe no language: its "
+         "probabilities do not add up to one, or do not give its calibration."},
         // A name that is no UTF-8 is shown byte by byte, never dropped.
         {ModelProblem::kNotAModel, "/m/\xffru.ngrams",
          "Ошибка! Файл «/m/ÿru.ngrams» — не языковая модель.",

@@ -12,7 +12,14 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <filesystem>
 #include <optional>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "analysis/language/model_files.h"
 
 #include "grille/blocks.h"
 #include "grille/key_format.h"
@@ -151,14 +158,14 @@ void SolveTest::closingTheWindowDuringASolveEndsItPromptly() {
 
 void SolveTest::badInputGetsAWarningAndChangesNothing_data() {
     QTest::addColumn<QString>("kriptogramma");
-    QTest::addColumn<bool>("broken_model");
+    QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << QString() << false
+    QTest::newRow("empty") << QString() << QString()
                            << QStringLiteral(
                                   u"Ошибка! Поле \"Криптограмма\" пустое.\n"
                                   u"Введите текст криптограммы");
     QTest::newRow("19 characters")
-        << QStringLiteral(u"ПРИВЕТ,_КАК_ДЕЛА!!!") << false
+        << QStringLiteral(u"ПРИВЕТ,_КАК_ДЕЛА!!!") << QString()
         << QStringLiteral(
                u"Ошибка! Криптограмма неверной длины (19): на 3 длиннее ближайших целых блоков "
                u"(16).\n"
@@ -167,7 +174,7 @@ void SolveTest::badInputGetsAWarningAndChangesNothing_data() {
                u"при чётной стороне 2N (16, 36, 64, …), по S² или S² − 1 при нечётной S (25 "
                u"или 24, 49 или 48, …)");
     QTest::newRow("typed break counts two")
-        << QStringLiteral(u"ПРИВЕТ,_КАК_ДЕЛАМ\n") << false
+        << QStringLiteral(u"ПРИВЕТ,_КАК_ДЕЛАМ\n") << QString()
         << QStringLiteral(
                u"Ошибка! Криптограмма неверной длины (19): на 3 длиннее ближайших целых блоков "
                u"(16).\n"
@@ -176,26 +183,39 @@ void SolveTest::badInputGetsAWarningAndChangesNothing_data() {
                u"при чётной стороне 2N (16, 36, 64, …), по S² или S² − 1 при нечётной S (25 "
                u"или 24, 49 или 48, …)");
     QTest::newRow("model unusable")
-        << QStringLiteral(u"ПРИВЕТ,_КАК_ДЕЛА") << true
+        << QStringLiteral(u"ПРИВЕТ,_КАК_ДЕЛА") << QStringLiteral("not a model")
         << QStringLiteral(
                u"Ошибка! Файл «%1» — не языковая модель.\n"
                u"Установите программу заново или укажите папку моделей в "
                u"ZILMARIN_MODEL_DIR");
+    // A pipe froze the window the moment the solve was asked for, waiting for
+    // a writer.
+    QTest::newRow("model a pipe")
+        << QStringLiteral(u"ПРИВЕТ,_КАК_ДЕЛА") << QStringLiteral("pipe")
+        << QStringLiteral(
+               u"Ошибка! «%1» — не обычный файл (папка, канал или устройство), а языковая "
+               u"модель читается только из файла.\n"
+               u"Укажите папку моделей в ZILMARIN_MODEL_DIR");
 }
 
 void SolveTest::badInputGetsAWarningAndChangesNothing() {
     QFETCH(QString, kriptogramma);
-    QFETCH(bool, broken_model);
+    QFETCH(QString, model);
     QFETCH(QString, message);
     QTemporaryDir models;
-    if (broken_model) {
-        // The first folder searched holds a model file that is no model; the
+    if (!model.isEmpty()) {
+        // The models folder holds a Russian model that is no model; the
         // warning names it.
-        message = message.arg(models.filePath(QStringLiteral("ru.ngrams")));
-        QFile file(models.filePath(QStringLiteral("ru.ngrams")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("not a model");
-        file.close();
+        const QString path = models.filePath(QStringLiteral("ru.ngrams"));
+        message = message.arg(path);
+        if (model == QStringLiteral("pipe")) {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a model");
+            file.close();
+        }
         qputenv("ZILMARIN_MODEL_DIR", QFile::encodeName(models.path()));
     }
     const auto form = MakeForm();
@@ -216,6 +236,49 @@ void SolveTest::badInputGetsAWarningAndChangesNothing() {
     QVERIFY(OpenSolveDialog() == nullptr);
     QVERIFY(Snapshot(*form) == before);
     VerifyUnlocked(*form);
+}
+
+// The models were mapped, and a model shortened in place while a solve ran
+// ended the window with SIGBUS, and the user's fields with it. Now the search
+// goes on with the models it read, and the fields stay as they were.
+void SolveTest::modelsCutShortDuringASolveLeaveTheWindowWhole() {
+    QTemporaryDir models;
+    const std::vector<std::filesystem::path> folders = analysis::ModelSearchFolders();
+    const auto built = std::find_if(folders.begin(), folders.end(), [](const auto& folder) {
+        return std::filesystem::exists(folder / "ru.ngrams");
+    });
+    QVERIFY(built != folders.end());
+    std::vector<std::filesystem::path> copies;
+    for (const auto& file : std::filesystem::directory_iterator(*built)) {
+        copies.push_back(std::filesystem::path(models.path().toStdString()) /
+                         file.path().filename());
+        std::filesystem::copy_file(file.path(), copies.back());
+    }
+    qputenv("ZILMARIN_MODEL_DIR", QFile::encodeName(models.path()));
+    const auto form = MakeForm();
+    FillForALongSolve(*form, kLongSize, kLongBlocks);
+    const Fields before = Snapshot(*form);
+    Activate(*form);
+    PressCrackShortcutAndStart(*form);
+    qunsetenv("ZILMARIN_MODEL_DIR");
+    QTRY_VERIFY_WITH_TIMEOUT(BoardShowsAStencil(*form, kLongSize), kSolveTimeoutMs);
+    for (const std::filesystem::path& copy : copies) {
+        std::filesystem::resize_file(copy, 0);
+    }
+
+    // The search reads its quadgrams at every move: a second of it is long
+    // enough for any reach into the cut files.
+    QDialog* const dialog = OpenSolveDialog();
+    QVERIFY(dialog != nullptr);
+    auto* const elapsed = dialog->findChild<QLabel*>(QStringLiteral("solve_elapsed"));
+    const QString shown = elapsed->text();
+    QTRY_VERIFY(elapsed->text() != shown);
+    QTest::qWait(1000);
+    QVERIFY(SolveUnderWay(*form));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("solve_cancel")),
+                      Qt::LeftButton);
+    QVERIFY(!SolveUnderWay(*form));
+    QVERIFY(Snapshot(*form) == before);
 }
 
 }  // namespace zilmarin::testing

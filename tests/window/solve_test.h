@@ -23,6 +23,7 @@ private slots:
     void closingTheWindowDuringASolveEndsItPromptly();
     void badInputGetsAWarningAndChangesNothing_data();
     void badInputGetsAWarningAndChangesNothing();
+    void modelsCutShortDuringASolveLeaveTheWindowWhole();
     void knownWordThatNoStencilCanReadIsSaidInTheDialog();
     void otherConventionGoesIntoTheFieldsWithItsRule();
     void severalBlocksOfTheWindowsGrilleStayOutOfTheFields();
