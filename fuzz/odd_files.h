@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "common/file_bytes.h"
+#include "common/input_bounds.h"
 
 namespace zilmarin::fuzzing {
 
@@ -72,7 +73,7 @@ inline void CheckPipe(std::string_view bytes) {
         WriteInPieces(descriptor, bytes);
         close(descriptor);
     });
-    const FileReading read = ReadFileBytes(pipe);
+    const FileReading read = ReadFileBytes(pipe, ReadingRules{kTextInputBound});
     reader_done = true;
     writer.join();
     // Whole, or refused; or nothing at all, when the reader looked before any
@@ -86,7 +87,7 @@ inline void CheckChangingFile(std::string_view bytes) {
     RequireRead(descriptor >= 0);
     RequireRead(write(descriptor, bytes.data(), bytes.size()) ==
                 static_cast<ssize_t>(bytes.size()));
-    const FileReading quiet = ReadFileBytes(path);
+    const FileReading quiet = ReadFileBytes(path, ReadingRules{kTextInputBound});
     RequireRead(!quiet.problem && quiet.bytes.View() == bytes);
     // Cut to half and written again while read: what is read whole is never
     // more than the file held, nor other bytes.
@@ -97,7 +98,7 @@ inline void CheckChangingFile(std::string_view bytes) {
         RequireRead(pwrite(descriptor, bytes.data() + half, static_cast<std::size_t>(rest),
                            static_cast<off_t>(half)) == rest);
     });
-    const FileReading changing = ReadFileBytes(path);
+    const FileReading changing = ReadFileBytes(path, ReadingRules{kTextInputBound});
     changer.join();
     close(descriptor);
     RequireRead(changing.problem || bytes.starts_with(changing.bytes.View()));
