@@ -119,7 +119,10 @@ JsonObject& JsonObject::Numbers(std::string_view name, const std::vector<long lo
     Name(name);
     body_ += '[';
     for (std::size_t i = 0; i < values.size(); ++i) {
-        body_ += (i == 0 ? "" : ",") + std::to_string(values[i]);
+        if (i != 0) {
+            body_ += ',';
+        }
+        body_ += std::to_string(values[i]);
     }
     body_ += ']';
     return *this;
