@@ -2,6 +2,8 @@
 // for each kind of result, in both languages.
 #include "common/solve_words.h"
 
+#include "tests/common/verdict_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -10,38 +12,7 @@
 namespace zilmarin {
 namespace {
 
-using analysis::PaddingKind;
-using analysis::SolveResult;
-using analysis::StopReason;
-
-constexpr auto kRu = InterfaceLanguage::kRussian;
-constexpr auto kEn = InterfaceLanguage::kEnglish;
-
-// 60 letters and 4 of fill, as the window's N = 4 reads them.
-SolveResult Result(double confidence, std::size_t message_length, std::optional<PaddingKind> fill,
-                   StopReason stop) {
-    SolveResult result;
-    result.convention = {8, TurnDirection::kClockwise, false, CentreCell::kEmpty};
-    result.size = 4;
-    result.text = std::u16string(60, u'а') + u"ХХХХ";
-    result.message_length = message_length;
-    result.shortest_unique_message = 20;
-    result.padding = fill;
-    result.confidence = confidence;
-    result.stop_reason = stop;
-    result.seconds = 2.46;
-    result.restarts = 7;
-    result.agreeing_restarts = 2;
-    return result;
-}
-
-std::string Joined(const SolveResult& result, InterfaceLanguage language) {
-    std::string text;
-    for (const std::string& line : Words(VerdictLines(result), language)) {
-        text += line + "\n";
-    }
-    return text;
-}
+using namespace zilmarin::testing;
 
 struct VerdictCase {
     const char* name;
@@ -227,36 +198,6 @@ TEST(SolveWords, NumbersTakeTheLanguagesDecimalSign) {
     EXPECT_EQ(Words(ProgressLine(3.25, 0), kEn), "3.2 s elapsed");
 }
 
-// A letter left out or written twice is named after the grille, before the
-// message; in a cryptogram of several blocks, with its block.
-TEST(SolveWords, ALetterLeftOutOrWrittenTwiceIsNamedWithItsPlace) {
-    SolveResult result = Result(0.97, 64, std::nullopt, StopReason::kConfirmed);
-    result.blocks = 2;
-    result.mistake = analysis::WritingMistake{};
-    result.mistake->kind = analysis::WritingMistake::Kind::kLetterMissing;
-    result.mistake->place = 70;
-    result.mistake->block = 1;
-    std::vector<std::string> lines = Words(VerdictLines(result), kRu);
-    ASSERT_GE(lines.size(), 4U);
-    EXPECT_EQ(lines.at(1),
-              "В криптограмме пропущен знак после её 70-го знака; в тексте на его "
-              "месте «?».");
-    EXPECT_EQ(lines.at(2), "Это блок 2 из 2, его 7-е место.");
-    result.blocks = 1;
-    result.mistake->place = 0;
-    result.mistake->block = 0;
-    EXPECT_EQ(Words(VerdictLines(result), kEn).at(1),
-              "The cryptogram's first character is missing; the text shows “?” in its place.");
-    result.mistake->kind = analysis::WritingMistake::Kind::kLetterExtra;
-    result.mistake->place = 40;
-    result.mistake->letter = u"ё";
-    lines = Words(VerdictLines(result), kEn);
-    EXPECT_EQ(lines.at(1),
-              "The cryptogram's character 41, “ё”, is one too many; the text is read "
-              "without it.");
-    EXPECT_EQ(lines.at(2).rfind("The message is", 0), 0U) << lines.at(2);
-}
-
 TEST(SolveWords, RefusalsBeforeAndWarningsOfASearch) {
     analysis::SolveRefusal length;
     length.kind = analysis::SolveRefusal::Kind::kNoGrilleFits;
@@ -386,65 +327,6 @@ TEST(SolveWords, BothLanguagesUseTheSamePlaceholders) {
         EXPECT_EQ(placeholders(PhrasePattern(which, kRu)), placeholders(PhrasePattern(which, kEn)))
             << phrase;
     }
-}
-
-}  // namespace
-}  // namespace zilmarin
-
-namespace zilmarin {
-namespace {
-
-// The mistake's line follows the grille's, counted from 1 as people count.
-TEST(SolveWords, AMistakeInWritingIsNamedWithItsPlace) {
-    using analysis::WritingMistake;
-    SolveResult wrong_turn = Result(0.9, 64, std::nullopt, StopReason::kConfirmed);
-    wrong_turn.mistake = WritingMistake{};
-    wrong_turn.mistake->kind = WritingMistake::Kind::kPassesOutOfOrder;
-    wrong_turn.mistake->positions = {0, 1, 3, 2};
-    EXPECT_EQ(Words(VerdictLines(wrong_turn), kRu).at(1),
-              "Ошибка в записи: перед 3-м положением трафарет повернули не в ту сторону "
-              "(проходы вписаны в положениях 1, 2, 4, 3); текст прочитан в верном порядке.");
-    SolveResult shuffled = wrong_turn;
-    shuffled.mistake->positions = {0, 2, 3, 1};
-    EXPECT_EQ(Words(VerdictLines(shuffled), kEn).at(1),
-              "A mistake in writing: the passes were written in the stencil's positions 1, 3, 4, "
-              "2 instead of 1, 2, 3, 4; the text is read in their right order.");
-    SolveResult previous = wrong_turn;
-    previous.blocks = 3;
-    previous.mistake->kind = WritingMistake::Kind::kPassInPreviousOrder;
-    previous.mistake->pass = 2;
-    previous.mistake->block = 1;
-    const std::vector<std::string> lines = Words(VerdictLines(previous), kRu);
-    EXPECT_EQ(lines.at(1),
-              "Ошибка в записи: 3-й проход вписан по порядку клеток 2-го положения и повёрнут "
-              "вместе с буквами; текст прочитан с исправленным порядком.");
-    EXPECT_EQ(lines.at(2), "Ошибка — в блоке 2 из 3.");
-    SolveResult row = wrong_turn;
-    row.mistake->kind = WritingMistake::Kind::kRowTwice;
-    row.mistake->row = 4;
-    row.mistake->cells = {40, 41, 42, 43, 44, 45, 46, 47};
-    EXPECT_EQ(Words(VerdictLines(row), kEn).at(1),
-              "A mistake in writing: row 5 of the board was copied twice and row 6 left out; its "
-              "8 characters are lost and shown in the text as “?”.");
-    SolveResult swapped = wrong_turn;
-    swapped.mistake->kind = WritingMistake::Kind::kNeighboursSwapped;
-    swapped.mistake->place = 36;
-    EXPECT_EQ(Words(VerdictLines(swapped), kRu).at(1),
-              "Ошибка в записи: знаки 37 и 38 криптограммы переставлены; текст прочитан с ними "
-              "на своих местах.");
-}
-
-TEST(SolveWords, PositionsThatReadAreNamedWhenOthersDoNot) {
-    SolveResult result = Result(0.45, 64, std::nullopt, StopReason::kConfirmed);
-    result.positions_reading = std::array<bool, 4>{true, true, false, false};
-    EXPECT_EQ(Words(VerdictLines(result), kRu).at(1),
-              "Положения трафарета 1 и 2 читаются по-русски, 3 и 4 — нет: возможно, при записи "
-              "криптограммы ошиблись так, что программа не смогла это исправить.");
-    result.language = analysis::Language::kEnglish;
-    result.positions_reading = std::array<bool, 4>{true, false, true, true};
-    EXPECT_EQ(Words(VerdictLines(result), kEn).at(1),
-              "Positions 1, 3 and 4 of the stencil read as English, 2 does not: the cryptogram may "
-              "have been written with a mistake the program could not undo.");
 }
 
 }  // namespace
