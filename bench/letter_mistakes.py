@@ -24,42 +24,12 @@ import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
 
-
-def turned(cell, side):
-    row, column = cell
-    return column, side - 1 - row  # a quarter turn clockwise
-
-
-def random_holes(size, rng):
-    side = 2 * size
-    holes = set()
-    for row in range(size):
-        for column in range(size):
-            cell = (row, column)
-            for _ in range(rng.randrange(4)):
-                cell = turned(cell, side)
-            holes.add(cell)
-    return holes
+from grille_reference import key_of, random_holes, write  # noqa: E402
 
 
 def encrypt(text, holes, size):
     side = 2 * size
-    board = [None] * (side * side)
-    position = list(holes)
-    written = 0
-    for _ in range(4):
-        for row, column in sorted(position):
-            board[row * side + column] = text[written]
-            written += 1
-        position = [turned(cell, side) for cell in position]
-    assert written == side * side and None not in board
-    return "".join(board)
-
-
-def key_of(holes, size):
-    side = 2 * size
-    return "".join("1" if (row, column) in holes else "0"
-                   for row in range(side) for column in range(side))
+    return "".join("".join(row) for row in write(text, holes, side))
 
 
 def blocks_of(text, length, count):
@@ -85,11 +55,11 @@ def main():
         prose = " ".join((HERE / "letters" / f"{language}.txt").read_text("utf-8").split())
         for size in (int(s) for s in arguments.sizes.split(",")):
             for index, block in enumerate(blocks_of(prose, 4 * size * size, arguments.count)):
-                holes = random_holes(size, rng)
+                holes = random_holes(2 * size, rng)
                 cryptogram = encrypt(block, holes, size)
                 if arguments.check:
                     read = subprocess.run(
-                        [arguments.check, "decrypt", "--key", key_of(holes, size), "-"],
+                        [arguments.check, "decrypt", "--key", key_of(holes, 2 * size), "-"],
                         input=cryptogram, capture_output=True, text=True, check=True).stdout
                     assert read.rstrip("\n") == block, (language, size, index)
                 place = rng.randrange(len(cryptogram))
