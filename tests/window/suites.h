@@ -176,4 +176,5 @@ class HostileTextTest : public QObject {
 private slots:
     void aFileNameIsShownAsWrittenNotAsMarkup();
     void aMegabyteSentenceIsQuotedShortInABoxOnTheScreen();
+    void aLongPastedLineReadsBackWholeThroughEveryEdit();
 };

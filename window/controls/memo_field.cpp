@@ -1,9 +1,13 @@
 #include "window/controls/memo_field.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <optional>
+
+#include "window/controls/memo_rows.h"
 
 namespace zilmarin {
 
@@ -17,13 +21,24 @@ bool HasBreak(QStringView text) {
     }
     return false;
 }
-}  // namespace
 
-QString TypedText(const QString& raw_document_text) {
-    QString text = raw_document_text;
-    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-    return text;
+bool IsLineBreakKey(const QKeyEvent& event) {
+    constexpr Qt::KeyboardModifiers kCommandModifiers =
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    const QString text = event.text();
+    const bool typed = !text.isEmpty() && text[0].isPrint();
+    return (enter && !(event.modifiers() & kCommandModifiers)) ||
+           (typed && text.contains(QChar::ParagraphSeparator));
 }
+
+// Where the row after `position` continues the same line: the caret at the
+// row's end and at the next row's start stand at one place of the text.
+bool IsRowBreakAt(const QTextDocument& document, int position) {
+    const QTextBlock next = document.findBlock(position + 1);
+    return next.isValid() && next.position() == position + 1 && IsContinuation(next);
+}
+}  // namespace
 
 MemoField::MemoField(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -36,7 +51,7 @@ MemoField::MemoField(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 QString MemoField::Text() const {
-    return program_text_valid_ ? program_text_ : TypedText(document()->toRawText());
+    return program_text_valid_ ? program_text_ : RowsText(*document());
 }
 
 void MemoField::SetText(const QString& text) {
@@ -59,10 +74,77 @@ void MemoField::ShowText(const QString& text) {
         !HasBreak(QStringView(text).mid(shown.size()))) {
         QTextCursor cursor(document());
         cursor.movePosition(QTextCursor::End);
-        cursor.insertText(text.mid(shown.size()));
+        InsertRows(cursor, QStringView(text).sliced(shown.size()));
         return;
     }
-    setPlainText(text);
+    setPlainText({});
+    // Like setPlainText, the program's text starts a new undo history.
+    document()->setUndoRedoEnabled(false);
+    QTextCursor cursor(document());
+    InsertRows(cursor, text);
+    document()->setUndoRedoEnabled(true);
+}
+
+void MemoField::InsertTyped(QStringView text) {
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    InsertRows(cursor, text);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+// Backspace and Delete at a row's edge take the character beyond it, and the
+// arrows step over the row's edge, as over a wrap of the line.
+bool MemoField::EditAcrossRowBreak(const QKeyEvent& event) {
+    QTextCursor cursor = textCursor();
+    const int position = cursor.position();
+    const QTextDocument& text = *document();
+    const bool plain = (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!plain || cursor.hasSelection()) {
+        return false;
+    }
+    if (event.key() == Qt::Key_Backspace && position > 0 && IsRowBreakAt(text, position - 1)) {
+        cursor.movePosition(QTextCursor::PreviousCharacter);
+        cursor.deletePreviousChar();
+    } else if (event.key() == Qt::Key_Delete && IsRowBreakAt(text, position)) {
+        cursor.movePosition(QTextCursor::NextCharacter);
+        cursor.deleteChar();
+    } else {
+        return false;
+    }
+    setTextCursor(cursor);
+    return true;
+}
+
+void MemoField::StepOverRowBreak(int position_before) {
+    const int position = textCursor().position();
+    const QTextCursor::MoveMode mode =
+        textCursor().hasSelection() ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    if (position == position_before - 1 && IsRowBreakAt(*document(), position)) {
+        moveCursor(QTextCursor::PreviousCharacter, mode);
+    } else if (position == position_before + 1 && IsRowBreakAt(*document(), position_before)) {
+        moveCursor(QTextCursor::NextCharacter, mode);
+    }
+}
+
+void MemoField::insertFromMimeData(const QMimeData* source) {
+    if (source == nullptr || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    InsertTyped(source->text());
+}
+
+QMimeData* MemoField::createMimeDataFromSelection() const {
+    QMimeData* data = QPlainTextEdit::createMimeDataFromSelection();
+    const QTextCursor cursor = textCursor();
+    if (data != nullptr && data->hasText()) {
+        data->setText(WithoutRowBreaks(*document(), cursor.selectionStart(), cursor.selectionEnd(),
+                                       data->text()));
+    }
+    return data;
 }
 
 void MemoField::keyPressEvent(QKeyEvent* event) {
@@ -82,8 +164,26 @@ void MemoField::keyPressEvent(QKeyEvent* event) {
                          event->isAutoRepeat(), event->count());
         typed = &*as_enter;
     }
+    if (IsLineBreakKey(*typed) && !isReadOnly()) {
+        QString text = typed->text();
+        InsertTyped(text.isEmpty() || !text[0].isPrint() ? QString(QChar::ParagraphSeparator)
+                                                         : text);
+        event->accept();
+        return;
+    }
+    if (EditAcrossRowBreak(*typed)) {
+        event->accept();
+        return;
+    }
+    const int position_before = textCursor().position();
     QPlainTextEdit::keyPressEvent(typed);
     event->setAccepted(typed->isAccepted());
+    if (typed->matches(QKeySequence::MoveToPreviousChar) ||
+        typed->matches(QKeySequence::MoveToNextChar) ||
+        typed->matches(QKeySequence::SelectPreviousChar) ||
+        typed->matches(QKeySequence::SelectNextChar)) {
+        StepOverRowBreak(position_before);
+    }
 }
 
 void MemoField::OnWidgetTextChanged() {

@@ -13,6 +13,8 @@ namespace zilmarin {
 // edits the field. `Changed` is emitted once for every real change of the text.
 // Every line break typed from the keyboard, Shift+Enter included, is a paragraph
 // break like Enter's: the text never gets a line or paragraph separator from a key.
+// A long line is held in rows (see memo_rows.h), so that a pasted megabyte
+// leaves typing as quick as ever.
 class MemoField : public QPlainTextEdit {
     Q_OBJECT
 
@@ -27,17 +29,19 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    QMimeData* createMimeDataFromSelection() const override;
 
 private:
     void OnWidgetTextChanged();
     void ShowText(const QString& text);
+    void InsertTyped(QStringView text);
+    bool EditAcrossRowBreak(const QKeyEvent& event);
+    void StepOverRowBreak(int position_before);
 
     QString program_text_;
     bool program_text_valid_ = true;
     bool setting_ = false;
 };
-
-// The text of a plain-text document as the user sees it, each break as CR LF.
-QString TypedText(const QString& raw_document_text);
 
 }  // namespace zilmarin
