@@ -10,6 +10,9 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // Closing a test's window must not end the test program.
     QApplication::setQuitOnLastWindowClosed(false);
+    if (IsSaveForTheSignalTest()) {
+        return SaveForTheSignalTest();
+    }
     std::vector<std::unique_ptr<QObject>> suites;
     suites.push_back(std::make_unique<StartupAndCountersTest>());
     suites.push_back(std::make_unique<CommandsTest>());

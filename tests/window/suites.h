@@ -113,6 +113,7 @@ private slots:
     void filesThatCannotBeReadChangeNoField();
     void savingRefusesWhatItCannotWrite();
     void savingOverAReadOnlyFileIsRefusedAfterTheQuestion();
+    void aSignalDuringSavingLeavesNothingBehind();
 };
 
 class StencilSheetTest : public QObject {
@@ -178,3 +179,8 @@ private slots:
     void aMegabyteSentenceIsQuotedShortInABoxOnTheScreen();
     void aLongPastedLineReadsBackWholeThroughEveryEdit();
 };
+
+// The window saving a long cryptogram, run as a process of its own for the
+// test of a signal during «Сохранить»; chosen by an environment variable.
+bool IsSaveForTheSignalTest();
+int SaveForTheSignalTest();
