@@ -16,9 +16,10 @@ base=(build-essential cmake pkg-config libcli11-dev libutfcpp-dev libicu-dev nlo
 # The window, its translation tools, Qt's translation of its own dialogs, and the
 # fonts that it falls back to.
 window=(qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation2)
-# Test and benchmark libraries, the validators of the install test, and the PDF
-# tools that read an exported stencil back.
-testing=(libgtest-dev libbenchmark-dev desktop-file-utils appstream poppler-utils)
+# Test and benchmark libraries, the validators of the install test, the PDF
+# tools that read an exported stencil back, and a real X server with the
+# accessibility bus and its Python bindings for the screen reader's test.
+testing=(libgtest-dev libbenchmark-dev desktop-file-utils appstream poppler-utils xvfb dbus-daemon at-spi2-core python3-pyatspi)
 # The page (scripts/web.sh): the WebAssembly compiler, Node.js for its bundler,
 # server and tests, and the browser the tests drive.
 web=(emscripten nodejs chromium)

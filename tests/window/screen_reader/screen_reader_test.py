@@ -1,0 +1,201 @@
+"""The window as a screen reader meets it, through the accessibility bus.
+
+Run by run.sh under a real X server. Every control has a name; every field is
+labelled by its caption; the menu bar opens from the keyboard in a Latin layout;
+after an encryption typed on the keyboard, the board is a table whose cells
+read the cryptogram, and an arrow key is heard as the cell it moves to.
+Keys and clicks go through the X server, as a person's do.
+"""
+
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PROGRAM_NAME = "Зильмарин"
+# Roles a user acts on or reads: each must be named.
+NAMED_ROLES = {
+    "push button", "toggle button", "check box", "radio button", "slider", "spin button",
+    "text", "table", "image", "menu item", "combo box", "page tab",
+}
+KEY_TAB, KEY_LEFT, KEY_ESCAPE, KEY_F9 = 0xFF09, 0xFF51, 0xFF1B, 0xFFC6
+# Alt held: the X server's Mod1, locked while the key goes by, so that the key
+# reaches the window with Alt in its state as a held Alt gives it.
+MOD1_MASK = 1 << 3
+
+failures = []
+events = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message, flush=True)
+    return condition
+
+
+def find_program():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for _ in range(300):
+        for i in range(desktop.childCount):
+            node = desktop.getChildAtIndex(i)
+            if node is not None and node.name == PROGRAM_NAME and node.childCount > 0:
+                return node
+        time.sleep(0.1)
+    sys.exit("the program never appeared on the accessibility bus")
+
+
+def walk(node, path=()):
+    yield node, path
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child, path + (f"{child.getRoleName()} {child.name!r}",))
+
+
+def find(root, role, name=None):
+    for node, _ in walk(root):
+        if node.getRoleName() == role and (name is None or node.name == name):
+            return node
+    return None
+
+
+def text_of(node):
+    return node.queryText().getText(0, -1)
+
+
+def key(keysym, kind=pyatspi.KEY_SYM):
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, kind)
+
+
+def click(node):
+    x, y, width, height = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, "b1c")
+
+
+def heard(event):
+    try:
+        events.append((event.type, event.source.getRoleName(), event.source.name, event.source))
+    except Exception:  # an object gone by the time its event arrives
+        pass
+
+
+def focused_since(start):
+    return [e for e in events[start:] if e[0] == "focus:" or
+            (e[0] == "object:state-changed:focused" and e[3].getState().contains(
+                pyatspi.STATE_FOCUSED))]
+
+
+def scenario(frame):
+    """Steps; each yield waits that many seconds, or until a condition holds."""
+    # Give the window the keyboard, as a click on it does.
+    click(find(frame, "label"))
+    yield 0.5
+
+    for node, path in walk(frame):
+        role = node.getRoleName()
+        if role in NAMED_ROLES:
+            check(node.name.strip() != "", "unnamed: " + " / ".join(path))
+
+    for field in ("Исходный текст", "Криптограмма", "Ключ криптограммы",
+                  "Размерность малой решётки", "Скорость анимации"):
+        node = next(n for n, _ in walk(frame) if n.name == field and n.getRoleName() != "label")
+        labels = [rel.getTarget(i).name for rel in node.getRelationSet()
+                  if rel.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                  for i in range(rel.getNTargets())]
+        check(any(label.startswith(field + " (") for label in labels),
+              f"{field}: labelled by {labels}")
+
+    # Alt and the key that carries «Ф» on the Russian layout, in the X server's
+    # Latin layout, open «Файл».
+    key(MOD1_MASK, pyatspi.KEY_LOCKMODIFIERS)
+    key(ord("a"))
+    key(MOD1_MASK, pyatspi.KEY_UNLOCKMODIFIERS)
+    file_menu = find(find(frame, "menu item", "Файл"), "popup menu")
+    yield lambda: file_menu.getState().contains(pyatspi.STATE_SHOWING)
+    check(file_menu.getState().contains(pyatspi.STATE_SHOWING), "Alt+A left «Файл» closed")
+    key(KEY_ESCAPE)
+    key(KEY_ESCAPE)
+    yield 0.3
+
+    source = find(frame, "text", "Исходный текст")
+    cryptogram = find(frame, "text", "Криптограмма")
+    source.queryComponent().grabFocus()
+    yield 0.3
+    for letter in "abcdefghijklmnop":
+        key(ord(letter))
+    yield lambda: text_of(source) == "abcdefghijklmnop"
+    start = len(events)
+    key(KEY_TAB)
+    yield lambda: focused_since(start)
+    check([e[2] for e in focused_since(start)][-1:] == ["Шифровать"],
+          f"Tab from the source reached {[e[2] for e in focused_since(start)]}")
+    key(ord(" "))
+    yield 0.5
+    key(KEY_F9)
+    yield lambda: len(text_of(cryptogram)) == 100
+    written = text_of(cryptogram)
+    if not check(len(written) == 100, f"the cryptogram after the run: {written!r}"):
+        return
+
+    board = find(frame, "table", "Доска шифрования").queryTable()
+    check((board.nRows, board.nColumns) == (10, 10), f"board {board.nRows} × {board.nColumns}")
+    read = "".join(board.getAccessibleAt(row, column).name
+                   for row in range(board.nRows) for column in range(board.nColumns))
+    check(read == written, f"the board's cells read {read!r}, the cryptogram is {written!r}")
+
+    start = len(events)
+    find(frame, "table", "Доска шифрования").queryComponent().grabFocus()
+    yield 0.3
+    start = len(events)
+    key(KEY_LEFT)
+    yield lambda: any(e[1] == "table cell" for e in focused_since(start))
+    cells = [e for e in focused_since(start) if e[1] == "table cell"]
+    if check(cells, "an arrow key on the board was heard as no cell"):
+        cell = cells[-1][3]
+        index = cell.getIndexInParent()
+        row, column = board.getRowAtIndex(index), board.getColumnAtIndex(index)
+        check(cell.name == written[row * 10 + column],
+              f"the cell heard at {row}, {column} is {cell.name!r}")
+
+
+def main():
+    program = find_program()
+    frame = next(program.getChildAtIndex(i) for i in range(program.childCount)
+                 if program.getChildAtIndex(i).getRoleName() == "frame")
+    pyatspi.Registry.registerEventListener(heard, "focus:", "object:state-changed:focused")
+    steps = scenario(frame)
+    waiting = {"until": None, "deadline": 0.0}
+
+    def advance():
+        until = waiting["until"]
+        if until is not None and not until() and time.monotonic() < waiting["deadline"]:
+            return True
+        try:
+            wait = next(steps)
+        except StopIteration:
+            pyatspi.Registry.stop()
+            return False
+        except Exception as error:  # a broken step is a failure, not a hang
+            failures.append(f"step failed: {error!r}")
+            pyatspi.Registry.stop()
+            return False
+        if callable(wait):
+            waiting.update(until=wait, deadline=time.monotonic() + 60)
+        else:
+            waiting.update(until=None)
+            GLib.timeout_add(int(wait * 1000), advance)
+            return False
+        return True
+
+    GLib.timeout_add(100, advance)
+    pyatspi.Registry.start()
+    if failures:
+        print(f"{len(failures)} failed", flush=True)
+        sys.exit(1)
+    print("the window reads as it should", flush=True)
+
+
+if __name__ == "__main__":
+    main()
