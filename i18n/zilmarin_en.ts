@@ -675,6 +675,18 @@
         <source>Ctrl++ и Ctrl+− увеличивают и уменьшают клетки доски, Ctrl+0 возвращает обычный размер, Ctrl+9 показывает всю доску; F11 показывает одну доску во весь экран для проектора, F11 или Esc возвращают окно (меню «Вид»).</source>
         <translation>Ctrl++ and Ctrl+− make the board’s cells larger and smaller, Ctrl+0 brings back their own size, Ctrl+9 shows the whole board; F11 shows the board alone on the whole screen for a projector, and F11 or Esc brings the window back (the “View” menu).</translation>
     </message>
+    <message>
+        <source>Номера орбит на доске 4 × 4, по строкам: %1</source>
+        <translation>Orbit numbers on the 4 × 4 board, by rows: %1</translation>
+    </message>
+    <message>
+        <source>Трафарет 4 × 4, по строкам (○ — отверстие, · — закрытая клетка): %1</source>
+        <translation>The 4 × 4 stencil, by rows (○ a hole, · a covered cell): %1</translation>
+    </message>
+    <message>
+        <source>Доска после положения %1, по строкам (· — пустая клетка): %2</source>
+        <translation>The board after position %1, by rows (· an empty cell): %2</translation>
+    </message>
 </context>
 <context>
     <name>zilmarin::SolveDialog</name>

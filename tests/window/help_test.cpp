@@ -1,5 +1,6 @@
 // Справка: the illustrated page in a text browser, and the box about the program.
 #include <QApplication>
+#include <QMap>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
@@ -36,9 +37,10 @@ void HelpTest::f1OpensTheIllustratedPage() {
           QStringLiteral("1000000101010000")}) {
         QVERIFY2(text.contains(part), qPrintable(part));
     }
-    // Every picture the page shows is there to show.
+    // Every picture the page shows is there to show, and says what it shows.
     QTextDocument* const document = browser->document();
     int pictures = 0;
+    QMap<QString, QString> aloud;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             const QTextCharFormat format = fragment.fragment().charFormat();
@@ -46,11 +48,27 @@ void HelpTest::f1OpensTheIllustratedPage() {
                 const QString name = format.toImageFormat().name();
                 const QVariant image = document->resource(QTextDocument::ImageResource, QUrl(name));
                 QVERIFY2(!image.value<QImage>().isNull(), qPrintable(name));
+                aloud[name] = format.property(QTextFormat::ImageAltText).toString();
                 ++pictures;
             }
         }
     }
     QCOMPARE(pictures, 6);
+    // The worked example by hand: orbit k's four cells carry k, the first
+    // quarter numbered by rows and turned clockwise; the key's holes; the board
+    // after the first pass and after the fourth, the cryptogram by rows.
+    QCOMPARE(aloud[QStringLiteral("zilmarin:orbits")],
+             QStringLiteral(u"Номера орбит на доске 4 × 4, по строкам: "
+                            u"1 2 3 1; 3 4 4 2; 2 4 4 3; 1 3 2 1"));
+    QCOMPARE(aloud[QStringLiteral("zilmarin:stencil")],
+             QStringLiteral(u"Трафарет 4 × 4, по строкам (○ — отверстие, · — закрытая клетка): "
+                            u"○ · · ·; · · · ○; · ○ · ○; · · · ·"));
+    QCOMPARE(aloud[QStringLiteral("zilmarin:pass1")],
+             QStringLiteral(u"Доска после положения 1, по строкам (· — пустая клетка): "
+                            u"A · · ·; · · · B; · C · D; · · · ·"));
+    QCOMPARE(aloud[QStringLiteral("zilmarin:pass4")],
+             QStringLiteral(u"Доска после положения 4, по строкам (· — пустая клетка): "
+                            u"A M N E; I F J B; K C O D; P G H L"));
 
     // A second F1 brings the same page back.
     help->close();

@@ -25,9 +25,10 @@ struct PictureCell {
     bool hole = false;  // outlined boldly
 };
 
+using CellAt = std::function<PictureCell(int column, int row)>;
+
 // A small board of 2N × 2N cells, drawn for the page.
-QImage BoardPicture(int side, const std::function<PictureCell(int column, int row)>& cell_at,
-                    qreal pixel_ratio) {
+QImage BoardPicture(int side, const CellAt& cell_at, qreal pixel_ratio) {
     const int extent = side * kCellPixels + 2;
     QImage image(QSize(extent, extent) * pixel_ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(pixel_ratio);
@@ -67,67 +68,93 @@ const QColor kCovered(0xbd, 0xbd, 0xbd);
 const QColor kQuadrantFills[4] = {
     {0xff, 0xe0, 0xb2}, {0xc8, 0xe6, 0xc9}, {0xbb, 0xde, 0xfb}, {0xf8, 0xbb, 0xd0}};
 
-QImage OrbitsPicture(qreal ratio) {
-    constexpr int kSize = 2;
-    return BoardPicture(
-        2 * kSize,
-        [](int column, int row) {
-            for (int orbit = 0; orbit < kSize * kSize; ++orbit) {
-                const auto cells = OrbitCells(orbit, kSize);
-                for (int turn = 0; turn < 4; ++turn) {
-                    if (cells[turn] == CellPosition{column, row}) {
-                        return PictureCell{QString::number(orbit + 1), kQuadrantFills[turn]};
-                    }
+constexpr int kExampleSide = 4;
+
+CellAt OrbitsCells() {
+    constexpr int kSize = kExampleSide / 2;
+    return [](int column, int row) {
+        for (int orbit = 0; orbit < kSize * kSize; ++orbit) {
+            const auto cells = OrbitCells(orbit, kSize);
+            for (int turn = 0; turn < 4; ++turn) {
+                if (cells[turn] == CellPosition{column, row}) {
+                    return PictureCell{QString::number(orbit + 1), kQuadrantFills[turn]};
                 }
             }
-            return PictureCell{};
-        },
-        ratio);
+        }
+        return PictureCell{};
+    };
 }
 
 Stencil ExampleStencil() {
     return *ParseKey(kExampleKey).stencil;
 }
 
-QImage StencilPicture(qreal ratio) {
-    const Stencil stencil = ExampleStencil();
-    return BoardPicture(
-        stencil.Side(),
-        [&](int column, int row) {
-            const bool hole = stencil.IsHole({column, row});
-            return PictureCell{{}, hole ? QColor(Qt::white) : kCovered, hole};
-        },
-        ratio);
+CellAt StencilCells() {
+    return [stencil = ExampleStencil()](int column, int row) {
+        const bool hole = stencil.IsHole({column, row});
+        return PictureCell{{}, hole ? QColor(Qt::white) : kCovered, hole};
+    };
 }
 
 // The board after `passes` writing passes, the holes of the last pass outlined.
-QImage PassPicture(int passes, qreal ratio) {
+CellAt PassCells(int passes) {
     const Stencil stencil = ExampleStencil();
-    const std::vector<std::uint32_t> order = BlockOrder(stencil);
     const int side = stencil.Side();
     const int per_pass = stencil.size * stencil.size;
-    return BoardPicture(
-        side,
-        [&](int column, int row) {
-            const auto index = static_cast<std::uint32_t>(row * side + column);
-            for (int i = 0; i < passes * per_pass; ++i) {
-                if (order[static_cast<std::size_t>(i)] == index) {
-                    const bool last_pass = i >= (passes - 1) * per_pass;
-                    return PictureCell{kExampleText.mid(i, 1), Qt::white, last_pass};
-                }
+    return [passes, side, per_pass, order = BlockOrder(stencil)](int column, int row) {
+        const auto index = static_cast<std::uint32_t>(row * side + column);
+        for (int i = 0; i < passes * per_pass; ++i) {
+            if (order[static_cast<std::size_t>(i)] == index) {
+                const bool last_pass = i >= (passes - 1) * per_pass;
+                return PictureCell{kExampleText.mid(i, 1), Qt::white, last_pass};
             }
-            return PictureCell{{}, kCovered, false};
-        },
-        ratio);
+        }
+        return PictureCell{{}, kCovered, false};
+    };
 }
 
-QString Image(const QString& name) {
-    return QStringLiteral("<img src=\"zilmarin:%1\">").arg(name);
+// What a picture shows, row by row, for those who hear the page: each cell's
+// text, or «○» for an open cell and «·» for a covered one.
+QString RowsAloud(const CellAt& cell_at) {
+    QStringList rows;
+    for (int row = 0; row < kExampleSide; ++row) {
+        QStringList cells;
+        for (int column = 0; column < kExampleSide; ++column) {
+            const PictureCell cell = cell_at(column, row);
+            cells << (!cell.text.isEmpty() ? cell.text
+                      : cell.hole          ? QStringLiteral(u"○")
+                                           : QStringLiteral(u"·"));
+        }
+        rows << cells.join(u' ');
+    }
+    return rows.join(QStringLiteral("; "));
+}
+
+QString OrbitsAloud() {
+    return HelpWindow::tr("Номера орбит на доске 4 × 4, по строкам: %1")
+        .arg(RowsAloud(OrbitsCells()));
+}
+
+QString StencilAloud() {
+    return HelpWindow::tr("Трафарет 4 × 4, по строкам (○ — отверстие, · — закрытая клетка): %1")
+        .arg(RowsAloud(StencilCells()));
+}
+
+QString PassAloud(int passes) {
+    return HelpWindow::tr("Доска после положения %1, по строкам (· — пустая клетка): %2")
+        .arg(passes)
+        .arg(RowsAloud(PassCells(passes)));
+}
+
+// A picture with its words for those who cannot see it.
+QString Image(const QString& name, const QString& aloud) {
+    return QStringLiteral("<img src=\"zilmarin:%1\" alt=\"%2\" title=\"%2\">")
+        .arg(name, aloud.toHtmlEscaped());
 }
 
 // A picture in a paragraph of its own, so that no line of text takes its height.
-QString Picture(const QString& name) {
-    return QStringLiteral("<p>") + Image(name) + QStringLiteral("</p>");
+QString Picture(const QString& name, const QString& aloud) {
+    return QStringLiteral("<p>") + Image(name, aloud) + QStringLiteral("</p>");
 }
 
 QString Page() {
@@ -140,8 +167,9 @@ QString Page() {
     QString turns = QStringLiteral("<table cellspacing=\"8\"><tr>");
     for (int pass = 1; pass <= 4; ++pass) {
         turns += QStringLiteral("<td align=\"center\">") +
-                 Image(QStringLiteral("pass%1").arg(pass)) + QStringLiteral("<br>") +
-                 HelpWindow::tr("Положение %1").arg(pass) + QStringLiteral("</td>");
+                 Image(QStringLiteral("pass%1").arg(pass), PassAloud(pass)) +
+                 QStringLiteral("<br>") + HelpWindow::tr("Положение %1").arg(pass) +
+                 QStringLiteral("</td>");
     }
     turns += QStringLiteral("</tr></table>");
     return QStringLiteral("<h1>") + HelpWindow::tr("Как работает поворотная решётка") +
@@ -156,13 +184,14 @@ QString Page() {
                "которые она при этом проходит, — её орбита. На рисунке (N = 2) у клеток одной "
                "орбиты одно число: левая верхняя четверть пронумерована по строкам, остальные "
                "три — её копии, повёрнутые на одну, две и три четверти. Орбит всего N².")) +
-           Picture(QStringLiteral("orbits")) + heading(HelpWindow::tr("Трафарет")) +
+           Picture(QStringLiteral("orbits"), OrbitsAloud()) + heading(HelpWindow::tr("Трафарет")) +
            paragraph(HelpWindow::tr(
                "Трафарет — квадрат с N² отверстиями, по одному в каждой орбите. Тогда в четырёх "
                "положениях трафарета каждая клетка доски открыта ровно один раз. Программа "
                "выбирает отверстия случайно: в каждой орбите одну клетку из четырёх. Белые "
                "клетки на рисунке — отверстия, серые закрыты.")) +
-           Picture(QStringLiteral("stencil")) + heading(HelpWindow::tr("Четыре поворота")) +
+           Picture(QStringLiteral("stencil"), StencilAloud()) +
+           heading(HelpWindow::tr("Четыре поворота")) +
            paragraph(HelpWindow::tr(
                "Первые N² знаков текста вписываются в отверстия по строкам: сверху вниз, слева "
                "направо. Затем трафарет поворачивается на четверть оборота по часовой стрелке, "
@@ -219,10 +248,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         document->addResource(QTextDocument::ImageResource,
                               QUrl(QStringLiteral("zilmarin:") + name), image);
     };
-    add(QStringLiteral("orbits"), OrbitsPicture(ratio));
-    add(QStringLiteral("stencil"), StencilPicture(ratio));
+    add(QStringLiteral("orbits"), BoardPicture(kExampleSide, OrbitsCells(), ratio));
+    add(QStringLiteral("stencil"), BoardPicture(kExampleSide, StencilCells(), ratio));
     for (int pass = 1; pass <= 4; ++pass) {
-        add(QStringLiteral("pass%1").arg(pass), PassPicture(pass, ratio));
+        add(QStringLiteral("pass%1").arg(pass), BoardPicture(kExampleSide, PassCells(pass), ratio));
     }
     browser_->setHtml(Page());
     resize(720, 640);
