@@ -226,7 +226,12 @@ int OpenInPlace(const std::string& path) {
 
 // A new file of a name no other has, created with `mode` (less the umask, as
 // the kernel takes it off), so that it never exists with wider permissions.
-int CreateUnique(std::string& name_template, mode_t mode) {
+// Makes a new file of the template's name, its last six letters random. The
+// name is known to the signal handlers before the file exists: in a process
+// with threads, blocking signals here would not keep them from another thread,
+// so a file made first and registered after could be left behind.
+int CreateUnique(std::string& name_template, mode_t mode,
+                 std::unique_ptr<RemovedOnSignal>& removed_on_signal) {
     static constexpr char kLetters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device device;
@@ -235,9 +240,14 @@ int CreateUnique(std::string& name_template, mode_t mode) {
         for (std::size_t i = random_from; i < name_template.size(); ++i) {
             name_template[i] = kLetters[device() % (sizeof kLetters - 1)];
         }
+        auto registered = std::make_unique<RemovedOnSignal>(name_template);
         const int descriptor =
             open(name_template.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (descriptor >= 0 || errno != EEXIST) {
+        if (descriptor >= 0) {
+            removed_on_signal = std::move(registered);
+            return descriptor;
+        }
+        if (errno != EEXIST) {
             return descriptor;
         }
     }
@@ -282,15 +292,8 @@ WholeFileWriter::WholeFileWriter(std::string path) : path_(std::move(path)) {
     // An existing file keeps its own mode, a new one gets the usual permissions
     // (0666 less the umask), and the process's umask is never touched: another
     // thread may be creating a file meanwhile.
-    int create_error = 0;
-    {
-        const SignalsHeldBack held;
-        descriptor_ = CreateUnique(temporary_, replaces ? 0600 : 0666);
-        create_error = errno;
-        if (descriptor_ >= 0) {
-            removed_on_signal_ = std::make_unique<RemovedOnSignal>(temporary_);
-        }
-    }
+    descriptor_ = CreateUnique(temporary_, replaces ? 0600 : 0666, removed_on_signal_);
+    const int create_error = errno;
     if (descriptor_ < 0) {
         problem_ = SystemProblem(create_error, FileProblem::Stage::kOpening);
         temporary_.clear();

@@ -64,19 +64,6 @@ void InstallHandlersOnce() {
 
 }  // namespace
 
-SignalsHeldBack::SignalsHeldBack() {
-    sigset_t held;
-    sigemptyset(&held);
-    for (const int signal_number : kSignals) {
-        sigaddset(&held, signal_number);
-    }
-    pthread_sigmask(SIG_BLOCK, &held, &previous_);
-}
-
-SignalsHeldBack::~SignalsHeldBack() {
-    pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
-}
-
 RemovedOnSignal::RemovedOnSignal(const std::string& path) {
     if (path.size() >= PATH_MAX) {
         return;

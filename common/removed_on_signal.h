@@ -1,6 +1,5 @@
 #pragma once
 
-#include <signal.h>
 
 #include <string>
 
@@ -11,7 +10,8 @@ namespace zilmarin {
 // as what was being written. The signal then does what it did before (most
 // often it ends the process). A signal the process ignores stays ignored.
 // At most a few such files at once are kept track of; beyond them a file is
-// simply not removed on a signal.
+// simply not removed on a signal. A path may be given before its file is made:
+// removing a file not yet there does nothing.
 class RemovedOnSignal {
 public:
     explicit RemovedOnSignal(const std::string& path);
@@ -21,20 +21,6 @@ public:
 
 private:
     int slot_ = -1;
-};
-
-// SIGINT, SIGTERM and SIGHUP held back in this thread while this lives, then
-// let through: so that none arrives between a file's creation and its
-// RemovedOnSignal.
-class SignalsHeldBack {
-public:
-    SignalsHeldBack();
-    ~SignalsHeldBack();
-    SignalsHeldBack(const SignalsHeldBack&) = delete;
-    SignalsHeldBack& operator=(const SignalsHeldBack&) = delete;
-
-private:
-    sigset_t previous_{};
 };
 
 }  // namespace zilmarin
