@@ -1,5 +1,6 @@
 // The run module: the engine's runs and the checks before them, compiled from
 // the program's C++ (web/cpp/run_bindings.cpp).
+import { InputRefusal as Refusal } from '../generated/words';
 import { HeapModule, readUnits, withBytes, withTexts } from './wasm_text';
 
 // What a run asks of the page (web/cpp/web_run_window.cpp).
@@ -61,18 +62,8 @@ interface RunExports extends HeapModule {
 
 declare const ZilmarinRun: (settings: object) => Promise<RunExports>;
 
-// grille/input_checks.h, in its order.
-export enum Refusal {
-  None = 0,
-  SourceEmpty,
-  KeyEmpty,
-  CryptogramEmpty,
-  KeyWrongLength,
-  CryptogramShorterThanKey,
-  KeyNotSquare,
-  CryptogramNotWholeBlocks,
-  OddSideTooLarge,
-}
+// grille/input_checks.h's refusals, as the core names them.
+export { Refusal };
 
 export type OpenedText =
   | { kind: 'text'; source: string }
