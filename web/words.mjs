@@ -59,7 +59,9 @@ export function pageModule(contract, translation, references) {
   const names = Object.keys(words);
   const table = (language) => names.map((name) => `    ${name}: ${literal(words[name][language])},`).join('\n');
   const limits = Object.entries(contract.limits).map(([name, value]) => `  ${name}: ${value},`).join('\n');
-  const refusals = contract.refusals.map((name, index) => `  ${name} = ${index},`).join('\n');
+  const enums = Object.entries(contract.enums).map(
+    ([name, values]) => `export enum ${name} {\n${values.map((value, index) => `  ${value} = ${index},`).join('\n')}\n}`,
+  );
   return `// Written by web/words.mjs when the page is built; change the sources it names.
 
 export type Language = 'ru' | 'en';
@@ -78,10 +80,8 @@ export const limits = {
 ${limits}
 } as const;
 
-// grille/input_checks.h's InputRefusal, in its order.
-export enum InputRefusal {
-${refusals}
-}
+// The codes the modules answer with (web/cpp/page_contract.cpp names them).
+${enums.join('\n\n')}
 
 // A cell holding exactly this text is covered by the stencil.
 export const OPAQUE_MARK = ${literal(contract.opaqueMark)};

@@ -2,15 +2,13 @@
 // choices of `zilmarin-cli worksheet`, printed through the browser's own
 // printing, one A4 sheet a page as the core lays them out, or saved as the
 // set's file. The core words every refusal.
+import { ExerciseKind, limits } from '../generated/words';
 import { download } from './files';
 import type { RunModule, SetChoices } from './run_module';
 import { type WordName, language, tr } from './texts';
 import { showWarning } from './warning';
 
 const byId = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
-
-// exercise_code.h's kMaxSeed.
-const MAX_SEED = 4194303;
 
 // A field's whole number; one past what any field takes when it holds none,
 // so that the core refuses it in its own words.
@@ -48,7 +46,7 @@ export class WorksheetDialog {
     if (!this.opened) {
       // A new set for each visit; kept while the visit lasts, so that printing
       // and saving give the same set.
-      this.seed.value = String(crypto.getRandomValues(new Uint32Array(1))[0] % (MAX_SEED + 1));
+      this.seed.value = String(crypto.getRandomValues(new Uint32Array(1))[0] % (limits.maxSeed + 1));
       this.sentenceLanguage.value = language();
       this.opened = true;
     }
@@ -80,7 +78,7 @@ export class WorksheetDialog {
     }
     const kind = document.querySelector<HTMLInputElement>('input[name=worksheet_kind]:checked');
     return {
-      kind: Number(kind?.value ?? 0),
+      kind: ExerciseKind[(kind?.value ?? 'Decrypt') as keyof typeof ExerciseKind],
       size: wholeNumber(this.size, 2 ** 31 - 1),
       count: wholeNumber(this.count, 2 ** 31 - 1),
       englishSentences: this.sentenceLanguage.value === 'en',
