@@ -55,7 +55,12 @@ function windowWords(translation, references) {
 const literal = (text) => JSON.stringify(text);
 
 export function pageModule(contract, translation, references) {
-  const words = { ...windowWords(translation, references), ...contract.phrases };
+  const fromWindow = windowWords(translation, references);
+  const twice = Object.keys(contract.phrases).filter((name) => name in fromWindow);
+  if (twice.length > 0) {
+    throw new Error(`words.mjs: ${twice.join(', ')} named both in web/words.json and by the catalogue`);
+  }
+  const words = { ...fromWindow, ...contract.phrases };
   const names = Object.keys(words);
   const table = (language) => names.map((name) => `    ${name}: ${literal(words[name][language])},`).join('\n');
   const limits = Object.entries(contract.limits).map(([name, value]) => `  ${name}: ${value},`).join('\n');

@@ -146,4 +146,6 @@ test('a word the window does not say stops the build', () => {
   assert.match(pageModule(contract, translation, { encrypt: ['Form', '&Шифровать'] }), /encrypt: "Encrypt"/);
   assert.throws(() => pageModule(contract, translation, { encrypt: ['Form', 'Шифровать!'] }), /no "Шифровать!" in Form/);
   assert.throws(() => pageModule(contract, translation, { encrypt: ['Menu', '&Шифровать'] }), /in Menu/);
+  const clash = { ...contract, phrases: { encrypt: { ru: 'Шифр', en: 'Cipher' } } };
+  assert.throws(() => pageModule(clash, translation, { encrypt: ['Form', '&Шифровать'] }), /encrypt named both/);
 });
