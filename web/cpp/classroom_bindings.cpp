@@ -52,10 +52,11 @@ std::string_view BytesOf(const char* bytes, int length) {
 
 extern "C" {
 
-// Makes a set as `zilmarin-cli worksheet` does, of an ExerciseKind; the teacher's sentences from
-// `bytes` when `own` is set, else the built-in ones. Numbers out of range (the page passes an
-// unreadable field as one) are the core's to refuse. Returns the number of exercises, or 0 with the
-// refusal's words as the result.
+// Makes a set as `zilmarin-cli worksheet` does, of an ExerciseKind; the
+// teacher's sentences from `bytes` when `own` is set, else the built-in ones.
+// Numbers out of range (the page passes an unreadable field as one) are the
+// core's to refuse. Returns the number of exercises, or 0 with the refusal's
+// words as the result.
 EMSCRIPTEN_KEEPALIVE int zl_make_set(int kind, int size, int count, int english_sentences,
                                      std::uint32_t seed, int own, const char* bytes, int length,
                                      int english) {

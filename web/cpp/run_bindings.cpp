@@ -158,8 +158,8 @@ EMSCRIPTEN_KEEPALIVE void zl_show_size(int size) {
 // source field. Returns what the bytes hold (OpenedFile): no UTF-8, the result
 // the offset of the first bad byte; a key file, its result the key's digits, a
 // line feed and the cryptogram; a text, its result the text without its final
-// line break. A key file sets the rule it
-// says; a key of an odd side that says none turns the page's rule odd.
+// line break. A key file sets the rule it says; a key of an odd side that says
+// none turns the page's rule odd.
 EMSCRIPTEN_KEEPALIVE int zl_open_text(const char* bytes, int length) {
     const std::string_view file(bytes, length > 0 ? static_cast<std::size_t>(length) : 0);
     const std::string_view text = zilmarin::WithoutByteOrderMark(file);
