@@ -2,8 +2,9 @@
 
 // The one catalogue of what the program says beyond the window's own controls,
 // worded once in both languages for every front end: a solve's verdict, its
-// warning, progress and refusals, and the texts printed on paper. A front end
-// shows these lines; none words them on its own.
+// warning, progress and refusals, the texts printed on paper, and the words
+// that only the page says, so that their translation is kept here too. A front
+// end shows these lines; none words them on its own.
 
 #include <cstddef>
 #include <string>
@@ -159,6 +160,16 @@ enum class Phrase {
     kSetTooShort,
     kSetNoneFits,
     kSetNoneLongEnough,
+    kPageProgramName,
+    kPageOtherLanguage,
+    kPageStencilFileName,
+    kPageLoadingModels,
+    kPageModelMissing,
+    kPageSolverUnavailable,
+    kPageSentencesFromFile,
+    kPageSentencesFile,
+    kPageNoSentencesFile,
+    kPageSetFile,
     kCount
 };
 

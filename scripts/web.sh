@@ -3,7 +3,8 @@
 # folder that any web server can serve) and serves it on 127.0.0.1.
 #   scripts/web.sh [serve [PORT]]   build, then serve (the default; port 8080)
 #   scripts/web.sh build            build only
-#   scripts/web.sh test             build, then run the page's tests in Chromium
+#   scripts/web.sh test             build, check the page's types (tsc), then run
+#                                   the page's tests in Chromium
 #   scripts/web.sh bench            build, then print the page's figures
 # The language models and zilmarin-cli come from a native build: build/default
 # when it has them, else build/web-native, built here (ZILMARIN_NATIVE_BUILD
@@ -57,6 +58,8 @@ case $command in
   build) echo "The page is in $site" ;;
   serve) exec node web/serve.mjs "$site" "${2:-8080}" ;;
   test)
+    # The page's types, its generated words and contract included.
+    quietly npm run --prefix web check
     export ZILMARIN_SITE=$PWD/$site ZILMARIN_CLI=$native/cli/zilmarin-cli ZILMARIN_WINDOW=$native/zilmarin
     exec node --test --test-concurrency=1 tests/web/
     ;;

@@ -1,6 +1,7 @@
 // Builds the page into a static folder:
 //   node build.mjs --wasm DIR --models DIR --out DIR
-// DIR of --wasm: the emscripten modules (web/CMakeLists.txt); of --models: the
+// DIR of --wasm: the emscripten modules and the page's contract with the core
+// (web/CMakeLists.txt); of --models: the
 // language models that the native build made (analysis/models).
 // Imported, it gives finishSite, the last step, for a folder changed since.
 import * as esbuild from 'esbuild';
@@ -9,6 +10,7 @@ import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, statSyn
 import { dirname, extname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
+import { writePageModule } from './words.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const common = { bundle: true, minify: true, target: 'es2022', format: 'iife', logLevel: 'warning' };
@@ -64,6 +66,10 @@ async function build(options) {
       writeFileSync(target, gzipSync(readFileSync(source), { level: 9 }));
     }
   }
+
+  // The page's words and its contract with the core, before anything is bundled.
+  mkdirSync(join(here, 'generated'), { recursive: true });
+  writePageModule(join(options.wasm, 'page_contract.json'), join(here, 'generated/words.ts'));
 
   // The version written once, in the top CMakeLists.txt, as the window shows it.
   const version = /project\(zilmarin VERSION (\S+)/.exec(readFileSync(join(here, '../CMakeLists.txt'), 'utf8'))[1];

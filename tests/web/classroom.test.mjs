@@ -25,7 +25,11 @@ after(async () => {
 const words = {
   ru: {
     worksheet: 'Задания для класса…',
-    kind: { decrypt: 'Расшифровать', encrypt: 'Зашифровать', break: 'Взломать' },
+    kind: {
+      decrypt: 'Расшифровать: трафарет и криптограмма',
+      encrypt: 'Зашифровать: трафарет и текст',
+      break: 'Взломать: криптограмма и известное слово',
+    },
     size: 'Размер N:',
     count: 'Учеников:',
     file: 'Файл предложений',
@@ -42,7 +46,11 @@ const words = {
   },
   en: {
     worksheet: 'Exercises for a Class…',
-    kind: { decrypt: 'Decrypt', encrypt: 'Encrypt', break: 'Break' },
+    kind: {
+      decrypt: 'Decrypt: a stencil and a cryptogram',
+      encrypt: 'Encrypt: a stencil and a text',
+      break: 'Break: a cryptogram and a known word',
+    },
     size: 'Size N:',
     count: 'Students:',
     file: 'Sentences file',
@@ -53,7 +61,7 @@ const words = {
     close: 'Close',
     check: 'Check an Answer…',
     code: 'Exercise code:',
-    answer: "Student's answer:",
+    answer: "The student's answer:",
     set: "Set file (for a teacher's own sentences):",
     run: 'Check',
   },

@@ -18,7 +18,7 @@ after(async () => {
 
 const words = {
   ru: { open: 'Правило решётки…', dialog: 'Правило решётки', ok: 'OK', key: 'Ключ криптограммы', cryptogram: 'Криптограмма' },
-  en: { open: 'Grille rule…', dialog: 'Grille rule', ok: 'OK', key: 'Cryptogram key', cryptogram: 'Cryptogram' },
+  en: { open: 'Grille Rule…', dialog: 'Grille rule', ok: 'OK', key: 'Cryptogram key', cryptogram: 'Cryptogram' },
 };
 
 // Opens the dialog, clicks each choice by its words, then OK.

@@ -17,12 +17,14 @@
 #include "common/paper/worksheet_pages.h"
 #include "common/phrases.h"
 #include "common/utf8.h"
+#include "web/cpp/page_codes.h"
 #include "web/cpp/text_io.h"
 
 namespace {
 using namespace zilmarin::classroom;
 using zilmarin::InterfaceLanguage;
 using zilmarin::PhraseLine;
+using zilmarin::web::AnswerVerdict;
 
 // The set last made, kept for its file and its pages, which the page asks for
 // one at a time.
@@ -46,16 +48,15 @@ std::string_view BytesOf(const char* bytes, int length) {
     return {bytes, length > 0 ? static_cast<std::size_t>(length) : 0};
 }
 
-enum Verdict { kRight = 0, kWrong = 1, kRefused = 2 };
 }  // namespace
 
 extern "C" {
 
-// Makes a set as `zilmarin-cli worksheet` does: kind 0 decrypt, 1 encrypt,
-// 2 break; the teacher's sentences from `bytes` when `own` is set, else the
-// built-in ones. Numbers out of range (the page passes an unreadable field as
-// one) are the core's to refuse. Returns the number of exercises, or 0 with the
-// refusal's words as the result.
+// Makes a set as `zilmarin-cli worksheet` does, of an ExerciseKind; the
+// teacher's sentences from `bytes` when `own` is set, else the built-in ones.
+// Numbers out of range (the page passes an unreadable field as one) are the
+// core's to refuse. Returns the number of exercises, or 0 with the refusal's
+// words as the result.
 EMSCRIPTEN_KEEPALIVE int zl_make_set(int kind, int size, int count, int english_sentences,
                                      std::uint32_t seed, int own, const char* bytes, int length,
                                      int english) {
@@ -107,9 +108,8 @@ EMSCRIPTEN_KEEPALIVE void zl_set_page_svg(int index) {
 }
 
 // Checks an answer as `zilmarin-cli check` does; a code of a teacher's set needs
-// that set's file (`has_set`, its bytes and its name). Returns 0 when right,
-// 1 when wrong, 2 when refused; the result is the verdict's words, which never
-// hold the answer.
+// that set's file (`has_set`, its bytes and its name). Returns an AnswerVerdict;
+// the result is the verdict's words, which never hold the answer.
 EMSCRIPTEN_KEEPALIVE int zl_check_answer(const std::uint16_t* typed_code, int code_length,
                                          const std::uint16_t* answer, int answer_length,
                                          int has_set, const char* set_bytes, int set_length,
@@ -130,11 +130,11 @@ EMSCRIPTEN_KEEPALIVE int zl_check_answer(const std::uint16_t* typed_code, int co
     zilmarin::web::SetResult(zilmarin::DecodeUtf8(words).text);
     switch (check.outcome) {
         case CodeCheck::Outcome::kRight:
-            return kRight;
+            return static_cast<int>(AnswerVerdict::kRight);
         case CodeCheck::Outcome::kWrong:
-            return kWrong;
+            return static_cast<int>(AnswerVerdict::kWrong);
         default:
-            return kRefused;
+            return static_cast<int>(AnswerVerdict::kRefused);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "grille/key_format.h"
 #include "grille/key_forms.h"
 #include "grille/key_size.h"
+#include "web/cpp/page_codes.h"
 #include "web/cpp/text_io.h"
 #include "web/cpp/web_run_window.h"
 
@@ -154,11 +155,11 @@ EMSCRIPTEN_KEEPALIVE void zl_show_size(int size) {
 
 // Opens a text file's bytes as the window does: UTF-8 (a byte order mark
 // skipped); a key file fills the key and cryptogram fields, any other text the
-// source field. Returns -1 for bytes that are no UTF-8 (result: the offset of
-// the first bad byte); 1 for a key file, its
-// result the key's digits, a line feed and the cryptogram; 0 for a text, its
-// result the text without its final line break. A key file sets the rule it
-// says; a key of an odd side that says none turns the page's rule odd.
+// source field. Returns what the bytes hold (OpenedFile): no UTF-8, the result
+// the offset of the first bad byte; a key file, its result the key's digits, a
+// line feed and the cryptogram; a text, its result the text without its final
+// line break. A key file sets the rule it says; a key of an odd side that says
+// none turns the page's rule odd.
 EMSCRIPTEN_KEEPALIVE int zl_open_text(const char* bytes, int length) {
     const std::string_view file(bytes, length > 0 ? static_cast<std::size_t>(length) : 0);
     const std::string_view text = zilmarin::WithoutByteOrderMark(file);
@@ -168,7 +169,7 @@ EMSCRIPTEN_KEEPALIVE int zl_open_text(const char* bytes, int length) {
         const std::string offset =
             std::to_string(*decoded.bad_byte_offset + (file.size() - text.size()));
         zilmarin::web::SetResult(std::u16string(offset.begin(), offset.end()));
-        return -1;
+        return static_cast<int>(zilmarin::web::OpenedFile::kNotUtf8);
     }
     const zilmarin::KeyFileReading reading = zilmarin::ReadKeyFileText(decoded.text);
     const bool odd = reading.grille && reading.grille->side % 2 != 0 &&
@@ -185,10 +186,10 @@ EMSCRIPTEN_KEEPALIVE int zl_open_text(const char* bytes, int length) {
         zilmarin::web::SetResult(
             zilmarin::KeyFormText(*reading.grille, zilmarin::KeyLayout::kDigits) + u'\n' +
             reading.cryptogram.value_or(u""));
-        return 1;
+        return static_cast<int>(zilmarin::web::OpenedFile::kKeyFile);
     }
     zilmarin::web::SetResult(std::u16string(zilmarin::WithoutFinalLineBreak(decoded.text)));
-    return 0;
+    return static_cast<int>(zilmarin::web::OpenedFile::kText);
 }
 
 // The bytes that saving writes: the page's rule when it is not the window's,

@@ -5,7 +5,9 @@
 // to show them (flush, or the next frame): a run without pauses makes many
 // steps a frame, and only the last state of each cell can be seen.
 
-export const OPAQUE_MARK = '\u2588\u2588\u2588';
+import { OPAQUE_MARK } from '../generated/words';
+
+export { OPAQUE_MARK };
 
 export class BoardView {
   private columns = 0;

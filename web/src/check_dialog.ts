@@ -3,7 +3,7 @@
 // file. The verdict, in the core's words, says what the mistakes are, never
 // what the answer is.
 import type { RunModule } from './run_module';
-import { language } from './texts';
+import { type WordName, language } from './texts';
 
 const byId = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
@@ -58,12 +58,12 @@ export class CheckDialog {
   }
 }
 
-export const checkTexts: Array<[string, string]> = [
-  ['action_check_answer', 'Проверить ответ…'],
-  ['check_title', 'Проверка ответа'],
-  ['label_check_code', 'Код задания:'],
-  ['label_check_answer', 'Ответ ученика:'],
-  ['label_check_set', 'Файл набора (для своих предложений):'],
-  ['check_run', 'Проверить'],
-  ['check_close', 'Закрыть'],
+export const checkTexts: Array<[string, WordName]> = [
+  ['action_check_answer', 'checkAnswer'],
+  ['check_title', 'checkTitle'],
+  ['label_check_code', 'exerciseCode'],
+  ['label_check_answer', 'studentAnswer'],
+  ['label_check_set', 'setFile'],
+  ['check_run', 'check'],
+  ['check_close', 'close'],
 ];

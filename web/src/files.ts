@@ -62,12 +62,12 @@ export async function saveKeyAndCryptogram(form: Form, run: RunModule): Promise<
   if (digits === null) {
     return;
   }
-  download(run.keyFileBytes(digits, form.cryptogram.text), tr('криптограмма.txt'), 'text/plain;charset=utf-8');
+  download(run.keyFileBytes(digits, form.cryptogram.text), tr('keyFileName'), 'text/plain;charset=utf-8');
 }
 
 export async function exportStencil(form: Form, run: RunModule): Promise<void> {
   const digits = await stencilDigits(form, run);
   if (digits !== null) {
-    download(run.stencilSheetSvg(form.key.text, language() === 'en'), tr('трафарет.svg'), 'image/svg+xml');
+    download(run.stencilSheetSvg(form.key.text, language() === 'en'), tr('stencilFileName'), 'image/svg+xml');
   }
 }

@@ -1,6 +1,7 @@
 // The page's form: its controls, their captions and counters, and the lock
 // that a run or a solve puts on the controls that would pull the board from
 // under it.
+import { limits } from '../generated/words';
 import { BoardView } from './board_view';
 import { ProgramField } from './fields';
 import { Pacing } from './pacing';
@@ -68,9 +69,9 @@ export class Form {
     return this.blockLength();
   }
 
-  // As the slider does: clamped to 2..15, the handler run only on a change.
+  // As the slider does: clamped to its range, the handler run only on a change.
   setSize(position: number): void {
-    const clamped = Math.min(15, Math.max(2, Math.trunc(position)));
+    const clamped = Math.min(limits.maxSize, Math.max(limits.minSize, Math.trunc(position)));
     if (clamped !== this.size) {
       this.widthSlider.value = String(clamped);
       this.widthChanged();
@@ -111,12 +112,12 @@ export class Form {
   showRunState(): void {
     const state = this.pacing.state;
     const underWay = state === 'running' || state === 'paused';
-    this.pauseButton.textContent = state === 'paused' ? tr('Продолжить') : tr('Пауза');
+    this.pauseButton.textContent = state === 'paused' ? tr('resume') : tr('pause');
     this.pauseButton.disabled = !underWay;
     this.stepButton.disabled = state !== 'paused';
     this.finishButton.disabled = !underWay;
     document.title =
-      state === 'paused' ? tr('%1 — пауза, шаг %2', tr('Зильмарин'), this.pacing.stepsShown) : tr('Зильмарин');
+      state === 'paused' ? tr('pausedTitle', tr('programName'), this.pacing.stepsShown) : tr('programName');
   }
 
   // False, and nothing changes, when the page is busy already.

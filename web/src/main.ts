@@ -1,5 +1,6 @@
 // The page: the window's controls on the program's own engine, compiled to
 // WebAssembly; a run's pauses yield to the browser, so the page stays usable.
+import { limits } from '../generated/words';
 import { CheckDialog, checkTexts } from './check_dialog';
 import { exportStencil, openText, saveKeyAndCryptogram } from './files';
 import { Form } from './form';
@@ -8,7 +9,7 @@ import { refusalWords } from './refusal_words';
 import { RuleDialog, ruleTexts } from './rule_dialog';
 import { Refusal, RunModule, RunPage } from './run_module';
 import { SolveUi } from './solve_ui';
-import { Language, browserLanguage, language, setLanguage, tr } from './texts';
+import { type Language, type WordName, browserLanguage, language, setLanguage, tr } from './texts';
 import { showWarning } from './warning';
 import { WorksheetDialog, worksheetTexts } from './worksheet_dialog';
 
@@ -56,41 +57,56 @@ function startSeed(): bigint {
   return (BigInt(words[0]) << 32n) | BigInt(words[1]);
 }
 
-const staticTexts: Array<[string, string]> = [
-  ['label1', 'Шифратор «Зильмарин»'],
-  ['Button1', 'Шифровать'],
-  ['Button2', 'Расшифровать'],
-  ['action_next_step', 'Следующий шаг'],
-  ['action_finish', 'Завершить без пауз'],
-  ['action_open_text', 'Открыть текст…'],
-  ['action_save', 'Сохранить ключ и криптограмму…'],
-  ['action_export_stencil', 'Экспорт трафарета…'],
-  ['action_crack', 'Взломать криптограмму…'],
-  ['solve_title', 'Взлом криптограммы'],
-  ['solve_cancel', 'Отмена'],
-  ['solve_insert', 'Вставить в поля'],
-  ['solve_close', 'Закрыть'],
-  ['solve_start', 'Начать'],
-  ['solve_search_longer', 'Искать дольше'],
-  ['solve_restore', 'Вернуть прежние поля'],
-  ['label_known_words', 'Известные слова (необязательно):'],
-  ['label_known_start', 'Начало сообщения (необязательно):'],
-  ['solve_board_note', 'Решётку окна — чётной стороны 2N, с поворотом по часовой стрелке и текстом с начала — поля принимают одним блоком, а в этой криптограмме их несколько, поэтому ключ и текст в поля не вставляются: ключ нарисован ниже («#» — отверстие), их можно скопировать.'],
-  ['notice_maker', 'Учебный шифратор'],
+const staticTexts: Array<[string, WordName]> = [
+  ['label1', 'label1'],
+  ['Button1', 'Button1'],
+  ['Button2', 'Button2'],
+  ['action_next_step', 'nextStep'],
+  ['action_finish', 'finish'],
+  ['action_open_text', 'openText'],
+  ['action_save', 'save'],
+  ['action_export_stencil', 'exportStencil'],
+  ['action_crack', 'crack'],
+  ['solve_title', 'solveTitle'],
+  ['solve_cancel', 'cancel'],
+  ['solve_insert', 'insert'],
+  ['solve_close', 'close'],
+  ['solve_start', 'start'],
+  ['solve_search_longer', 'searchLonger'],
+  ['solve_restore', 'restore'],
+  ['label_known_words', 'knownWords'],
+  ['label_known_start', 'knownStart'],
+  ['solve_board_note', 'boardNote'],
+  ['notice_maker', 'maker'],
   ...worksheetTexts,
   ...checkTexts,
   ...ruleTexts,
 ];
-const accessibleNames: Array<[string, string]> = [
-  ['settings_table_width', 'Размерность малой решётки'],
-  ['settings_animation_speed', 'Скорость анимации'],
-  ['edit_source_text', 'Исходный текст'],
-  ['edit_key_text', 'Ключ криптограммы'],
-  ['edit_kriptogramma_text', 'Криптограмма'],
-  ['table_block', 'Доска шифрования'],
-  ['solve_key_drawing', 'Найденный ключ'],
-  ['worksheet_sentences_file', 'Файл предложений'],
+const accessibleNames: Array<[string, WordName]> = [
+  ['settings_table_width', 'tableWidthName'],
+  ['settings_animation_speed', 'animationSpeedName'],
+  ['edit_source_text', 'sourceName'],
+  ['edit_key_text', 'keyName'],
+  ['edit_kriptogramma_text', 'cryptogramName'],
+  ['table_block', 'boardName'],
+  ['solve_key_drawing', 'keyFound'],
+  ['worksheet_sentences_file', 'sentencesFile'],
 ];
+
+// The ranges of the controls, as the core sets them.
+function applyLimits(): void {
+  const range = (id: string, max: number, min?: number) => {
+    const input = document.getElementById(id) as HTMLInputElement;
+    input.max = String(max);
+    if (min !== undefined) {
+      input.min = String(min);
+    }
+  };
+  range('settings_table_width', limits.maxSize, limits.minSize);
+  range('worksheet_size', limits.maxExerciseSize, limits.minExerciseSize);
+  range('worksheet_count', limits.maxStudents);
+  range('worksheet_seed', limits.maxSeed);
+}
 
 function applyLanguage(chosen: Language): void {
   setLanguage(chosen);
@@ -101,10 +117,10 @@ function applyLanguage(chosen: Language): void {
   for (const [id, name] of accessibleNames) {
     (document.getElementById(id) as HTMLElement).setAttribute('aria-label', tr(name));
   }
-  (document.getElementById('program_version') as HTMLElement).textContent = tr('Версия %1', PROGRAM_VERSION);
+  (document.getElementById('program_version') as HTMLElement).textContent = tr('version', PROGRAM_VERSION);
   const other = chosen === 'ru' ? 'en' : 'ru';
   const switcher = document.getElementById('language') as HTMLButtonElement;
-  switcher.textContent = other === 'en' ? 'English' : 'Русский';
+  switcher.textContent = tr('otherLanguage');
   switcher.lang = other;
   form.showCounters();
   form.showRunState();
@@ -126,6 +142,7 @@ async function runLocked(run: () => Promise<void>): Promise<void> {
 }
 
 async function main(): Promise<void> {
+  applyLimits();
   const asked = new URLSearchParams(location.search).get('lang');
   applyLanguage(asked === 'en' || asked === 'ru' ? asked : browserLanguage(navigator.languages));
   const run = await RunModule.load(page, startSeed());

@@ -5,7 +5,7 @@
 // line beside the button says any rule other than the window's, in the core's
 // words.
 import type { GrilleRule, RunModule } from './run_module';
-import { language } from './texts';
+import { type WordName, language } from './texts';
 
 const byId = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
@@ -73,20 +73,20 @@ export class RuleDialog {
   }
 }
 
-export const ruleTexts: Array<[string, string]> = [
-  ['action_rule', 'Правило решётки…'],
-  ['rule_title', 'Правило решётки'],
-  ['rule_turn_legend', 'Поворот трафарета'],
-  ['rule_clockwise_text', 'по часовой стрелке'],
-  ['rule_counter_clockwise_text', 'против часовой стрелки'],
-  ['rule_message_legend', 'Сообщение'],
-  ['rule_forwards_text', 'пишется с начала'],
-  ['rule_backwards_text', 'пишется задом наперёд целиком'],
-  ['rule_side_legend', 'Сторона доски'],
-  ['rule_even_text', 'чётная, 2N'],
-  ['rule_odd_text', 'нечётная, 2N + 1'],
-  ['rule_centre_legend', 'Центр нечётной доски'],
-  ['rule_centre_empty_text', 'остаётся пустым'],
-  ['rule_centre_letter_text', 'в нём последний знак блока'],
-  ['rule_cancel', 'Отмена'],
+export const ruleTexts: Array<[string, WordName]> = [
+  ['action_rule', 'rule'],
+  ['rule_title', 'ruleTitle'],
+  ['rule_turn_legend', 'ruleTurn'],
+  ['rule_clockwise_text', 'ruleClockwise'],
+  ['rule_counter_clockwise_text', 'ruleCounterClockwise'],
+  ['rule_message_legend', 'ruleMessage'],
+  ['rule_forwards_text', 'ruleForwards'],
+  ['rule_backwards_text', 'ruleBackwards'],
+  ['rule_side_legend', 'ruleSide'],
+  ['rule_even_text', 'ruleEven'],
+  ['rule_odd_text', 'ruleOdd'],
+  ['rule_centre_legend', 'ruleCentre'],
+  ['rule_centre_empty_text', 'ruleCentreEmpty'],
+  ['rule_centre_letter_text', 'ruleCentreLetter'],
+  ['rule_cancel', 'cancel'],
 ];

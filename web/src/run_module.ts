@@ -1,5 +1,6 @@
 // The run module: the engine's runs and the checks before them, compiled from
 // the program's C++ (web/cpp/run_bindings.cpp).
+import { AnswerVerdict, ExerciseKind, InputRefusal as Refusal, OpenedFile } from '../generated/words';
 import { HeapModule, readUnits, withBytes, withTexts } from './wasm_text';
 
 // What a run asks of the page (web/cpp/web_run_window.cpp).
@@ -61,18 +62,8 @@ interface RunExports extends HeapModule {
 
 declare const ZilmarinRun: (settings: object) => Promise<RunExports>;
 
-// grille/input_checks.h, in its order.
-export enum Refusal {
-  None = 0,
-  SourceEmpty,
-  KeyEmpty,
-  CryptogramEmpty,
-  KeyWrongLength,
-  CryptogramShorterThanKey,
-  KeyNotSquare,
-  CryptogramNotWholeBlocks,
-  OddSideTooLarge,
-}
+// grille/input_checks.h's refusals, as the core names them.
+export { Refusal };
 
 export type OpenedText =
   | { kind: 'text'; source: string }
@@ -82,7 +73,7 @@ export type OpenedText =
 // A set for a class as the dialog asks for it (`zilmarin-cli worksheet`'s
 // choices); numbers that are no number are out of range, for the core to refuse.
 export interface SetChoices {
-  kind: number; // 0 decrypt, 1 encrypt, 2 break
+  kind: ExerciseKind;
   size: number;
   count: number;
   englishSentences: boolean;
@@ -91,7 +82,11 @@ export interface SetChoices {
 }
 
 export type Verdict = 'right' | 'wrong' | 'refused';
-const verdicts: Verdict[] = ['right', 'wrong', 'refused'];
+const verdicts: Record<AnswerVerdict, Verdict> = {
+  [AnswerVerdict.Right]: 'right',
+  [AnswerVerdict.Wrong]: 'wrong',
+  [AnswerVerdict.Refused]: 'refused',
+};
 
 export class RunModule {
   private constructor(private readonly module: RunExports) {}
@@ -146,12 +141,12 @@ export class RunModule {
   }
 
   openText(bytes: Uint8Array): OpenedText {
-    const kind = withBytes(this.module, bytes, (p, n) => this.module._zl_open_text(p, n));
+    const kind: OpenedFile = withBytes(this.module, bytes, (p, n) => this.module._zl_open_text(p, n));
     const result = this.result();
-    if (kind < 0) {
+    if (kind === OpenedFile.NotUtf8) {
       return { kind: 'not-utf8', offset: Number(result) };
     }
-    if (kind === 1) {
+    if (kind === OpenedFile.KeyFile) {
       const split = result.indexOf('\n');
       return { kind: 'key', key: result.slice(0, split), cryptogram: result.slice(split + 1) };
     }
@@ -214,7 +209,7 @@ export class RunModule {
     set: { name: string; bytes: Uint8Array } | null,
     english: boolean,
   ): { verdict: Verdict; words: string } {
-    const verdict = withBytes(this.module, set?.bytes ?? new Uint8Array(), (p, n) =>
+    const verdict: AnswerVerdict = withBytes(this.module, set?.bytes ?? new Uint8Array(), (p, n) =>
       withTexts(this.module, [code, answer, set?.name ?? ''], (c, cn, a, an, f, fn) =>
         this.module._zl_check_answer(c, cn, a, an, set ? 1 : 0, p, n, f, fn, english ? 1 : 0),
       ),

@@ -4,6 +4,7 @@
 // the board, and the verdict. Nothing goes into the fields without the user's
 // say, and what was there can be put back. The words of every step come from
 // the C++ core, in the page's language.
+import { limits } from '../generated/words';
 import type { Form } from './form';
 import { messages } from './page_texts';
 import type { GrilleRule } from './run_module';
@@ -11,8 +12,6 @@ import type { SolveRequest, Verdict, WorkerMessage } from './solve_messages';
 import { language, tr } from './texts';
 import { showWarning } from './warning';
 
-// The solve module starts this many threads with it (web/CMakeLists.txt).
-const THREAD_POOL = 4;
 
 type Phase = 'closed' | 'checking' | 'asking' | 'searching' | 'verdict';
 
@@ -149,9 +148,10 @@ export class SolveUi {
     this.phase = 'searching';
     byId('solve_problem').hidden = true;
     this.showOnly(['best_caption', 'best_text']);
-    byId('best_caption').textContent = tr('Лучший текст на сейчас:');
+    byId('best_caption').textContent = tr('bestSoFar');
     byId('solve_cancel').focus();
-    const threads = Math.max(1, Math.min(THREAD_POOL, navigator.hardwareConcurrency || 1));
+    // No more than the solve module starts with it.
+    const threads = Math.max(1, Math.min(limits.solveThreadPool, navigator.hardwareConcurrency || 1));
     this.post({ type: 'solve', words: this.knownWords.value, start: this.knownStart.value, threads, toTheLimit });
   }
 
@@ -174,7 +174,7 @@ export class SolveUi {
   private async heard(message: WorkerMessage): Promise<void> {
     switch (message.type) {
       case 'loading':
-        this.show({ status: tr('Загрузка языковых моделей…') });
+        this.show({ status: tr('loadingModels') });
         break;
       case 'ready':
         this.phase = 'asking';
@@ -229,7 +229,7 @@ export class SolveUi {
     // The board goes back: the stencil found is the user's to take or leave.
     this.putBoard(this.boardBefore);
     const hasFill = verdict.messageLength < verdict.text.length;
-    byId('best_caption').textContent = hasFill ? tr('Найденный текст (серым — дополнение):') : tr('Найденный текст:');
+    byId('best_caption').textContent = hasFill ? tr('textFoundWithFill') : tr('textFound');
     const best = byId('best_text');
     const messageEnd = verdict.messageStart + verdict.messageLength;
     const fill = (part: string): HTMLSpanElement => {

@@ -3,7 +3,7 @@ import { tr } from './texts';
 
 export function showWarning(message: string): Promise<void> {
   const dialog = document.getElementById('warning') as HTMLDialogElement;
-  (document.getElementById('warning_title') as HTMLElement).textContent = tr('Предупреждение');
+  (document.getElementById('warning_title') as HTMLElement).textContent = tr('warning');
   (document.getElementById('warning_text') as HTMLElement).textContent = message.replace(/\r/g, '\n');
   const returnFocus = document.activeElement;
   dialog.showModal();

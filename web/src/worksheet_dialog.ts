@@ -2,15 +2,13 @@
 // choices of `zilmarin-cli worksheet`, printed through the browser's own
 // printing, one A4 sheet a page as the core lays them out, or saved as the
 // set's file. The core words every refusal.
+import { ExerciseKind, limits } from '../generated/words';
 import { download } from './files';
 import type { RunModule, SetChoices } from './run_module';
-import { language, tr } from './texts';
+import { type WordName, language, tr } from './texts';
 import { showWarning } from './warning';
 
 const byId = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
-
-// exercise_code.h's kMaxSeed.
-const MAX_SEED = 4194303;
 
 // A field's whole number; one past what any field takes when it holds none,
 // so that the core refuses it in its own words.
@@ -48,7 +46,7 @@ export class WorksheetDialog {
     if (!this.opened) {
       // A new set for each visit; kept while the visit lasts, so that printing
       // and saving give the same set.
-      this.seed.value = String(crypto.getRandomValues(new Uint32Array(1))[0] % (MAX_SEED + 1));
+      this.seed.value = String(crypto.getRandomValues(new Uint32Array(1))[0] % (limits.maxSeed + 1));
       this.sentenceLanguage.value = language();
       this.opened = true;
     }
@@ -73,14 +71,14 @@ export class WorksheetDialog {
     if (this.ownRadio.checked) {
       const file = this.file.files?.[0];
       if (!file) {
-        await showWarning(tr('Ошибка! Файл предложений не выбран.\rВыберите файл: UTF-8, по предложению в строке'));
+        await showWarning(tr('noSentencesFile'));
         return null;
       }
       own = new Uint8Array(await file.arrayBuffer());
     }
     const kind = document.querySelector<HTMLInputElement>('input[name=worksheet_kind]:checked');
     return {
-      kind: Number(kind?.value ?? 0),
+      kind: ExerciseKind[(kind?.value ?? 'Decrypt') as keyof typeof ExerciseKind],
       size: wholeNumber(this.size, 2 ** 31 - 1),
       count: wholeNumber(this.count, 2 ** 31 - 1),
       englishSentences: this.sentenceLanguage.value === 'en',
@@ -105,7 +103,7 @@ export class WorksheetDialog {
 
   private async save(): Promise<void> {
     if (await this.make()) {
-      download(this.run.setFile(), tr('набор.json'), 'application/json');
+      download(this.run.setFile(), tr('setFileName'), 'application/json');
     }
   }
 
@@ -134,23 +132,23 @@ export class WorksheetDialog {
 }
 
 // The dialog's own words, by element.
-export const worksheetTexts: Array<[string, string]> = [
-  ['action_worksheet', 'Задания для класса…'],
-  ['worksheet_title', 'Задания для класса'],
-  ['worksheet_kind_legend', 'Задание:'],
-  ['kind_decrypt', 'Расшифровать'],
-  ['kind_encrypt', 'Зашифровать'],
-  ['kind_break', 'Взломать'],
-  ['label_worksheet_size', 'Размер N:'],
-  ['label_worksheet_count', 'Учеников:'],
-  ['worksheet_sentences_legend', 'Предложения:'],
-  ['sentences_built_in', 'встроенные'],
-  ['sentences_own', 'из файла'],
-  ['label_worksheet_language', 'Язык предложений:'],
-  ['language_ru', 'русский'],
-  ['language_en', 'английский'],
-  ['label_worksheet_seed', 'Номер набора:'],
-  ['worksheet_print', 'Печать…'],
-  ['worksheet_save', 'Сохранить набор…'],
-  ['worksheet_close', 'Закрыть'],
+export const worksheetTexts: Array<[string, WordName]> = [
+  ['action_worksheet', 'worksheet'],
+  ['worksheet_title', 'worksheetTitle'],
+  ['worksheet_kind_legend', 'exerciseKind'],
+  ['kind_decrypt', 'kindDecrypt'],
+  ['kind_encrypt', 'kindEncrypt'],
+  ['kind_break', 'kindBreak'],
+  ['label_worksheet_size', 'exerciseSize'],
+  ['label_worksheet_count', 'students'],
+  ['worksheet_sentences_legend', 'sentences'],
+  ['sentences_built_in', 'sentencesBuiltIn'],
+  ['sentences_own', 'sentencesFromFile'],
+  ['label_worksheet_language', 'sentencesLanguage'],
+  ['language_ru', 'russian'],
+  ['language_en', 'english'],
+  ['label_worksheet_seed', 'setNumber'],
+  ['worksheet_print', 'print'],
+  ['worksheet_save', 'saveSet'],
+  ['worksheet_close', 'close'],
 ];
