@@ -84,6 +84,14 @@ QSize BoardGrid::viewportSizeHint() const {
     return {shown_columns_ * PitchX(), shown_rows_ * PitchY()};
 }
 
+void BoardGrid::SetMarkedCells(std::vector<CellPosition> cells) {
+    if (cells == marked_) {
+        return;
+    }
+    marked_ = std::move(cells);
+    viewport()->update();
+}
+
 void BoardGrid::paintEvent(QPaintEvent* event) {
     if (FollowBoardSize()) {
         viewport()->update();  // the region asked for was reckoned for the old size
@@ -92,6 +100,12 @@ void BoardGrid::paintEvent(QPaintEvent* event) {
     painter.setFont(zoomed_font_);
     for (const QRect& area : event->region()) {
         PaintCells(painter, area);
+    }
+    painter.setClipRegion(event->region());
+    painter.setPen(QPen(palette().color(QPalette::Link), 2));
+    painter.setBrush(Qt::NoBrush);
+    for (const CellPosition& cell : marked_) {
+        painter.drawRect(CellRect(cell.column, cell.row).adjusted(1, 1, -1, -1));
     }
     // Drawn last, over what it encloses: a repaint of cells at the edge keeps it.
     if (hasFocus() && focus_colour_.isValid()) {

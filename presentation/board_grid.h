@@ -8,6 +8,7 @@
 #include <QString>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/board.h"
 #include "presentation/board_zoom.h"
@@ -51,6 +52,11 @@ public:
     GridSelection Selection() const;
     // The cell the user's keys move from: a selection's moving corner.
     CellPosition CurrentCell() const { return current_; }
+
+    // Cells drawn with a frame of their own, apart from the selection: those a
+    // verdict points at. Painted at the next PaintNow() or paint.
+    void SetMarkedCells(std::vector<CellPosition> cells);
+    const std::vector<CellPosition>& MarkedCells() const { return marked_; }
 
     // Paints the changed cells and the old and new selection before returning.
     void PaintNow();
@@ -130,6 +136,7 @@ private:
     void EnsureVisible(CellPosition cell);
 
     Board* board_ = nullptr;
+    std::vector<CellPosition> marked_;
     int shown_columns_ = 0;
     int shown_rows_ = 0;
     CellPosition anchor_;

@@ -32,6 +32,7 @@ private slots:
     void hopelessCryptogramIsSaidSoonAndCanBeSearchedLonger();
     void dialogStandsClearOfTheField_data();
     void dialogStandsClearOfTheField();
+    void letterLeftOutIsNamedMarkedAndRepairedInTheFields();
 };
 
 }  // namespace zilmarin::testing

@@ -3,6 +3,7 @@
 // stencil's sheet drawn from the key.
 #include <emscripten/emscripten.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -32,6 +33,10 @@ struct Program {
     zilmarin::GrilleEngine engine;
 };
 std::unique_ptr<Program> program;
+
+// The boards a break keeps to put back: before its search drew on the board,
+// and before its result went into the fields.
+std::array<zilmarin::Board, 2> kept_boards;
 
 zilmarin::InterfaceLanguage LanguageOf(int english) {
     return english != 0 ? zilmarin::InterfaceLanguage::kEnglish
@@ -201,6 +206,19 @@ EMSCRIPTEN_KEEPALIVE void zl_key_file_bytes(const std::uint16_t* key, int key_le
     zilmarin::web::SetBytes(zilmarin::EncodeUtf8(zilmarin::KeyFileText(
         zilmarin::web::FromPage(key, key_length),
         zilmarin::web::FromPage(cryptogram, cryptogram_length), program->window.Rule())));
+}
+
+// Keeps the board as it is in place `slot` (0 or 1), for zl_put_board_back.
+EMSCRIPTEN_KEEPALIVE void zl_keep_board(int slot) {
+    kept_boards.at(static_cast<std::size_t>(slot)) = program->window.TableBlock();
+}
+
+// Puts back the board kept in `slot`, its side included, and sends the page
+// what differs (the kept board's revision lies behind the one sent, so all
+// of it): the board a later run starts from is the one the page shows.
+EMSCRIPTEN_KEEPALIVE void zl_put_board_back(int slot) {
+    program->window.TableBlock() = kept_boards.at(static_cast<std::size_t>(slot));
+    program->window.SendChanges();
 }
 
 // Puts the key's stencil on the board, any side, as a found key is put into

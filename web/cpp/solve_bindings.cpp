@@ -1,6 +1,8 @@
 // What the solver's worker calls: which models a cryptogram needs, the
 // request checked as the window checks it, and the solve itself, with the
 // product's defaults and the verdict in the words every front end gives it.
+// Each call's answer is one JSON object, the news the worker passes on to the
+// page as it is (web/src/solve_messages.ts names its fields).
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -10,11 +12,13 @@
 #include <stop_token>
 #include <string>
 
+#include <nlohmann/json.hpp>
 #include "analysis/solve.h"
+
+#include "common/break_flow/break_flow.h"
 #include "common/solve_words.h"
 #include "common/utf8.h"
 #include "grille/key_format.h"
-#include "grille/key_forms.h"
 #include "web/cpp/text_io.h"
 
 // The worker's side of each call is in web/src/solve_worker.ts.
@@ -24,22 +28,6 @@ EM_JS(void, zl_js_progress, (const char16_t* text, int text_length, const char16
                              int key_length, const char16_t* elapsed, int elapsed_length), {
     Module.zlProgress(Module.zlText(text, text_length), Module.zlText(key, key_length),
                       Module.zlText(elapsed, elapsed_length));
-});
-EM_JS(void, zl_js_verdict, (const char16_t* text, int text_length, const char16_t* key,
-                            int key_length, const char16_t* lines, int lines_length,
-                            const char16_t* drawing, int drawing_length, int message_start,
-                            int message_length, int size, int counter_clockwise, int backwards,
-                            int odd_side, int centre_letter, int convincing, int fits_the_window,
-                            int reads_as_nothing), {
-    Module.zlVerdict({
-        text: Module.zlText(text, text_length), key: Module.zlText(key, key_length),
-        lines: Module.zlText(lines, lines_length), keyDrawing: Module.zlText(drawing, drawing_length),
-        messageStart: message_start, messageLength: message_length, size,
-        rule: { counterClockwise: counter_clockwise !== 0, backwards: backwards !== 0,
-                oddSide: odd_side !== 0, centreLetter: centre_letter !== 0 },
-        convincing: convincing !== 0, fitsTheWindow: fits_the_window !== 0,
-        readsAsNothing: reads_as_nothing !== 0
-    });
 });
 // clang-format on
 
@@ -71,26 +59,48 @@ std::u16string Lines(const std::vector<zilmarin::SolveLine>& lines, InterfaceLan
     return text;
 }
 
-void SendVerdict(const analysis::SolveResult& result,
-                 const std::optional<analysis::ShortMessageWarning>& warned_before,
+using Json = nlohmann::json;
+
+std::string Utf8(std::u16string_view text) {
+    return zilmarin::EncodeUtf8(text);
+}
+
+void Answer(const Json& news) {
+    zilmarin::web::SetResult(zilmarin::DecodeUtf8(news.dump()).text);
+}
+
+void Refuse(const char* type, const analysis::SolveRefusal& refusal, InterfaceLanguage language) {
+    Answer({{"type", type}, {"message", Utf8(Text(*zilmarin::RefusalLine(refusal), language))}});
+}
+
+Json RuleJson(const zilmarin::GrilleRule& rule) {
+    return {{"counterClockwise", rule.turn == zilmarin::TurnDirection::kCounterClockwise},
+            {"backwards", rule.backwards},
+            {"oddSide", rule.odd_side},
+            {"centreLetter", rule.centre == zilmarin::CentreCell::kLastCharacter}};
+}
+
+// The verdict as the page shows it, and the fields «Вставить в поля» fills.
+Json VerdictJson(const zilmarin::BreakVerdict& verdict, std::u16string_view cryptogram,
                  InterfaceLanguage language) {
-    const std::u16string lines = Lines(zilmarin::VerdictLines(result, warned_before), language);
-    zilmarin::SquareStencil drawn{result.convention.side, {}};
-    for (const char16_t digit : result.key) {
-        drawn.holes.push_back(digit == u'1' ? 1 : 0);
-    }
-    const std::u16string drawing = zilmarin::KeyFormText(drawn, zilmarin::KeyLayout::kDrawing);
-    // The board that takes the result: its N, and the rule it plays.
-    const zilmarin::GrilleRule rule = zilmarin::RuleOf(result.convention);
-    zl_js_verdict(result.text.data(), Length(result.text), result.key.data(), Length(result.key),
-                  lines.data(), Length(lines), drawing.data(), Length(drawing),
-                  static_cast<int>(result.message_start), static_cast<int>(result.message_length),
-                  result.convention.side / 2,
-                  rule.turn == zilmarin::TurnDirection::kCounterClockwise ? 1 : 0,
-                  rule.backwards ? 1 : 0, rule.odd_side ? 1 : 0,
-                  rule.centre == zilmarin::CentreCell::kLastCharacter ? 1 : 0,
-                  analysis::Convincing(result) ? 1 : 0, analysis::FitsTheWindow(result) ? 1 : 0,
-                  analysis::ReadsAsNothing(result) ? 1 : 0);
+    const zilmarin::BreakFields fields = zilmarin::InsertedFields(verdict, cryptogram);
+    return {{"text", Utf8(verdict.text)},
+            {"key", Utf8(verdict.key)},
+            {"lines", Utf8(Lines(verdict.lines, language))},
+            {"keyDrawing", Utf8(verdict.key_drawing)},
+            {"messageStart", verdict.message_start},
+            {"messageLength", verdict.message_length},
+            {"hasFill", verdict.has_fill},
+            {"convincing", verdict.convincing},
+            {"fitsTheWindow", verdict.fits_the_window},
+            {"readsAsNothing", verdict.reads_as_nothing},
+            {"mistakeCells", verdict.mistake_cells},
+            {"insert",
+             {{"size", fields.size},
+              {"rule", RuleJson(fields.rule)},
+              {"key", Utf8(fields.key)},
+              {"source", Utf8(fields.source)},
+              {"cryptogram", Utf8(fields.cryptogram)}}}};
 }
 
 // Known words typed in one field: separated by white space, commas or semicolons.
@@ -118,32 +128,26 @@ std::vector<std::u16string> KnownWords(std::u16string_view typed) {
 
 extern "C" {
 
-// The model files that a solve of this cryptogram may read, likeliest first,
-// one a line. Returns 0, or -1 when no grille fits its length (result: the
-// refusal in the page's language, 0 Russian or 1 English).
-EMSCRIPTEN_KEEPALIVE int zl_models_for(const std::uint16_t* units, int length, int language) {
+// The model files that a solve of this cryptogram may read, likeliest first:
+// {"type": "models", "names": [...]}, or {"type": "refused", "message"} when
+// no grille fits its length, in the page's language (0 Russian, 1 English).
+EMSCRIPTEN_KEEPALIVE void zl_models_for(const std::uint16_t* units, int length, int language) {
     analysis::SolveRequest request;
     request.cryptogram = zilmarin::web::FromPage(units, length);
     if (const auto refusal = analysis::CheckRequest(request)) {
-        zilmarin::web::SetResult(Text(*zilmarin::RefusalLine(*refusal), LanguageOf(language)));
-        return -1;
+        Refuse("refused", *refusal, LanguageOf(language));
+        return;
     }
-    std::u16string names;
-    for (const std::string& name : analysis::ModelFilesFor(request.cryptogram)) {
-        names.append(name.begin(), name.end());
-        names += u'\n';
-    }
-    zilmarin::web::SetResult(std::move(names));
-    return 0;
+    Answer({{"type", "models"}, {"names", analysis::ModelFilesFor(request.cryptogram)}});
 }
 
 // Checks a request with the models in the model folder, as the window does on
-// «Взломать криптограмму…». Returns 0 when it can be searched (result: the
-// warning of a message too short to be unique, or nothing), 1 when its first
-// model is missing or damaged (result: its file name, for the page to say how
-// it is fetched: a damaged one came damaged over the connection), 2 when it is refused otherwise
-// (result: why).
-EMSCRIPTEN_KEEPALIVE int zl_prepare(const std::uint16_t* units, int length, int language) {
+// «Взломать криптограмму…»: {"type": "ready", "notice"} when it can be
+// searched (the warning of a message too short to be unique, or ""),
+// {"type": "missing-model", "name"} when its first model is missing or damaged
+// (its file name, for the page to say how it is fetched: a damaged one came
+// damaged over the connection), {"type": "refused", "message"} otherwise.
+EMSCRIPTEN_KEEPALIVE void zl_prepare(const std::uint16_t* units, int length, int language) {
     analysis::SolveRequest request;
     request.cryptogram = zilmarin::web::FromPage(units, length);
     analysis::SolvePreparation preparation = analysis::PrepareSolve(std::move(request));
@@ -151,31 +155,32 @@ EMSCRIPTEN_KEEPALIVE int zl_prepare(const std::uint16_t* units, int length, int 
     if (!prepared) {
         const analysis::SolveRefusal& refusal = *preparation.refusal;
         if (refusal.kind == analysis::SolveRefusal::Kind::kModelMissing) {
-            const std::string name = std::filesystem::path(refusal.model_file).filename();
-            zilmarin::web::SetResult(std::u16string(name.begin(), name.end()));
-            return 1;
+            Answer({{"type", "missing-model"},
+                    {"name", std::filesystem::path(refusal.model_file).filename().string()}});
+            return;
         }
-        zilmarin::web::SetResult(Text(*zilmarin::RefusalLine(refusal), LanguageOf(language)));
-        return 2;
+        Refuse("refused", refusal, LanguageOf(language));
+        return;
     }
-    zilmarin::web::SetResult(
+    const std::u16string notice =
         prepared->short_message
             ? Text(zilmarin::ShortMessageLine(*prepared->short_message), LanguageOf(language))
-            : std::u16string{});
-    return 0;
+            : std::u16string{};
+    Answer({{"type", "ready"}, {"notice", Utf8(notice)}});
 }
 
 // Searches the request last checked, with what is known of its message; with
-// `to_the_limit`, to its time limit even when nothing reads. Progress and the
-// verdict go to the worker as they come; a cancel asked by the page is looked
-// at with every report of progress. Returns 0 with a verdict sent; 1 when a
-// known word cannot be read (result: why); 2 when there is nothing checked to
-// search.
-EMSCRIPTEN_KEEPALIVE int zl_solve(const std::uint16_t* words, int words_length,
-                                  const std::uint16_t* start, int start_length, int threads,
-                                  int language, int to_the_limit) {
+// `to_the_limit`, to its time limit even when nothing reads. Progress goes to
+// the worker as it comes; a cancel asked by the page is looked at with every
+// report of progress. The answer: {"type": "verdict", "verdict"} (VerdictJson),
+// {"type": "problem", "message"} when a known word cannot be read or the
+// search could not be made, {"type": "error", "reason"} with nothing checked.
+EMSCRIPTEN_KEEPALIVE void zl_solve(const std::uint16_t* words, int words_length,
+                                   const std::uint16_t* start, int start_length, int threads,
+                                   int language, int to_the_limit) {
     if (!prepared) {
-        return 2;
+        Answer({{"type", "error"}, {"reason", "nothing to search"}});
+        return;
     }
     if (to_the_limit != 0) {
         analysis::SearchWhileNothingReads(*prepared);
@@ -184,8 +189,8 @@ EMSCRIPTEN_KEEPALIVE int zl_solve(const std::uint16_t* words, int words_length,
     if (const auto refusal = analysis::SetKnownText(
             *prepared, KnownWords(zilmarin::web::FromPage(words, words_length)),
             std::u16string(zilmarin::web::FromPage(start, start_length)))) {
-        zilmarin::web::SetResult(Text(*zilmarin::RefusalLine(*refusal), speaks));
-        return 1;
+        Refuse("problem", *refusal, speaks);
+        return;
     }
     // Every thread needs one of the workers started with the module: a new one
     // would only start once this call returned.
@@ -205,11 +210,13 @@ EMSCRIPTEN_KEEPALIVE int zl_solve(const std::uint16_t* words, int words_length,
     const analysis::SolveReport report =
         analysis::RunSolve(*prepared, cancel.get_token(), progress);
     if (!report.result) {
-        zilmarin::web::SetResult(Text(*zilmarin::RefusalLine(*report.refusal), speaks));
-        return 1;
+        Refuse("problem", *report.refusal, speaks);
+        return;
     }
-    SendVerdict(*report.result, prepared->short_message, speaks);
-    return 0;
+    const zilmarin::BreakVerdict verdict =
+        zilmarin::MakeBreakVerdict(*report.result, prepared->short_message);
+    Answer({{"type", "verdict"},
+            {"verdict", VerdictJson(verdict, prepared->request.cryptogram, speaks)}});
 }
 
 }  // extern "C"

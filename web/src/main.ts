@@ -157,6 +157,8 @@ async function main(): Promise<void> {
   form.widthChanged();
   const solve = new SolveUi(form, {
     putStencil: (key) => run.putStencil(key),
+    keepBoard: (slot) => run.keepBoard(slot),
+    putBoardBack: (slot) => run.putBoardBack(slot),
     rule: () => ruleDialog.current,
     setRule: (rule) => run.setRule(rule),
   });

@@ -19,6 +19,12 @@ export interface RunPage {
   rule(counterClockwise: boolean, backwards: boolean, oddSide: boolean, centreLetter: boolean): void;
 }
 
+// Where a break keeps the board (web/cpp/run_bindings.cpp's kept_boards).
+export enum BoardSlot {
+  BeforeSearch = 0,
+  BeforeInsertion = 1,
+}
+
 // grille/convention.h's GrilleRule; all false is the window's own grille.
 export interface GrilleRule {
   counterClockwise: boolean;
@@ -41,6 +47,8 @@ interface RunExports extends HeapModule {
   _zl_key_file_bytes(key: number, keyLength: number, cryptogram: number, cryptogramLength: number): void;
   _zl_stencil_digits(key: number, length: number): number;
   _zl_put_stencil(key: number, length: number): void;
+  _zl_keep_board(slot: number): void;
+  _zl_put_board_back(slot: number): void;
   _zl_stencil_sheet_svg(key: number, length: number, english: number): void;
   _zl_make_set(
     kind: number, size: number, count: number, englishSentences: number, seed: number,
@@ -160,6 +168,14 @@ export class RunModule {
   }
   putStencil(key: string): void {
     withTexts(this.module, [key], (p, n) => this.module._zl_put_stencil(p, n));
+  }
+  // The board kept as it is, and put back whole, side and all, in the module
+  // and on the page alike.
+  keepBoard(slot: BoardSlot): void {
+    this.module._zl_keep_board(slot);
+  }
+  putBoardBack(slot: BoardSlot): void {
+    this.module._zl_put_board_back(slot);
   }
   // The key's holes under the page's rule, "1" and "0" row by row, or why
   // the text is no key.

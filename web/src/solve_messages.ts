@@ -15,6 +15,18 @@ export type SolveRequest = {
   | { type: 'solve'; words: string; start: string; threads: number; toTheLimit: boolean }
 );
 
+// What «Вставить в поля» puts into the page, as the core's break flow decides:
+// the key's N and rule, the key, the whole text with its fill, and the
+// cryptogram (repaired when a mistake in its writing was read around).
+export interface Insertion {
+  size: number;
+  rule: GrilleRule;
+  key: string;
+  source: string;
+  cryptogram: string;
+}
+
+// The verdict as web/cpp/solve_bindings.cpp writes it (VerdictJson).
 export interface Verdict {
   text: string;
   key: string;
@@ -26,24 +38,32 @@ export interface Verdict {
   // the rest is fill, before it for a message written backwards.
   messageStart: number;
   messageLength: number;
-  // The board that takes the result when it fits: its N, and the rule it plays.
-  size: number;
-  rule: GrilleRule;
+  hasFill: boolean;
   convincing: boolean;
   fitsTheWindow: boolean;
   // The search gave up: nothing read as any language.
   readsAsNothing: boolean;
+  // The cells of the key's board a mistake in writing concerns, row by row from 0.
+  mistakeCells: number[];
+  insert: Insertion;
 }
+
+// The module's answers, each to one call.
+export type ModelsNews = { type: 'models'; names: string[] } | { type: 'refused'; message: string };
+export type PrepareNews =
+  | { type: 'ready'; notice: string }
+  | { type: 'refused'; message: string }
+  | { type: 'missing-model'; name: string };
+export type SolveNews =
+  | { type: 'verdict'; verdict: Verdict }
+  | { type: 'problem'; message: string }
+  | { type: 'error'; reason: string };
 
 export type WorkerMessage = { job: number } & WorkerNews;
 export type WorkerNews =
+  | PrepareNews
+  | SolveNews
   | { type: 'loading' }
-  | { type: 'ready'; notice: string }
-  | { type: 'refused'; message: string }
-  | { type: 'missing-model'; name: string }
-  | { type: 'problem'; message: string }
   | { type: 'started' }
   | { type: 'progress'; text: string; key: string; elapsed: string }
-  | { type: 'verdict'; verdict: Verdict }
-  | { type: 'error'; reason: string }
   | { type: 'done' };

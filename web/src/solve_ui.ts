@@ -7,7 +7,7 @@
 import { limits } from '../generated/words';
 import type { Form } from './form';
 import { messages } from './page_texts';
-import type { GrilleRule } from './run_module';
+import { BoardSlot, type GrilleRule } from './run_module';
 import type { SolveRequest, Verdict, WorkerMessage } from './solve_messages';
 import { language, tr } from './texts';
 import { showWarning } from './warning';
@@ -15,17 +15,14 @@ import { showWarning } from './warning';
 
 type Phase = 'closed' | 'checking' | 'asking' | 'searching' | 'verdict';
 
+// What «Вставить в поля» changes, as it was; the board is kept in the run
+// module (BoardSlot.BeforeInsertion).
 interface FieldsBefore {
   size: number;
   rule: GrilleRule;
   key: string;
   source: string;
-  board: BoardCopy;
-}
-
-interface BoardCopy {
-  columns: number;
-  cells: string[][];
+  cryptogram: string;
 }
 
 const byId = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
@@ -33,6 +30,8 @@ const byId = <T extends HTMLElement>(id: string) => document.getElementById(id) 
 // What the solve asks of the run module: the board and the rule beside the size.
 export interface SolveBoard {
   putStencil(key: string): void;
+  keepBoard(slot: BoardSlot): void;
+  putBoardBack(slot: BoardSlot): void;
   rule(): GrilleRule;
   setRule(rule: GrilleRule): void;
 }
@@ -40,7 +39,6 @@ export interface SolveBoard {
 export class SolveUi {
   private worker: Worker | null = null;
   private cancelFlag: Int32Array | null = null;
-  private boardBefore: BoardCopy = { columns: 0, cells: [] };
   private fieldsBefore: FieldsBefore | null = null;
   private verdict: Verdict | null = null;
   private phase: Phase = 'closed';
@@ -101,7 +99,7 @@ export class SolveUi {
     }
     this.close();
     form.enter('solving');
-    this.boardBefore = this.copyBoard();
+    this.board.keepBoard(BoardSlot.BeforeSearch);
     this.phase = 'checking';
     this.panel.hidden = false;
     this.showOnly([]);
@@ -121,7 +119,7 @@ export class SolveUi {
     }
     this.cancelFlag = null;
     this.phase = 'closed';
-    this.putBoard(this.boardBefore);
+    this.putBoardBack(BoardSlot.BeforeSearch);
     this.panel.hidden = true;
     this.form.leave();
     this.form.crackButton.focus();
@@ -166,7 +164,7 @@ export class SolveUi {
     }
     this.show({ verdict: '' });
     this.form.enter('solving');
-    this.boardBefore = this.copyBoard();
+    this.board.keepBoard(BoardSlot.BeforeSearch);
     byId('solve_cancel').hidden = false;
     this.search(true);
   }
@@ -198,7 +196,7 @@ export class SolveUi {
         byId('solve_problem').textContent = message.message;
         byId('solve_problem').hidden = false;
         this.showOnly(['solve_questions', 'solve_start']);
-        this.putBoard(this.boardBefore);
+        this.putBoardBack(BoardSlot.BeforeSearch);
         this.knownWords.focus();
         break;
       case 'started':
@@ -227,8 +225,8 @@ export class SolveUi {
     this.verdict = verdict;
     this.phase = 'verdict';
     // The board goes back: the stencil found is the user's to take or leave.
-    this.putBoard(this.boardBefore);
-    const hasFill = verdict.messageLength < verdict.text.length;
+    this.putBoardBack(BoardSlot.BeforeSearch);
+    const hasFill = verdict.hasFill;
     byId('best_caption').textContent = hasFill ? tr('textFoundWithFill') : tr('textFound');
     const best = byId('best_text');
     const messageEnd = verdict.messageStart + verdict.messageLength;
@@ -255,7 +253,7 @@ export class SolveUi {
     if (this.verdict === null) {
       this.phase = 'closed';
       this.panel.hidden = true;
-      this.putBoard(this.boardBefore);
+      this.putBoardBack(BoardSlot.BeforeSearch);
       this.form.crackButton.focus();
       return;
     }
@@ -290,15 +288,19 @@ export class SolveUi {
       rule: this.board.rule(),
       key: form.key.text,
       source: form.source.text,
-      board: this.copyBoard(),
+      cryptogram: form.cryptogram.text,
     };
-    // As a decryption leaves them: the rule and the size from the key, the
-    // stencil on the board, the key, and the whole text, its fill included.
-    this.board.setRule(verdict.rule);
-    form.setSize(verdict.size);
-    this.board.putStencil(verdict.key);
-    form.key.text = verdict.key;
-    form.source.text = verdict.text;
+    this.board.keepBoard(BoardSlot.BeforeInsertion);
+    // As the core's break flow says (a decryption's fields, and the cryptogram
+    // repaired when a mistake was read around): the rule and the size from the
+    // key, the stencil on the board, then the fields.
+    const fields = verdict.insert;
+    this.board.setRule(fields.rule);
+    form.setSize(fields.size);
+    this.board.putStencil(fields.key);
+    form.key.text = fields.key;
+    form.source.text = fields.source;
+    form.cryptogram.text = fields.cryptogram;
     form.flush();
     this.updateButtons();
   }
@@ -315,8 +317,9 @@ export class SolveUi {
     this.board.setRule(before.rule);
     form.key.text = before.key;
     form.source.text = before.source;
+    form.cryptogram.text = before.cryptogram;
     form.flush();
-    this.putBoard(before.board);
+    this.putBoardBack(BoardSlot.BeforeInsertion);
     this.updateButtons();
   }
 
@@ -339,28 +342,15 @@ export class SolveUi {
   private end(): void {
     this.cancelFlag = null;
     this.phase = 'closed';
-    this.putBoard(this.boardBefore);
+    this.putBoardBack(BoardSlot.BeforeSearch);
     this.panel.hidden = true;
     this.form.leave();
   }
 
-  private copyBoard(): BoardCopy {
+  // The board as the run module kept it, side and all, on the page too.
+  private putBoardBack(slot: BoardSlot): void {
+    this.board.putBoardBack(slot);
     const board = this.form.board;
-    const cells: string[][] = [];
-    for (let row = 0; row < board.rowCount; ++row) {
-      const line: string[] = [];
-      for (let column = 0; column < board.columnCount; ++column) {
-        line.push(board.cellText(column, row));
-      }
-      cells.push(line);
-    }
-    return { columns: board.columnCount, cells };
-  }
-
-  private putBoard(copy: BoardCopy): void {
-    const board = this.form.board;
-    board.setSize(copy.columns, copy.cells.length);
-    copy.cells.forEach((line, row) => line.forEach((text, column) => board.setCell(column, row, text)));
     board.select(-1, -1, -1, -1);
     board.flush();
   }

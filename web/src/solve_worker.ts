@@ -1,12 +1,12 @@
 // The solver's Web Worker: the solve module (web/cpp/solve_bindings.cpp) with
 // its threads, the language models fetched the first time they are needed.
 import { HeapModule, readUnits, withTexts } from './wasm_text';
-import type { SolveRequest, WorkerNews } from './solve_messages';
+import type { ModelsNews, PrepareNews, SolveNews, SolveRequest, WorkerNews } from './solve_messages';
 
 interface SolveExports extends HeapModule {
   FS: { mkdir(path: string): void; writeFile(path: string, data: Uint8Array): void };
-  _zl_models_for(units: number, length: number, language: number): number;
-  _zl_prepare(units: number, length: number, language: number): number;
+  _zl_models_for(units: number, length: number, language: number): void;
+  _zl_prepare(units: number, length: number, language: number): void;
   _zl_solve(
     words: number,
     wordsLength: number,
@@ -15,7 +15,7 @@ interface SolveExports extends HeapModule {
     threads: number,
     language: number,
     toTheLimit: number,
-  ): number;
+  ): void;
   _zl_result_units(): number;
   _zl_result_length(): number;
 }
@@ -39,7 +39,6 @@ function solveModule(): Promise<SolveExports> {
       zlText: (pointer: number, length: number) => readUnits(module(), pointer, length),
       zlCancelled: () => Atomics.load(cancelFlag, 0),
       zlProgress: (text: string, key: string, elapsed: string) => post({ type: 'progress', text, key, elapsed }),
-      zlVerdict: (verdict: object) => post({ type: 'verdict', verdict } as WorkerNews),
     };
     let loaded: SolveExports | null = null;
     const module = () => loaded ?? (settings as unknown as SolveExports);
@@ -52,8 +51,9 @@ function solveModule(): Promise<SolveExports> {
   return modulePromise;
 }
 
-function result(module: SolveExports): string {
-  return readUnits(module, module._zl_result_units(), module._zl_result_length());
+// Each call of the module answers with one JSON object of named fields.
+function answer<News>(module: SolveExports): News {
+  return JSON.parse(readUnits(module, module._zl_result_units(), module._zl_result_length())) as News;
 }
 
 // A model, compressed on the server, unpacked here; the browser's cache (and
@@ -68,13 +68,13 @@ async function fetchModel(name: string): Promise<Uint8Array> {
 }
 
 async function prepare(module: SolveExports, request: SolveRequest & { type: 'prepare' }): Promise<void> {
-  const wanted = withTexts(module, [request.cryptogram], (p, n) => module._zl_models_for(p, n, request.language));
-  if (wanted < 0) {
-    post({ type: 'refused', message: result(module) });
+  withTexts(module, [request.cryptogram], (p, n) => module._zl_models_for(p, n, request.language));
+  const wanted = answer<ModelsNews>(module);
+  if (wanted.type === 'refused') {
+    post(wanted);
     return;
   }
-  const names = result(module).split('\n').filter((name) => name !== '');
-  const missing = names.filter((name) => !written.has(name));
+  const missing = wanted.names.filter((name) => !written.has(name));
   if (missing.length > 0) {
     post({ type: 'loading' });
   }
@@ -89,26 +89,16 @@ async function prepare(module: SolveExports, request: SolveRequest & { type: 'pr
       return;
     }
   }
-  const code = withTexts(module, [request.cryptogram], (p, n) => module._zl_prepare(p, n, request.language));
-  if (code === 0) {
-    post({ type: 'ready', notice: result(module) });
-  } else if (code === 1) {
-    post({ type: 'missing-model', name: result(module) });
-  } else {
-    post({ type: 'refused', message: result(module) });
-  }
+  withTexts(module, [request.cryptogram], (p, n) => module._zl_prepare(p, n, request.language));
+  post(answer<PrepareNews>(module));
 }
 
 function solve(module: SolveExports, request: SolveRequest & { type: 'solve' }): void {
   post({ type: 'started' });
-  const code = withTexts(module, [request.words, request.start], (words, wordsLength, start, startLength) =>
+  withTexts(module, [request.words, request.start], (words, wordsLength, start, startLength) =>
     module._zl_solve(words, wordsLength, start, startLength, request.threads, request.language, request.toTheLimit ? 1 : 0),
   );
-  if (code === 1) {
-    post({ type: 'problem', message: result(module) });
-  } else if (code === 2) {
-    post({ type: 'error', reason: 'nothing to search' });
-  }
+  post(answer<SolveNews>(module));
 }
 
 async function handle(request: SolveRequest): Promise<void> {

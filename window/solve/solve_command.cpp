@@ -36,13 +36,19 @@ bool SolveUnderWay(TForm1& form) {
 
 SolveCommand::SolveCommand(TForm1& form) : QObject(&form), form_(form) {
     form_.installEventFilter(this);
+    // The cells a verdict marked belong to the board it drew; a run draws another.
+    connect(&form_.Busy(), &BusyState::Changed, this, [this](Activity now) {
+        if (now != Activity::kIdle) {
+            form_.table_block->SetMarkedCells({});
+        }
+    });
 }
 
 // Only the worker is stopped here: the window's controls may be gone already.
 SolveCommand::~SolveCommand() = default;
 
 void SolveCommand::Start() {
-    if (session_ != nullptr || !form_.Busy().IsIdle()) {
+    if (UnderWay() || !form_.Busy().IsIdle()) {
         return;
     }
     // A new solve replaces the verdict of the last one, still on screen.
@@ -58,6 +64,7 @@ void SolveCommand::Start() {
         ShowWarning(&form_, SolveText(*RefusalLine(*preparation.refusal)));
         return;
     }
+    flow_.Ask();
     Lock();
     dialog_ = new SolveDialog(&form_);
     warned_before_ = preparation.ready->short_message;
@@ -81,7 +88,7 @@ void SolveCommand::Start() {
 }
 
 void SolveCommand::BeginSearch() {
-    if (!pending_ || dialog_ == nullptr) {
+    if (!pending_ || dialog_ == nullptr || flow_.Phase() != BreakPhase::kAsking) {
         return;
     }
     std::vector<std::u16string> words;
@@ -94,6 +101,7 @@ void SolveCommand::BeginSearch() {
         return;
     }
     const double limit = pending_->request.seconds;
+    flow_.Search();
     Search(std::move(*pending_));
     pending_.reset();
     dialog_->BeginSearch(limit);
@@ -107,13 +115,11 @@ void SolveCommand::Search(analysis::PreparedSolve prepared) {
 }
 
 void SolveCommand::SearchLonger() {
-    if (!searched_ || session_ != nullptr || dialog_ == nullptr || !form_.Busy().IsIdle() ||
-        fields_before_) {
+    if (!searched_ || dialog_ == nullptr || !form_.Busy().IsIdle() || !flow_.SearchLonger()) {
         return;
     }
     analysis::PreparedSolve again = *searched_;
     analysis::SearchWhileNothingReads(again);
-    verdict_.reset();
     Lock();
     const double limit = again.request.seconds;
     Search(std::move(again));
@@ -121,7 +127,7 @@ void SolveCommand::SearchLonger() {
 }
 
 void SolveCommand::Cancel() {
-    if (!UnderWay()) {
+    if (!flow_.Cancel()) {
         return;
     }
     session_.reset();
@@ -175,46 +181,79 @@ void SolveCommand::Finish(const std::optional<analysis::SolveResult>& result) {
     form_.TableModel() = board_before_;
     form_.table_block->PaintNow();
     Unlock();
-    if (!result || dialog_ == nullptr) {
+    if (!result || dialog_ == nullptr || !flow_.Finish(MakeBreakVerdict(*result, warned_before_))) {
+        flow_.Fail();
         CloseDialog();
         return;
     }
-    verdict_ = MakeVerdict(*result, warned_before_);
-    dialog_->ShowVerdict(*verdict_);
+    dialog_->ShowVerdict(*flow_.Verdict());
     dialog_->AllowChanges(form_.Busy().IsIdle());
 }
 
+BreakFields SolveCommand::FieldsNow() const {
+    return {form_.settings_table_width->value(), form_.Rule(), ToU16(form_.edit_key_text->Text()),
+            ToU16(form_.edit_source_text->Text()), ToU16(form_.edit_kriptogramma_text->Text())};
+}
+
+void SolveCommand::PutFields(const BreakFields& fields, bool rule_first) {
+    if (rule_first) {
+        form_.SetRule(fields.rule);
+    }
+    form_.settings_table_width->setValue(fields.size);
+    if (!rule_first) {
+        form_.SetRule(fields.rule);
+    }
+    form_.edit_key_text->SetText(ToQString(fields.key));
+    form_.edit_source_text->SetText(ToQString(fields.source));
+    // Changed only when a mistake in it was undone, or is put back.
+    const QString cryptogram = ToQString(fields.cryptogram);
+    if (form_.edit_kriptogramma_text->Text() != cryptogram) {
+        form_.edit_kriptogramma_text->SetText(cryptogram);
+    }
+}
+
+void SolveCommand::MarkCells(const std::vector<std::size_t>& cells) {
+    const int side = 2 * form_.settings_table_width->value();
+    std::vector<CellPosition> marked;
+    for (const std::size_t cell : cells) {
+        const int index = static_cast<int>(cell);
+        if (index < side * side) {
+            marked.push_back({index % side, index / side});
+        }
+    }
+    form_.table_block->SetMarkedCells(std::move(marked));
+}
+
 void SolveCommand::Insert() {
-    if (!verdict_ || !verdict_->fits_the_window || fields_before_ || !form_.Busy().IsIdle()) {
+    if (!form_.Busy().IsIdle()) {
         return;
     }
-    fields_before_ =
-        FieldsBefore{form_.settings_table_width->value(), form_.Rule(), form_.edit_key_text->Text(),
-                     form_.edit_source_text->Text(), form_.TableModel()};
+    const Board board = form_.TableModel();
+    const auto fields = flow_.Insert(FieldsNow());
+    if (!fields) {
+        return;
+    }
+    board_before_insert_ = board;
     // As a decryption: the rule and the size slider to the key's (its handler
     // runs), the stencil on the board, then the fields, each with its counter.
-    form_.SetRule(RuleOf(verdict_->convention));
-    form_.settings_table_width->setValue(verdict_->convention.side / 2);
-    DrawStencil(form_.TableModel(), ToU16(verdict_->key));
+    PutFields(*fields, true);
+    DrawStencil(form_.TableModel(), fields->key);
+    MarkCells(flow_.Verdict()->mistake_cells);
     form_.table_block->PaintNow();
-    form_.edit_key_text->SetText(verdict_->key);
-    form_.edit_source_text->SetText(verdict_->text);
     dialog_->ShowInserted(true);
 }
 
 void SolveCommand::Restore() {
-    if (!fields_before_ || !form_.Busy().IsIdle()) {
+    if (!form_.Busy().IsIdle()) {
         return;
     }
-    FieldsBefore before = std::move(*fields_before_);
-    fields_before_.reset();
-    // The size first: its handler cuts the source field to the size's limit and
-    // clears the board, and both are then set as they were.
-    form_.settings_table_width->setValue(before.size);
-    form_.SetRule(before.rule);
-    form_.edit_key_text->SetText(before.key);
-    form_.edit_source_text->SetText(before.source);
-    form_.TableModel() = std::move(before.board);
+    const auto before = flow_.Restore();
+    if (!before) {
+        return;
+    }
+    PutFields(*before, false);
+    form_.TableModel() = std::move(board_before_insert_);
+    form_.table_block->SetMarkedCells({});
     form_.table_block->PaintNow();
     dialog_->ShowInserted(false);
 }
@@ -229,9 +268,9 @@ void SolveCommand::DialogClosed() {
 void SolveCommand::CloseDialog() {
     SolveDialog* const dialog = dialog_;
     dialog_ = nullptr;
-    verdict_.reset();
-    fields_before_.reset();
+    flow_.Close();
     searched_.reset();
+    form_.table_block->SetMarkedCells({});
     if (dialog != nullptr) {
         disconnect(dialog, nullptr, this, nullptr);
         dialog->Finish();

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "analysis/solve.h"
+#include "common/break_flow/break_flow.h"
 #include "engine/board.h"
 #include "window/solve/solve_session.h"
-#include "window/solve/solve_verdict.h"
 
 namespace zilmarin {
 
@@ -46,7 +46,7 @@ public:
     void Start();
     void Cancel();
     // Asking what is known, or searching.
-    bool UnderWay() const { return session_ != nullptr || pending_.has_value(); }
+    bool UnderWay() const { return flow_.UnderWay(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,31 +60,29 @@ private:
     void Finish(const std::optional<analysis::SolveResult>& result);
     void Insert();
     void Restore();
+    BreakFields FieldsNow() const;
+    // The fields as the break flow says. Put back, the size goes first: its
+    // handler cuts the source field to the size's limit and clears the board.
+    void PutFields(const BreakFields& fields, bool rule_first);
+    void MarkCells(const std::vector<std::size_t>& cells);
     void CloseDialog();
     void DialogClosed();
     void SearchLonger();
     // Starts the search of a checked request.
     void Search(analysis::PreparedSolve prepared);
 
-    // What Insert changes, as it was, for Restore to put back exactly.
-    struct FieldsBefore {
-        int size = 0;
-        GrilleRule rule;
-        QString key;
-        QString source;
-        Board board;
-    };
-
     TForm1& form_;
     std::unique_ptr<SolveSession> session_;
     QPointer<SolveDialog> dialog_;
     // The board before the search drew on it, for its end or a cancel to put back.
     Board board_before_;
-    // The result shown in the dialog, until the dialog closes.
-    std::optional<SolveVerdict> verdict_;
+    // The break's phase, its verdict until the dialog closes, and the fields
+    // that Insert changed, for Restore to put back exactly.
+    BreakFlow flow_;
+    // The board before Insert drew the key on it.
+    Board board_before_insert_;
     // The warning shown before the search, which its verdict may take back.
     std::optional<analysis::ShortMessageWarning> warned_before_;
-    std::optional<FieldsBefore> fields_before_;
     // The search asked for, while the dialog asks what is known of the message.
     std::optional<analysis::PreparedSolve> pending_;
     // The request last searched, for a longer search of the same.

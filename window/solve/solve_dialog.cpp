@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "window/controls/graphite_style.h"
+#include "window/form/text_convert.h"
 #include "window/solve/dialog_placement.h"
 #include "window/solve/solve_text.h"
 
@@ -37,7 +38,16 @@ SolveDialog::SolveDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("solve_dialog"));
     setWindowTitle(tr("Взлом криптограммы"));
     setModal(false);
+    MakeQuestions();
+    MakeResultParts();
+    MakeButtons();
+    LayOut();
+    known_words_->setFocus();
+    ticks_.setInterval(kTickMs);
+    connect(&ticks_, &QTimer::timeout, this, &SolveDialog::ShowElapsed);
+}
 
+void SolveDialog::MakeQuestions() {
     notice_ = new QLabel(this);
     notice_->setObjectName(QStringLiteral("solve_notice"));
     notice_->setWordWrap(true);
@@ -62,7 +72,9 @@ SolveDialog::SolveDialog(QWidget* parent) : QDialog(parent) {
     problem_->setWordWrap(true);
     problem_->setTextFormat(Qt::PlainText);  // it quotes what was typed
     problem_->hide();
+}
 
+void SolveDialog::MakeResultParts() {
     elapsed_ = new QLabel(this);
     elapsed_->setObjectName(QStringLiteral("solve_elapsed"));
     best_caption_ = new QLabel(tr("Лучший текст на сейчас:"), this);
@@ -93,7 +105,9 @@ SolveDialog::SolveDialog(QWidget* parent) : QDialog(parent) {
     key_drawing_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     key_drawing_->setLineWrapMode(QPlainTextEdit::NoWrap);
     key_drawing_->hide();
+}
 
+void SolveDialog::MakeButtons() {
     start_ = MakeButton(tr("Начать"), "solve_start", tr("Начать поиск трафарета"), this);
     start_->setDefault(true);
     connect(start_, &QPushButton::clicked, this, &SolveDialog::StartRequested);
@@ -115,7 +129,9 @@ SolveDialog::SolveDialog(QWidget* parent) : QDialog(parent) {
     for (QPushButton* button : {insert_, restore_, close_, search_longer_}) {
         button->hide();
     }
+}
 
+void SolveDialog::LayOut() {
     auto* const buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* button : {start_, search_longer_, insert_, restore_, close_, cancel_}) {
@@ -138,9 +154,6 @@ SolveDialog::SolveDialog(QWidget* parent) : QDialog(parent) {
          std::initializer_list<QWidget*>{elapsed_, best_caption_, best_text_}) {
         searching->hide();
     }
-    known_words_->setFocus();
-    ticks_.setInterval(kTickMs);
-    connect(&ticks_, &QTimer::timeout, this, &SolveDialog::ShowElapsed);
 }
 
 void SolveDialog::ShowNotice(const QString& notice) {
@@ -203,7 +216,7 @@ void SolveDialog::ShowBest(const QString& text, double seconds) {
     }
 }
 
-void SolveDialog::ShowVerdict(const SolveVerdict& verdict) {
+void SolveDialog::ShowVerdict(const BreakVerdict& verdict) {
     finished_ = true;
     ticks_.stop();
     convincing_ = verdict.convincing;
@@ -211,20 +224,14 @@ void SolveDialog::ShowVerdict(const SolveVerdict& verdict) {
                                             : tr("Найденный текст:"));
     best_text_->setAccessibleName(tr("Найденный текст"));
     ShowText(verdict);
-    verdict_->setText(SolveText(verdict.lines, locale()));
+    const QString lines = SolveText(verdict.lines, locale());
+    verdict_->setText(lines);
     verdict_->show();
+    // Its name is what a screen reader says: set, it tells it the verdict changed.
+    verdict_->setAccessibleName(lines);
     fits_the_window_ = verdict.fits_the_window;
     if (!fits_the_window_) {
-        board_note_->show();
-        key_drawing_->setPlainText(verdict.key_drawing);
-        // Every row of the key in sight, at the drawing's fixed pitch.
-        const QFontMetrics metrics(key_drawing_->font());
-        const int rows = static_cast<int>(verdict.key_drawing.count(u'\n'));
-        const int margin = 2 * (key_drawing_->frameWidth() +
-                                static_cast<int>(key_drawing_->document()->documentMargin())) +
-                           metrics.lineSpacing() / 2;
-        key_drawing_->setMinimumHeight(rows * metrics.lineSpacing() + margin);
-        key_drawing_->show();
+        ShowKeyDrawing(ToQString(verdict.key_drawing));
     }
     cancel_->hide();
     for (QPushButton* button : {insert_, restore_, close_}) {
@@ -234,6 +241,19 @@ void SolveDialog::ShowVerdict(const SolveVerdict& verdict) {
     FitContents();
     Place();
     UpdateButtons();
+}
+
+void SolveDialog::ShowKeyDrawing(const QString& drawing) {
+    board_note_->show();
+    key_drawing_->setPlainText(drawing);
+    // Every row of the key in sight, at the drawing's fixed pitch.
+    const QFontMetrics metrics(key_drawing_->font());
+    const int rows = static_cast<int>(drawing.count(u'\n'));
+    const int margin = 2 * (key_drawing_->frameWidth() +
+                            static_cast<int>(key_drawing_->document()->documentMargin())) +
+                       metrics.lineSpacing() / 2;
+    key_drawing_->setMinimumHeight(rows * metrics.lineSpacing() + margin);
+    key_drawing_->show();
 }
 
 void SolveDialog::KeepInSight(QWidget* field) {
@@ -297,8 +317,8 @@ void SolveDialog::UpdateButtons() {
     }
 }
 
-void SolveDialog::ShowText(const SolveVerdict& verdict) {
-    best_text_->setPlainText(verdict.text);
+void SolveDialog::ShowText(const BreakVerdict& verdict) {
+    best_text_->setPlainText(ToQString(verdict.text));
     if (!verdict.has_fill) {
         return;
     }

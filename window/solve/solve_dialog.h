@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "window/solve/solve_verdict.h"
+#include "common/break_flow/break_verdict.h"
 
 class QLabel;
 class QLineEdit;
@@ -49,7 +49,7 @@ public:
     // The best text so far, found `seconds` after the start.
     void ShowBest(const QString& text, double seconds);
     // The search is over: what it found, for the user to take or leave.
-    void ShowVerdict(const SolveVerdict& verdict);
+    void ShowVerdict(const BreakVerdict& verdict);
     // Whether the fields hold the result now (Insert done, not yet put back).
     void ShowInserted(bool inserted);
     // Whether the window may take a change of its fields now (no run under way).
@@ -70,7 +70,13 @@ signals:
 
 private:
     void ShowElapsed();
-    void ShowText(const SolveVerdict& verdict);
+    void ShowText(const BreakVerdict& verdict);
+    void ShowKeyDrawing(const QString& drawing);
+    // The parts of the dialog, made by the constructor in this order.
+    void MakeQuestions();
+    void MakeResultParts();
+    void MakeButtons();
+    void LayOut();
     void UpdateButtons();
     void Place();
     // Tall enough for every line at its width, the whole key drawing included.
