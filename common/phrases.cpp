@@ -24,6 +24,7 @@ constexpr std::array kCatalogue{
 #include "common/catalogue/solve.inc"
 #include "common/catalogue/paper.inc"
 #include "common/catalogue/classroom.inc"
+#include "common/catalogue/run.inc"
 };
 // clang-format on
 

@@ -159,6 +159,20 @@ enum class Phrase {
     kSetTooShort,
     kSetNoneFits,
     kSetNoneLongEnough,
+    kRunNumbering,
+    kRunCopyingNumbers,
+    kRunHoles,
+    kRunStencilReady,
+    kRunStencilFromKey,
+    kRunWritingPass,
+    kRunReadingPass,
+    kRunCryptogram,
+    kRunBlockStencil,
+    kRunBlockWritingPass,
+    kRunBlockReadingPass,
+    kRunBlockCryptogram,
+    kRunEncrypted,
+    kRunDecrypted,
     kCount
 };
 

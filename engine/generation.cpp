@@ -36,10 +36,13 @@ void GrilleEngine::GenerateStencil() {
     run_speed_ = window_.AnimationSpeed();
     table.ClearRows();
 
+    window_.EnterStage({RunStage::kNumbering});
     FillBaseQuadrant();
+    window_.EnterStage({RunStage::kCopyingNumbers});
     for (int quadrant = 2; quadrant <= 4; ++quadrant) {
         CopyTurnedQuadrant(quadrant);
     }
+    window_.EnterStage({RunStage::kHoles});
     for (int quadrant = 1; quadrant <= 4; ++quadrant) {
         HighlightQuadrant(quadrant);
     }
@@ -47,6 +50,7 @@ void GrilleEngine::GenerateStencil() {
     MarkHoles();
     window_.PauseRun(MarkedHolesPause(run_speed_));
     InvertBoard();
+    window_.EnterStage({RunStage::kStencilReady});
 }
 
 void GrilleEngine::FillBaseQuadrant() {

@@ -67,6 +67,7 @@ void GrilleEngine::EncryptUnderRule(const GrilleRule& rule) {
         table.SetColumnCount(side);
         table.SetRowCount(side);
         table.ClearRows();
+        window_.EnterStage({RunStage::kStencilFromKey});
         DrawStencilFromKey(key, StepDelay(run_speed_));
     }
     const int step_delay = StepDelay(run_speed_);
@@ -83,10 +84,13 @@ void GrilleEngine::EncryptUnderRule(const GrilleRule& rule) {
     work.SetRowCount(side);
     const std::size_t block = BlockLength(convention);
     const int centre = side / 2;
+    const int blocks = static_cast<int>((written.size() + block - 1) / block);
     for (std::size_t start = 0; start < written.size(); start += block) {
+        const int block_number = static_cast<int>(start / block) + 1;
         if (start > 0) {
             // The next block through the same stencil, laid anew.
             table.ClearRows();
+            window_.EnterStage({RunStage::kStencilFromKey, 0, block_number, blocks});
             DrawStencilFromKey(key, step_delay);
         }
         work.ClearRows();
@@ -96,6 +100,7 @@ void GrilleEngine::EncryptUnderRule(const GrilleRule& rule) {
                 TurnStencil(convention.turn);
             }
             ClearOpenCells();
+            window_.EnterStage({RunStage::kWritingPass, pass + 1, block_number, blocks});
             for (int row = 0; row < side; ++row) {
                 for (int column = 0; column < side; ++column) {
                     if (table.Cell(column, row).empty() && next < start + block) {
@@ -114,6 +119,7 @@ void GrilleEngine::EncryptUnderRule(const GrilleRule& rule) {
             window_.ShowStep(centre, centre, step_delay);
         }
         table.ClearRows();
+        window_.EnterStage({RunStage::kCryptogram, 0, block_number, blocks});
         for (int row = 0; row < side; ++row) {
             for (int column = 0; column < side; ++column) {
                 const std::u16string& text = work.Cell(column, row);
@@ -126,6 +132,7 @@ void GrilleEngine::EncryptUnderRule(const GrilleRule& rule) {
             }
         }
     }
+    window_.EnterStage({RunStage::kEncrypted});
 }
 
 void GrilleEngine::DecryptUnderRule(const GrilleRule& rule) {
@@ -149,6 +156,7 @@ void GrilleEngine::DecryptUnderRule(const GrilleRule& rule) {
     table.SetRowCount(side);
     window_.SetSourceText(u"");
     table.ClearRows();
+    window_.EnterStage({RunStage::kStencilFromKey});
     DrawStencilFromKey(key, step_delay);
 
     // Block after block on the one board; a backwards message is read back
@@ -163,13 +171,16 @@ void GrilleEngine::DecryptUnderRule(const GrilleRule& rule) {
                                   : read_so_far);
         window_.ShowStep(column, row, step_delay);
     };
+    const int blocks = static_cast<int>(cryptogram.size() / block);
     for (std::size_t start = 0; start + block <= cryptogram.size(); start += block) {
+        const int block_number = static_cast<int>(start / block) + 1;
         for (int pass = 0; pass < 4; ++pass) {
             ClearOpenCells();
             // The fourth turn of a block lays the stencil as it was for the next.
             if (pass > 0 || start > 0) {
                 TurnStencil(convention.turn);
             }
+            window_.EnterStage({RunStage::kReadingPass, pass + 1, block_number, blocks});
             for (int row = 0; row < side; ++row) {
                 for (int column = 0; column < side; ++column) {
                     if (table.Cell(column, row).empty() && !IsCentre(column, row, side)) {
@@ -182,6 +193,7 @@ void GrilleEngine::DecryptUnderRule(const GrilleRule& rule) {
             read(side / 2, side / 2, start + PlaceOf(side / 2, side / 2, convention));
         }
     }
+    window_.EnterStage({RunStage::kDecrypted});
 }
 
 }  // namespace zilmarin

@@ -107,6 +107,10 @@ private:
     void ShowRule();
     // The title tells when a run is held, and at which step.
     void ShowRunStateInTitle();
+    // The status line names the run's stage, and how it ended.
+    void ShowRunStage();
+    // The status bar shows while it has something to say.
+    void ShowStatusBar();
 
     // Each member is declared after what it refers to, so that it is released
     // first (the destructor releases them in that order explicitly): the engine
@@ -129,6 +133,7 @@ private:
     QString title_;
     GrilleRule rule_;
     QLabel* rule_summary_ = nullptr;
+    QLabel* run_status_ = nullptr;
 };
 
 // The one main window, from its creation to the end of the program.
