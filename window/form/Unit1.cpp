@@ -1,6 +1,5 @@
 #include "window/form/Unit1.h"
 
-#include <QAccessible>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QLocale>
@@ -52,7 +51,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent)
     rule_summary_ = new QLabel(this);
     rule_summary_->setObjectName(QStringLiteral("rule_summary"));
     statusBar()->addWidget(rule_summary_, 1);
-    run_status_ = new QLabel(this);
+    run_status_ = new StatusLine(this);
     run_status_->setObjectName(QStringLiteral("run_status"));
     statusBar()->addPermanentWidget(run_status_);
     statusBar()->hide();
@@ -183,15 +182,8 @@ void TForm1::ShowRunStage() {
                                            ? InterfaceLanguage::kEnglish
                                            : InterfaceLanguage::kRussian;
     const QString words = line ? QString::fromStdString(Words(*line, language)) : QString();
-    if (words == run_status_->text()) {
-        return;
-    }
-    run_status_->setText(words);
+    run_status_->Say(words);
     ShowStatusBar();
-    // Said once, as a status bar's change is said, while the keyboard stays
-    // where it is.
-    QAccessibleEvent said(run_status_, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&said);
 }
 
 void TForm1::ShowStatusBar() {

@@ -14,6 +14,7 @@
 #include "window/controls/drawn_image.h"
 #include "window/controls/memo_field.h"
 #include "window/controls/source_line_edit.h"
+#include "window/controls/status_line.h"
 #include "window/form/busy_state.h"
 #include "window/form/client_area.h"
 #include "window/menus/menu_bar.h"
@@ -133,7 +134,7 @@ private:
     QString title_;
     GrilleRule rule_;
     QLabel* rule_summary_ = nullptr;
-    QLabel* run_status_ = nullptr;
+    StatusLine* run_status_ = nullptr;
 };
 
 // The one main window, from its creation to the end of the program.
