@@ -48,9 +48,11 @@ void GrilleEngine::GenerateStencil() {
     }
     DrawHoles();
     MarkHoles();
+    // Said while the marked holes are shown: the inversion that follows shows
+    // no step of its own.
+    window_.EnterStage({RunStage::kStencilReady});
     window_.PauseRun(MarkedHolesPause(run_speed_));
     InvertBoard();
-    window_.EnterStage({RunStage::kStencilReady});
 }
 
 void GrilleEngine::FillBaseQuadrant() {

@@ -1,5 +1,6 @@
 // The run module: the engine's runs and the checks before them, compiled from
 // the program's C++ (web/cpp/run_bindings.cpp).
+import { RunControl, RunControlExports } from './run_control';
 import { HeapModule, readUnits, withBytes, withTexts } from './wasm_text';
 
 // What a run asks of the page (web/cpp/web_run_window.cpp).
@@ -16,6 +17,8 @@ export interface RunPage {
   waitStep(): Promise<void>;
   // The rule the board plays now, set from the page or by a decryption's key.
   rule(counterClockwise: boolean, backwards: boolean, oddSide: boolean, centreLetter: boolean): void;
+  // The run has reached a new stage: its status line has new words.
+  stage(): void;
 }
 
 // grille/convention.h's GrilleRule; all false is the window's own grille.
@@ -104,6 +107,11 @@ export class RunModule {
     const module = await ZilmarinRun(settings);
     module._zl_start(Number((seed >> 32n) & 0xffffffffn), Number(seed & 0xffffffffn));
     return new RunModule(module);
+  }
+
+  // The control of the page's runs, in the module.
+  runControl(): RunControl {
+    return new RunControl(this.module as unknown as RunControlExports);
   }
 
   setRule(rule: GrilleRule): void {
