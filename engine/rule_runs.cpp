@@ -28,6 +28,26 @@ std::size_t PlaceOf(int column, int row, const GrilleConvention& convention) {
                                                                                         : place;
 }
 
+// The block collected on the hidden board, shown cell by cell while the
+// cryptogram grows by it; an empty centre is no part of it.
+void ShowBlockCryptogram(RunWindow& window, const GrilleConvention& convention, int step_delay) {
+    const int side = convention.side;
+    Board& table = window.TableBlock();
+    const Board& work = window.WorkBlock();
+    table.ClearRows();
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            const std::u16string& text = work.Cell(column, row);
+            table.SetCell(column, row, text);
+            if (IsCentre(column, row, side) && convention.centre == CentreCell::kEmpty) {
+                continue;
+            }
+            window.SetCryptogramText(window.CryptogramText() + text);
+            window.ShowStep(column, row, step_delay);
+        }
+    }
+}
+
 }  // namespace
 
 void GrilleEngine::TurnStencil(TurnDirection turn) {
@@ -118,19 +138,8 @@ void GrilleEngine::EncryptUnderRule(const GrilleRule& rule) {
             work.SetCell(centre, centre, letter);
             window_.ShowStep(centre, centre, step_delay);
         }
-        table.ClearRows();
         window_.EnterStage({RunStage::kCryptogram, 0, block_number, blocks});
-        for (int row = 0; row < side; ++row) {
-            for (int column = 0; column < side; ++column) {
-                const std::u16string& text = work.Cell(column, row);
-                table.SetCell(column, row, text);
-                if (IsCentre(column, row, side) && convention.centre == CentreCell::kEmpty) {
-                    continue;
-                }
-                window_.SetCryptogramText(window_.CryptogramText() + text);
-                window_.ShowStep(column, row, step_delay);
-            }
-        }
+        ShowBlockCryptogram(window_, convention, step_delay);
     }
     window_.EnterStage({RunStage::kEncrypted});
 }
