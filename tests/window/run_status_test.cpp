@@ -1,5 +1,6 @@
 // The run's status line: one announcement for each stage of a run, none for
 // its steps.
+#include <QAccessible>
 #include <QTest>
 
 #include "tests/window/named_controls.h"
@@ -70,6 +71,10 @@ void RunStatusTest::eachStageIsAnnouncedOnce() {
 
     QCOMPARE(said, stages);
     QCOMPARE(status_line->text(), stages.back());
+    // Heard as it reads: the label's text is its name, which it raises on each change.
+    QVERIFY(status_line->accessibleName().isEmpty());
+    QCOMPARE(QAccessible::queryAccessibleInterface(status_line)->text(QAccessible::Name),
+             stages.back());
     QVERIFY(status_line->isVisible());
     if (!encrypt) {
         QCOMPARE(c.edit_source_text->Text(), QStringLiteral("ABCDEFGHIJKLMNOP"));

@@ -1,7 +1,5 @@
 #include "window/controls/status_line.h"
 
-#include <QAccessible>
-
 namespace zilmarin {
 
 StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {}
@@ -10,9 +8,9 @@ void StatusLine::Say(const QString& text) {
     if (text == this->text()) {
         return;
     }
+    // A label with no accessible name of its own raises the name change itself
+    // when its text changes: one event, heard once.
     setText(text);
-    QAccessibleEvent said(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&said);
     emit Said(text);
 }
 

@@ -6,7 +6,8 @@ namespace zilmarin {
 
 // A line of the status bar that says its changes to assistive technology: a
 // new text raises one name change, as a status bar's news is read out without
-// moving the keyboard; the same text again says nothing.
+// moving the keyboard; the same text again says nothing. It is given no
+// accessible name, which would keep the label from raising the change.
 class StatusLine : public QLabel {
     Q_OBJECT
 
@@ -16,7 +17,7 @@ public:
     void Say(const QString& text);
 
 signals:
-    // The text was just raised to assistive technology.
+    // A new text, just raised to assistive technology.
     void Said(const QString& text);
 };
 
