@@ -58,9 +58,8 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent)
     view_ = new BoardView(*this);
     menus_ = BuildMenus(*menuBar(), *this);
     // Only the size slider and the commands could pull the boards from under a
-    // run or a solve; everything else stays usable while they go on, and the
-    // run control says which.
-    // the run control says which.
+    // run or a solve, or open a dialog that would stall it; everything else
+    // stays usable while they go on. The run control says which.
     std::vector<QWidget*> locked;
     for (const auto& [command, control] :
          {std::pair<FormCommand, QWidget*>{FormCommand::kEncrypt, Button1},
