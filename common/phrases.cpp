@@ -25,6 +25,7 @@ constexpr std::array kCatalogue{
 #include "common/catalogue/paper.inc"
 #include "common/catalogue/classroom.inc"
 #include "common/catalogue/page.inc"
+#include "common/catalogue/run.inc"
 };
 // clang-format on
 

@@ -170,6 +170,20 @@ enum class Phrase {
     kPageSentencesFile,
     kPageNoSentencesFile,
     kPageSetFile,
+    kRunNumbering,
+    kRunCopyingNumbers,
+    kRunHoles,
+    kRunStencilReady,
+    kRunStencilFromKey,
+    kRunWritingPass,
+    kRunReadingPass,
+    kRunCryptogram,
+    kRunBlockStencil,
+    kRunBlockWritingPass,
+    kRunBlockReadingPass,
+    kRunBlockCryptogram,
+    kRunEncrypted,
+    kRunDecrypted,
     kCount
 };
 

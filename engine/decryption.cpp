@@ -26,10 +26,13 @@ void GrilleEngine::DecryptText() {
     window_.SetSourceText(u"");
     table.ClearRows();
 
+    window_.EnterStage({RunStage::kStencilFromKey});
     DrawStencilFromKey(key, step_delay);
     for (int pass = 1; pass <= 4; ++pass) {
+        window_.EnterStage({RunStage::kReadingPass, pass});
         ReadPass(pass, cryptogram, step_delay);
     }
+    window_.EnterStage({RunStage::kDecrypted});
 }
 
 void GrilleEngine::DrawStencilFromKey(std::u16string_view key, int step_delay) {

@@ -17,7 +17,9 @@ void GrilleEngine::EncryptText() {
     const std::u16string prepared = PrepareText(window_.SourceText());
     window_.SetKeyText(ReadKey());
     WriteThroughStencil(prepared);
+    window_.EnterStage({RunStage::kCryptogram});
     ShowCryptogram();
+    window_.EnterStage({RunStage::kEncrypted});
 }
 
 void GrilleEngine::QuarterTurn() {
@@ -45,6 +47,7 @@ void GrilleEngine::WriteThroughStencil(std::u16string_view prepared) {
             QuarterTurn();
         }
         ClearLetters();
+        window_.EnterStage({RunStage::kWritingPass, pass});
         WriteChunk(prepared.substr(start, chunk_size));
         CollectLetters();
     }

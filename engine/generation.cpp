@@ -36,15 +36,21 @@ void GrilleEngine::GenerateStencil() {
     run_speed_ = window_.AnimationSpeed();
     table.ClearRows();
 
+    window_.EnterStage({RunStage::kNumbering});
     FillBaseQuadrant();
+    window_.EnterStage({RunStage::kCopyingNumbers});
     for (int quadrant = 2; quadrant <= 4; ++quadrant) {
         CopyTurnedQuadrant(quadrant);
     }
+    window_.EnterStage({RunStage::kHoles});
     for (int quadrant = 1; quadrant <= 4; ++quadrant) {
         HighlightQuadrant(quadrant);
     }
     DrawHoles();
     MarkHoles();
+    // Said while the marked holes are shown: the inversion that follows shows
+    // no step of its own.
+    window_.EnterStage({RunStage::kStencilReady});
     window_.PauseRun(MarkedHolesPause(run_speed_));
     InvertBoard();
 }

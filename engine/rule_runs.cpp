@@ -28,6 +28,26 @@ std::size_t PlaceOf(int column, int row, const GrilleConvention& convention) {
                                                                                         : place;
 }
 
+// The block collected on the hidden board, shown cell by cell while the
+// cryptogram grows by it; an empty centre is no part of it.
+void ShowBlockCryptogram(RunWindow& window, const GrilleConvention& convention, int step_delay) {
+    const int side = convention.side;
+    Board& table = window.TableBlock();
+    const Board& work = window.WorkBlock();
+    table.ClearRows();
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            const std::u16string& text = work.Cell(column, row);
+            table.SetCell(column, row, text);
+            if (IsCentre(column, row, side) && convention.centre == CentreCell::kEmpty) {
+                continue;
+            }
+            window.SetCryptogramText(window.CryptogramText() + text);
+            window.ShowStep(column, row, step_delay);
+        }
+    }
+}
+
 }  // namespace
 
 void GrilleEngine::TurnStencil(TurnDirection turn) {
@@ -67,6 +87,7 @@ void GrilleEngine::EncryptUnderRule(const GrilleRule& rule) {
         table.SetColumnCount(side);
         table.SetRowCount(side);
         table.ClearRows();
+        window_.EnterStage({RunStage::kStencilFromKey});
         DrawStencilFromKey(key, StepDelay(run_speed_));
     }
     const int step_delay = StepDelay(run_speed_);
@@ -83,10 +104,13 @@ void GrilleEngine::EncryptUnderRule(const GrilleRule& rule) {
     work.SetRowCount(side);
     const std::size_t block = BlockLength(convention);
     const int centre = side / 2;
+    const int blocks = static_cast<int>((written.size() + block - 1) / block);
     for (std::size_t start = 0; start < written.size(); start += block) {
+        const int block_number = static_cast<int>(start / block) + 1;
         if (start > 0) {
             // The next block through the same stencil, laid anew.
             table.ClearRows();
+            window_.EnterStage({RunStage::kStencilFromKey, 0, block_number, blocks});
             DrawStencilFromKey(key, step_delay);
         }
         work.ClearRows();
@@ -96,6 +120,7 @@ void GrilleEngine::EncryptUnderRule(const GrilleRule& rule) {
                 TurnStencil(convention.turn);
             }
             ClearOpenCells();
+            window_.EnterStage({RunStage::kWritingPass, pass + 1, block_number, blocks});
             for (int row = 0; row < side; ++row) {
                 for (int column = 0; column < side; ++column) {
                     if (table.Cell(column, row).empty() && next < start + block) {
@@ -113,19 +138,10 @@ void GrilleEngine::EncryptUnderRule(const GrilleRule& rule) {
             work.SetCell(centre, centre, letter);
             window_.ShowStep(centre, centre, step_delay);
         }
-        table.ClearRows();
-        for (int row = 0; row < side; ++row) {
-            for (int column = 0; column < side; ++column) {
-                const std::u16string& text = work.Cell(column, row);
-                table.SetCell(column, row, text);
-                if (IsCentre(column, row, side) && convention.centre == CentreCell::kEmpty) {
-                    continue;
-                }
-                window_.SetCryptogramText(window_.CryptogramText() + text);
-                window_.ShowStep(column, row, step_delay);
-            }
-        }
+        window_.EnterStage({RunStage::kCryptogram, 0, block_number, blocks});
+        ShowBlockCryptogram(window_, convention, step_delay);
     }
+    window_.EnterStage({RunStage::kEncrypted});
 }
 
 void GrilleEngine::DecryptUnderRule(const GrilleRule& rule) {
@@ -149,6 +165,7 @@ void GrilleEngine::DecryptUnderRule(const GrilleRule& rule) {
     table.SetRowCount(side);
     window_.SetSourceText(u"");
     table.ClearRows();
+    window_.EnterStage({RunStage::kStencilFromKey});
     DrawStencilFromKey(key, step_delay);
 
     // Block after block on the one board; a backwards message is read back
@@ -163,13 +180,16 @@ void GrilleEngine::DecryptUnderRule(const GrilleRule& rule) {
                                   : read_so_far);
         window_.ShowStep(column, row, step_delay);
     };
+    const int blocks = static_cast<int>(cryptogram.size() / block);
     for (std::size_t start = 0; start + block <= cryptogram.size(); start += block) {
+        const int block_number = static_cast<int>(start / block) + 1;
         for (int pass = 0; pass < 4; ++pass) {
             ClearOpenCells();
             // The fourth turn of a block lays the stencil as it was for the next.
             if (pass > 0 || start > 0) {
                 TurnStencil(convention.turn);
             }
+            window_.EnterStage({RunStage::kReadingPass, pass + 1, block_number, blocks});
             for (int row = 0; row < side; ++row) {
                 for (int column = 0; column < side; ++column) {
                     if (table.Cell(column, row).empty() && !IsCentre(column, row, side)) {
@@ -182,6 +202,7 @@ void GrilleEngine::DecryptUnderRule(const GrilleRule& rule) {
             read(side / 2, side / 2, start + PlaceOf(side / 2, side / 2, convention));
         }
     }
+    window_.EnterStage({RunStage::kDecrypted});
 }
 
 }  // namespace zilmarin

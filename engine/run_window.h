@@ -5,6 +5,7 @@
 #include "engine/board.h"
 #include "grille/convention.h"
 #include "grille/random_source.h"
+#include "grille/run_stages.h"
 
 namespace zilmarin {
 
@@ -51,6 +52,11 @@ public:
     // Where a decryption's key sets another side than the rule's: the rule
     // then follows the key.
     virtual void SetRule(const GrilleRule& /*rule*/) {}
+
+    // The run has reached a stage (called before the stage's first step), or
+    // its end; a face names it in its status line. The steps are the same
+    // whether anything listens.
+    virtual void EnterStage(const RunStageMark& /*mark*/) {}
 };
 
 }  // namespace zilmarin

@@ -34,60 +34,51 @@ void StepDisplay::ShowStep(int column, int row, int pause_ms) {
     SelectCell(column, row);
     grid_.PaintNow();
     StepPainted();
-    Wait(pause_ms, true);
+    Wait(pause_ms);
 }
 
 void StepDisplay::ShowRegion(int left, int top, int right, int bottom, int pause_ms) {
     grid_.SetSelection(left, top, right, bottom);
     grid_.PaintNow();
     StepPainted();
-    Wait(pause_ms, true);
+    Wait(pause_ms);
 }
 
 void StepDisplay::PauseRun(int pause_ms) {
-    Wait(pause_ms, false);
+    Wait(pause_ms);
 }
 
 void StepDisplay::StartRun() {
     schedule_.Restart();
-    steps_shown_ = 0;
-    step_once_ = false;
-    SetState(RunState::kRunning);
+    Apply(RunCommand::kStart);
 }
 
 void StepDisplay::EndRun() {
-    step_once_ = false;
-    SetState(RunState::kIdle);
+    Apply(RunCommand::kStop);
+}
+
+void StepDisplay::EnterStage(const RunStageMark& mark) {
+    if (!abandoned_ && control_.EnterStage(mark)) {
+        emit StageChanged();
+    }
+}
+
+void StepDisplay::Command(RunCommand command) {
+    if (State() != RunState::kIdle) {
+        Apply(command);
+        Wake();
+    }
 }
 
 void StepDisplay::Hold() {
-    if (state_ == RunState::kRunning) {
-        SetState(RunState::kPaused);
-        Wake();
+    if (State() == RunState::kRunning) {
+        Command(RunCommand::kPauseOrContinue);
     }
 }
 
 void StepDisplay::Resume() {
-    if (state_ == RunState::kPaused) {
-        step_once_ = false;
-        SetState(RunState::kRunning);
-        Wake();
-    }
-}
-
-void StepDisplay::StepOnce() {
-    if (state_ == RunState::kRunning || state_ == RunState::kPaused) {
-        step_once_ = true;
-        SetState(RunState::kPaused);
-        Wake();
-    }
-}
-
-void StepDisplay::Finish() {
-    if (state_ == RunState::kRunning || state_ == RunState::kPaused) {
-        step_once_ = false;
-        SetState(RunState::kFinishing);
-        Wake();
+    if (ShownAsHeld(State())) {
+        Command(RunCommand::kPauseOrContinue);
     }
 }
 
@@ -102,29 +93,29 @@ void StepDisplay::StepPainted() {
     if (abandoned_) {
         return;
     }
-    ++steps_shown_;
-    emit StepShown(steps_shown_);
+    // A single step asked for is on screen: from here the run holds.
+    const bool held_now = control_.StepShown();
+    emit StepShown(control_.StepsShown());
+    if (held_now) {
+        emit RunStateChanged(State());
+    }
 }
 
-void StepDisplay::Wait(int pause_ms, bool after_a_step) {
+void StepDisplay::Wait(int pause_ms) {
     if (abandoned_) {
         return;
     }
-    if (step_once_ && after_a_step) {
-        // The step asked for is on screen: from here the run holds.
-        step_once_ = false;
-    }
     using std::chrono::milliseconds;
     for (;;) {
-        const bool timed = pause_ms > 0 && state_ != RunState::kFinishing && !step_once_;
-        if (timed || state_ == RunState::kPaused) {
+        const bool timed = pause_ms > 0 && Timed();
+        if (timed || Held()) {
             // A loop of its own per pause: a handler run inside this one may pause too.
             QEventLoop loop;
             QEventLoop* const outer = std::exchange(loop_, &loop);
             Nanoseconds deadline =
                 timed ? schedule_.Deadline(Now(), milliseconds(pause_ms)) : Now();
-            while (!abandoned_ && !step_once_ && state_ != RunState::kFinishing) {
-                if (state_ == RunState::kPaused) {
+            while (!abandoned_ && Timed()) {
+                if (Held()) {
                     const Nanoseconds held_at = Now();
                     HoldHere(loop);
                     // What was left of the pause when the run was held is waited out.
@@ -155,7 +146,7 @@ void StepDisplay::Wait(int pause_ms, bool after_a_step) {
             return;
         }
         QCoreApplication::processEvents();
-        if (state_ != RunState::kPaused || step_once_ || abandoned_) {
+        if (!Held() || abandoned_) {
             return;
         }
         // Held while the last events were handled: the run holds before its next
@@ -166,7 +157,7 @@ void StepDisplay::Wait(int pause_ms, bool after_a_step) {
 
 void StepDisplay::HoldHere(QEventLoop& loop) {
     wake_.stop();
-    while (state_ == RunState::kPaused && !step_once_ && !abandoned_) {
+    while (Held() && !abandoned_) {
         if (loop.exec() != kWoken) {
             Abandon();
         }
@@ -179,10 +170,9 @@ void StepDisplay::Wake() {
     }
 }
 
-void StepDisplay::SetState(RunState state) {
-    if (state_ != state) {
-        state_ = state;
-        emit RunStateChanged(state);
+void StepDisplay::Apply(RunCommand command) {
+    if (control_.Apply(command)) {
+        emit RunStateChanged(State());
     }
 }
 

@@ -5,8 +5,9 @@
 #include <QTimer>
 #include <chrono>
 
+#include "common/run_control/run_control.h"
 #include "common/step_schedule.h"
-#include "presentation/run_state.h"
+#include "grille/run_stages.h"
 
 class QEventLoop;
 
@@ -15,8 +16,9 @@ namespace zilmarin {
 class BoardGrid;
 
 // The four things a run does to the screen: select, paint at once, pause, and
-// let the window's events through. It also holds the run's state, so that the
-// user can hold a run at a step, step on one at a time, or finish it at once.
+// let the window's events through. It drives the run's control (its states and
+// stages, common to every face), so that the user can hold a run at a step,
+// step on one at a time, or finish it at once.
 //
 // A pause keeps the window alive: it runs a nested event loop until its time is
 // up, so the user's handlers may run inside it. The StepDisplay (and its grid)
@@ -44,21 +46,26 @@ public:
     // The run has shown its last step.
     void EndRun();
 
-    RunState State() const { return state_; }
+    RunState State() const { return control_.State(); }
     // Steps (cells and regions) shown since the run began; pauses alone are none.
-    int StepsShown() const { return steps_shown_; }
+    int StepsShown() const { return control_.StepsShown(); }
+    // The stage under way or the last run's end, for the status line.
+    std::optional<PhraseLine> StatusLine() const { return control_.StatusLine(); }
+    // The engine has reached a stage.
+    void EnterStage(const RunStageMark& mark);
 
-    // The user's commands during a run; outside one, or where they make no sense
-    // (holding a held run), they do nothing.
+    // The user's commands during a run, as the run control takes them; outside
+    // one, or where they make no sense (holding a held run), they do nothing.
     //
-    // Hold the run at the step on screen; Resume() then waits out what was left
-    // of that step's pause.
+    // Holding keeps the step on screen; going on waits out what was left of
+    // that step's pause. One more step drops the rest of the pause under way,
+    // shows the next step and holds again, from a running run as from a held
+    // one. Finishing runs the rest with no pauses (the speed slider is left alone).
+    void Command(RunCommand command);
     void Hold();
     void Resume();
-    // Show exactly one more step and hold again, the rest of this pause dropped.
-    void StepOnce();
-    // The rest of the run with no pauses (the speed slider is left alone).
-    void Finish();
+    void StepOnce() { Command(RunCommand::kNextStep); }
+    void Finish() { Command(RunCommand::kFinish); }
 
     // The window is gone: end the pause under way, and from now on pause and
     // paint nothing, so the rest of the run takes no time.
@@ -69,17 +76,23 @@ signals:
     void RunStateChanged(zilmarin::RunState state);
     // A step is on screen, before its pause.
     void StepShown(int steps_shown);
+    // The status line has new words: a new stage, or the run's end.
+    void StageChanged();
 
 private:
     using Nanoseconds = std::chrono::nanoseconds;
 
-    void Wait(int pause_ms, bool after_a_step);
+    void Wait(int pause_ms);
     void StepPainted();
-    // Runs the loop while the run is held; true if the user stepped on.
+    // Runs the loop while the run is held.
     void HoldHere(QEventLoop& loop);
     // Ends the innermost loop, which then looks at the state again.
     void Wake();
-    void SetState(RunState state);
+    void Apply(RunCommand command);
+    bool Held() const { return State() == RunState::kHeld; }
+    // A pause keeps its time: outside a run too, not when a single step or the
+    // finish is asked for.
+    bool Timed() const { return State() != RunState::kOneStep && State() != RunState::kFinishing; }
     Nanoseconds Now() const { return Nanoseconds(clock_.nsecsElapsed()); }
 
     BoardGrid& grid_;
@@ -89,11 +102,7 @@ private:
     bool abandoned_ = false;
     QElapsedTimer clock_;
     StepSchedule schedule_;
-    RunState state_ = RunState::kIdle;
-    int steps_shown_ = 0;
-    // Asked for one more step: the pause under way ends, and the run holds
-    // again once the next step is on screen.
-    bool step_once_ = false;
+    RunControl control_;
 };
 
 }  // namespace zilmarin

@@ -79,7 +79,7 @@ int main(int argc, char* argv[]) {
     });
     QObject::connect(
         &steps, &zilmarin::StepDisplay::RunStateChanged, &form, [&](zilmarin::RunState state) {
-            if (state != zilmarin::RunState::kPaused) {
+            if (state != zilmarin::RunState::kHeld) {
                 return;
             }
             QMenu& run_menu = *form.Menus().run;

@@ -154,7 +154,7 @@ private slots:
         const qint64 took = clock.elapsed();
         display_->EndRun();
 
-        QCOMPARE(states, (QList<RunState>{RunState::kRunning, RunState::kPaused, RunState::kRunning,
+        QCOMPARE(states, (QList<RunState>{RunState::kRunning, RunState::kHeld, RunState::kRunning,
                                           RunState::kIdle}));
         // Never early; and far from the whole pause again after the hold (3300 ms).
         QVERIFY2(took >= kPause + kHeldFor, qPrintable(QString::number(took)));
@@ -171,7 +171,7 @@ private slots:
             if (shown == 1) {
                 display_->Hold();
             }
-            if (display_->State() != RunState::kPaused) {
+            if (display_->State() != RunState::kHeld) {
                 return;
             }
             // Handled inside the hold that follows the step.
@@ -211,7 +211,7 @@ private slots:
         QObject scope;
         int shown_while_held = -1;
         connect(&*display_, &StepDisplay::RunStateChanged, &scope, [&](RunState state) {
-            if (state == RunState::kPaused) {
+            if (state == RunState::kHeld) {
                 // Late enough to come inside a hold, not in the event round
                 // that asked for it.
                 QTimer::singleShot(20, &scope, [&] {

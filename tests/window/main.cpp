@@ -23,6 +23,7 @@ int main(int argc, char* argv[]) {
     suites.push_back(std::make_unique<MonkeyTest>());
     suites.push_back(std::make_unique<MenuBarTest>());
     suites.push_back(std::make_unique<RunControlTest>());
+    suites.push_back(std::make_unique<RunStatusTest>());
     suites.push_back(std::make_unique<FileCommandsTest>());
     suites.push_back(std::make_unique<StencilSheetTest>());
     suites.push_back(std::make_unique<HelpTest>());

@@ -47,7 +47,8 @@ QList<bool> Enabled(const FormMenus& m) {
             m.print_stencil->isEnabled(), m.export_stencil->isEnabled(),
             m.exit->isEnabled(),          m.pause_or_continue->isEnabled(),
             m.next_step->isEnabled(),     m.finish->isEnabled(),
-            m.how_it_works->isEnabled(),  m.about->isEnabled()};
+            m.how_it_works->isEnabled(),  m.about->isEnabled(),
+            m.worksheets->isEnabled(),    m.check_answer->isEnabled()};
 }
 }  // namespace
 
@@ -94,7 +95,8 @@ void MenuBarTest::commandsFollowTheRunState() {
     c.settings_table_width->setValue(2);
     c.edit_source_text->SetText(QStringLiteral("state"));
     const FormMenus& m = form->Menus();
-    const QList<bool> between_runs{true, true, true, true, true, false, false, false, true, true};
+    const QList<bool> between_runs{true,  true,  true, true, true, false,
+                                   false, false, true, true, true, true};
     QCOMPARE(Enabled(m), between_runs);
 
     QObject scope;
@@ -122,12 +124,14 @@ void MenuBarTest::commandsFollowTheRunState() {
     });
     QTest::mouseClick(c.Button1, Qt::LeftButton);
 
-    QCOMPARE(running,
-             (QList<bool>{false, false, false, false, true, true, true, true, true, true}));
+    // A run locks every command that opens a dialog (it would stall the run
+    // behind it) or changes a field; help's own window and leaving stay.
+    QCOMPARE(running, (QList<bool>{false, false, false, false, true, true, true, true, true, false,
+                                   false, false}));
     QCOMPARE(paused, running);
     QCOMPARE(pause_caption_when_held, QStringLiteral(u"Продолжить"));
-    QCOMPARE(finishing,
-             (QList<bool>{false, false, false, false, true, false, false, false, true, true}));
+    QCOMPARE(finishing, (QList<bool>{false, false, false, false, true, false, false, false, true,
+                                     false, false, false}));
     QCOMPARE(Enabled(m), between_runs);
     QCOMPARE(m.pause_or_continue->text().remove(u'&'), QStringLiteral(u"Пауза"));
     // Outside a run the run keys do nothing at all.

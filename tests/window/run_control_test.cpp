@@ -238,3 +238,84 @@ void RunControlTest::closingWhileHeldEndsTheProgramAtOnce() {
     QCOMPARE(shown, 1);
     QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
 }
+
+void RunControlTest::nextStepWhileRunningHoldsAfterOneStep() {
+    const Trace trace = EngineTrace(true, {}, {});
+    const auto form = MakeActiveForm(kSeed);
+    const NamedControls c = FindNamedControls(*form);
+    Prepare(c, 99, {}, {});
+
+    QObject scope;
+    int shown = 0;
+    int held_at = -1;
+    int held_after_a_while = -1;
+    bool step_command_enabled = false;
+    Shown seen_when_held;
+    QString title_when_held;
+    connect(&form->Steps(), &StepDisplay::StepShown, &scope, [&] {
+        if (++shown != 7) {
+            return;
+        }
+        // The run goes on, not held: F10 is a command here as when held.
+        step_command_enabled = form->Menus().next_step->isEnabled();
+        PressKey(*form, Qt::Key_F10);
+        QTimer::singleShot(20, &scope, [&] {
+            held_at = shown;
+            seen_when_held = OnBoard(*form);
+            title_when_held = form->windowTitle();
+            QTest::qWait(100);
+            held_after_a_while = shown;
+            PressKey(*form, Qt::Key_F9);
+        });
+    });
+    QTest::mouseClick(c.Button1, Qt::LeftButton);
+
+    QVERIFY(step_command_enabled);
+    // Step 7 was on screen when the key came: one step more, then held.
+    QCOMPARE(held_at, 8);
+    QCOMPARE(held_after_a_while, 8);
+    QVERIFY(seen_when_held == trace.steps[7]);
+    QCOMPARE(title_when_held, QStringLiteral(u"Зильмарин — пауза, шаг 8"));
+    QCOMPARE(shown, static_cast<int>(trace.steps.size()));
+    QCOMPARE(c.edit_kriptogramma_text->Text(), trace.cryptogram);
+}
+
+void RunControlTest::dialogCommandsAreLockedAndTheRunGoesOn() {
+    const Trace trace = EngineTrace(true, {}, {});
+    const auto form = MakeActiveForm(kSeed);
+    const NamedControls c = FindNamedControls(*form);
+    Prepare(c, 97, {}, {});  // 15 ms a step: the run takes about two seconds
+
+    QObject scope;
+    int shown = 0;
+    int shown_when_asked = -1;
+    int shown_a_while_later = -1;
+    QStringList dialogs_opened;
+    // A dialog that did open is noted and closed, so the test fails, not hangs.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &scope, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            dialogs_opened << QString::fromLatin1(dialog->metaObject()->className());
+            dialog->close();
+        }
+    });
+    watch.start(10);
+    connect(&form->Steps(), &StepDisplay::StepShown, &scope, [&] {
+        if (++shown != 5) {
+            return;
+        }
+        shown_when_asked = shown;
+        PressKey(*form, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);  // Задания для класса…
+        PressKey(*form, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);  // Проверить ответ…
+        QTimer::singleShot(300, &scope, [&] { shown_a_while_later = shown; });
+    });
+    QTest::mouseClick(c.Button1, Qt::LeftButton);
+    watch.stop();
+
+    QCOMPARE(dialogs_opened, QStringList());
+    QCOMPARE(shown_when_asked, 5);
+    // 300 ms at 15 ms a step: the run went on all the while.
+    QVERIFY2(shown_a_while_later > 10, qPrintable(QString::number(shown_a_while_later)));
+    QCOMPARE(shown, static_cast<int>(trace.steps.size()));
+    QCOMPARE(c.edit_kriptogramma_text->Text(), trace.cryptogram);
+}

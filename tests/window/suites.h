@@ -94,6 +94,15 @@ private slots:
     void pauseKeysWorkFromAFieldWithoutTypingIntoIt_data();
     void pauseKeysWorkFromAFieldWithoutTypingIntoIt();
     void closingWhileHeldEndsTheProgramAtOnce();
+    void nextStepWhileRunningHoldsAfterOneStep();
+    void dialogCommandsAreLockedAndTheRunGoesOn();
+};
+
+class RunStatusTest : public QObject {
+    Q_OBJECT
+private slots:
+    void eachStageIsAnnouncedOnce_data();
+    void eachStageIsAnnouncedOnce();
 };
 
 class FileCommandsTest : public QObject {

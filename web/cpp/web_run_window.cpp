@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "grille/key_size.h"
+#include "web/cpp/page_run_control.h"
 
 // The page's side of each call is Module.zlPage (web/src/run_module.ts).
 // clang-format off
@@ -40,6 +41,7 @@ EM_JS(int, zl_js_show_step, (int left, int top, int right, int bottom, double pa
 EM_JS(void, zl_js_rule, (int counter_clockwise, int backwards, int odd_side, int centre_letter), {
     Module.zlPage.rule(counter_clockwise !== 0, backwards !== 0, odd_side !== 0, centre_letter !== 0);
 });
+EM_JS(void, zl_js_stage, (), { Module.zlPage.stage(); });
 EM_ASYNC_JS(void, zl_js_wait, (), {
     await Module.zlPage.waitStep();
 });
@@ -129,11 +131,21 @@ void WebRunWindow::Pace(int left, int top, int right, int bottom, int pause_ms) 
     const StepSchedule::Clock deadline =
         schedule_.Deadline(now, std::chrono::milliseconds(std::max(0, pause_ms)));
     const double left_ms = duration<double, std::milli>(deadline - now).count();
+    if (left >= 0) {
+        // A step, not a pause alone: a single step asked for holds here.
+        PageRunControl().StepShown();
+    }
     if (zl_js_show_step(left, top, right, bottom, left_ms) != 0) {
         zl_js_wait();
     }
     // After a hold the deadline lies long past: the next pause starts anew.
     schedule_.Ended(deadline);
+}
+
+void WebRunWindow::EnterStage(const RunStageMark& mark) {
+    if (PageRunControl().EnterStage(mark)) {
+        zl_js_stage();
+    }
 }
 
 void WebRunWindow::ShowSize(int size) {

@@ -47,6 +47,8 @@ public:
     // The rule beside the size slider, which the page's control shows.
     GrilleRule Rule() const override { return rule_; }
     void SetRule(const GrilleRule& rule) override;
+    // The page's run control hears of it, and the page's status line when it is new.
+    void EnterStage(const RunStageMark& mark) override;
 
     // The idle board follows the size slider: N × N empty-looking cells.
     void ShowSize(int size);

@@ -6,7 +6,8 @@ import { BoardView } from './board_view';
 import { ProgramField } from './fields';
 import { Pacing } from './pacing';
 import { captions } from './page_texts';
-import { tr } from './texts';
+import { FormCommand } from './run_control';
+import { language, tr } from './texts';
 
 export type Activity = 'idle' | 'running' | 'solving';
 
@@ -33,6 +34,8 @@ export class Form {
   readonly crackButton = byId<HTMLButtonElement>('action_crack');
   readonly worksheetButton = byId<HTMLButtonElement>('action_worksheet');
   readonly checkButton = byId<HTMLButtonElement>('action_check_answer');
+  // The run's stage, said politely once a stage.
+  readonly runStatus = byId<HTMLElement>('run_status');
 
   activity: Activity = 'idle';
   // The size slider's handler, which the page sets: the board follows it.
@@ -109,15 +112,24 @@ export class Form {
     set('Label_kriptogramma_text', captions.cryptogram(this.cryptogram.text.length));
   }
 
+  // The run commands as the core's run control allows them in the run's state.
   showRunState(): void {
-    const state = this.pacing.state;
-    const underWay = state === 'running' || state === 'paused';
-    this.pauseButton.textContent = state === 'paused' ? tr('resume') : tr('pause');
-    this.pauseButton.disabled = !underWay;
-    this.stepButton.disabled = state !== 'paused';
-    this.finishButton.disabled = !underWay;
-    document.title =
-      state === 'paused' ? tr('pausedTitle', tr('programName'), this.pacing.stepsShown) : tr('programName');
+    const control = this.pacing.control;
+    const held = control?.shownAsHeld ?? false;
+    const enabled = (command: FormCommand) => control?.enabled(command) ?? false;
+    this.pauseButton.textContent = held ? tr('resume') : tr('pause');
+    this.pauseButton.disabled = !enabled('pause-or-continue');
+    this.stepButton.disabled = !enabled('next-step');
+    this.finishButton.disabled = !enabled('finish');
+    document.title = held ? tr('pausedTitle', tr('programName'), this.pacing.stepsShown) : tr('programName');
+  }
+
+  // The status line in the core's words; a text that is the same says nothing new.
+  showStage(): void {
+    const words = this.pacing.control?.status(language() === 'en') ?? '';
+    if (this.runStatus.textContent !== words) {
+      this.runStatus.textContent = words;
+    }
   }
 
   // False, and nothing changes, when the page is busy already.
@@ -142,22 +154,25 @@ export class Form {
     this.hadFocus = null;
   }
 
+  // The controls of the commands that the core's run control locks while the
+  // page is busy: those that open a dialog or change a field.
   private setLocked(locked: boolean): void {
-    for (const control of [
-      this.encryptButton,
-      this.decryptButton,
-      this.widthSlider,
-      this.ruleButton,
-      this.openButton,
-      this.saveButton,
-      this.exportButton,
-      this.crackButton,
-      // The classroom's commands call the run module, which a run holds
-      // half-way through.
-      this.worksheetButton,
-      this.checkButton,
-    ]) {
-      control.disabled = locked;
+    const controls: Array<[FormCommand, HTMLButtonElement | HTMLInputElement]> = [
+      ['encrypt', this.encryptButton],
+      ['decrypt', this.decryptButton],
+      ['table-width', this.widthSlider],
+      ['grille-rule', this.ruleButton],
+      ['open-text', this.openButton],
+      ['save', this.saveButton],
+      ['export-stencil', this.exportButton],
+      ['crack', this.crackButton],
+      ['worksheets', this.worksheetButton],
+      ['check-answer', this.checkButton],
+    ];
+    for (const [command, control] of controls) {
+      if (this.pacing.control?.lockedWhileBusy(command) ?? true) {
+        control.disabled = locked;
+      }
     }
   }
 }

@@ -40,6 +40,7 @@ const page: RunPage = {
     return waits;
   },
   waitStep: () => form.pacing.wait(),
+  stage: () => form.showStage(),
   rule: (counterClockwise, backwards, oddSide, centreLetter) => {
     rules?.heard({ counterClockwise, backwards, oddSide, centreLetter });
     form.limitSource(false);
@@ -124,6 +125,7 @@ function applyLanguage(chosen: Language): void {
   switcher.lang = other;
   form.showCounters();
   form.showRunState();
+  form.showStage();
   rules?.showSummary();
 }
 
@@ -146,6 +148,8 @@ async function main(): Promise<void> {
   const asked = new URLSearchParams(location.search).get('lang');
   applyLanguage(asked === 'en' || asked === 'ru' ? asked : browserLanguage(navigator.languages));
   const run = await RunModule.load(page, startSeed());
+  form.pacing.control = run.runControl();
+  form.showRunState();
   const ruleDialog = new RuleDialog(run);
   rules = ruleDialog;
   form.blockLength = () => run.blockLength();
@@ -182,11 +186,9 @@ async function main(): Promise<void> {
     void runLocked(() => run.decrypt());
   });
   form.ruleButton.addEventListener('click', () => ruleDialog.open());
-  form.pauseButton.addEventListener('click', () =>
-    form.pacing.state === 'paused' ? form.pacing.resume() : form.pacing.pause(),
-  );
-  form.stepButton.addEventListener('click', () => form.pacing.stepOnce());
-  form.finishButton.addEventListener('click', () => form.pacing.finish());
+  form.pauseButton.addEventListener('click', () => form.pacing.command('pause-or-continue'));
+  form.stepButton.addEventListener('click', () => form.pacing.command('next-step'));
+  form.finishButton.addEventListener('click', () => form.pacing.command('finish'));
 
   const fileInput = document.getElementById('open_file') as HTMLInputElement;
   form.openButton.addEventListener('click', () => fileInput.click());
@@ -216,12 +218,10 @@ async function main(): Promise<void> {
     }
     const pacing = form.pacing;
     const command = (() => {
-      if (event.key === 'F8' || event.key === 'Pause') {
-        return () => (pacing.state === 'paused' ? pacing.resume() : pacing.pause());
-      }
-      if (event.key === 'F10') return () => pacing.stepOnce();
+      if (event.key === 'F8' || event.key === 'Pause') return () => pacing.command('pause-or-continue');
+      if (event.key === 'F10') return () => pacing.command('next-step');
       if (event.key === 'Escape' && form.activity === 'solving') return () => solve.cancel();
-      if (event.key === 'F9') return () => pacing.finish();
+      if (event.key === 'F9') return () => pacing.command('finish');
       if (event.ctrlKey && !event.shiftKey && event.key.toLowerCase() === 'o') return () => form.openButton.click();
       if (event.ctrlKey && !event.shiftKey && event.key.toLowerCase() === 's') return () => form.saveButton.click();
       if (event.ctrlKey && event.shiftKey && event.key.toLowerCase() === 'e') return () => form.exportButton.click();

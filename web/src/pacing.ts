@@ -1,9 +1,8 @@
 // How a run's steps are paced, and the user's hold on them: pause, one more
-// step, finish without pauses. A step that must wait hands the browser the
-// thread until its pause is over, so the page handles its events meanwhile, as
-// the window does inside a pause.
-
-export type RunState = 'idle' | 'running' | 'paused' | 'finishing';
+// step, finish without pauses, as the core's run control decides. A step that
+// must wait hands the browser the thread until its pause is over, so the page
+// handles its events meanwhile, as the window does inside a pause.
+import { RunCommand, RunControl, RunState } from './run_control';
 
 // How long a run without pauses may keep the browser from its events: a frame.
 const FRAME_MS = 16;
@@ -21,54 +20,47 @@ function nextTask(): Promise<void> {
 }
 
 export class Pacing {
-  state: RunState = 'idle';
-  stepsShown = 0;
   onChange: () => void = () => {};
+  // The run module's control, once the module has loaded.
+  control: RunControl | null = null;
 
   private wake: (() => void) | null = null;
   private timer = 0;
-  private holdAfterNext = false;
-  private stepping = false;
+  // The state the page last showed.
+  private shown: RunState = 'idle';
   // What is left of the pause of the step on screen.
   private remaining = 0;
   // When the browser last had a turn.
   private lastTurn = 0;
 
-  startRun(): void {
-    this.state = 'running';
-    this.stepsShown = 0;
-    this.holdAfterNext = false;
-    this.stepping = false;
-    this.lastTurn = performance.now();
-    this.onChange();
+  get state(): RunState {
+    return this.control?.state ?? 'idle';
   }
-  endRun(): void {
-    this.state = 'idle';
-    this.wakeUp();
-    this.onChange();
+  get stepsShown(): number {
+    return this.control?.stepsShown ?? 0;
   }
 
-  // A step is on screen (counted) or a pause alone begins (not counted), with
-  // `pauseMs` left of its pause as the run's schedule (common/step_schedule.h,
-  // kept by the run module) has it. True when the run must wait for wait():
-  // its pause, a hold, or a turn for the browser to handle events and paint,
-  // at least once a frame at speed 100.
+  startRun(): void {
+    this.lastTurn = performance.now();
+    this.command('start');
+  }
+  endRun(): void {
+    this.command('stop');
+    this.wakeUp();
+  }
+
+  // A step is on screen (counted, and a single step held, by the run module)
+  // or a pause alone begins, with `pauseMs` left of its pause as the run's
+  // schedule (common/step_schedule.h, kept by the run module) has it. True
+  // when the run must wait for wait(): its pause, a hold, or a turn for the
+  // browser to handle events and paint, at least once a frame at speed 100.
   show(counted: boolean, pauseMs: number): boolean {
-    if (counted) {
-      ++this.stepsShown;
+    const state = this.state;
+    if (state !== this.shown || (counted && state === 'held')) {
+      this.changed();
     }
-    const before = this.state;
-    if (this.holdAfterNext) {
-      this.holdAfterNext = false;
-      if (this.state === 'running') {
-        this.state = 'paused';
-      }
-    }
-    if (this.state !== before || this.state === 'paused') {
-      this.onChange();
-    }
-    this.remaining = this.state === 'running' ? pauseMs : 0;
-    if (this.state === 'paused' || this.remaining > 0) {
+    this.remaining = state === 'running' ? pauseMs : 0;
+    if (state === 'held' || this.remaining > 0) {
       return true;
     }
     return performance.now() - this.lastTurn >= FRAME_MS;
@@ -76,16 +68,18 @@ export class Pacing {
 
   async wait(): Promise<void> {
     for (;;) {
-      if (this.state === 'paused') {
-        if (await this.holdHere()) {
-          break; // one more step: the rest of this pause is dropped
+      if (this.state === 'held') {
+        await this.holdHere();
+        // The user's command during the hold decides.
+        if ((this.state as RunState) === 'running') {
+          continue; // what was left of the pause is waited out
         }
-        continue;
+        break; // one more step, or the finish: the rest of this pause is dropped
       }
       if (this.state !== 'running' || this.remaining <= 0) {
         await nextTask();
         // The user may have held the run meanwhile.
-        if ((this.state as RunState) === 'paused') {
+        if ((this.state as RunState) === 'held') {
           continue;
         }
         break;
@@ -97,45 +91,24 @@ export class Pacing {
     this.lastTurn = performance.now();
   }
 
-  // The user's commands; where they make no sense they do nothing.
-  pause(): void {
-    if (this.state === 'running') {
-      this.state = 'paused';
+  // The user's commands; where they make no sense the control ignores them.
+  command(command: RunCommand): void {
+    if (this.control?.command(command)) {
       this.wakeUp();
-      this.onChange();
-    }
-  }
-  resume(): void {
-    if (this.state === 'paused') {
-      this.state = 'running';
-      this.wakeUp();
-      this.onChange();
-    }
-  }
-  stepOnce(): void {
-    if (this.state === 'paused') {
-      this.holdAfterNext = true;
-      this.state = 'running';
-      this.stepping = true;
-      this.wakeUp();
-    }
-  }
-  finish(): void {
-    if (this.state === 'running' || this.state === 'paused') {
-      this.state = 'finishing';
-      this.wakeUp();
-      this.onChange();
+      this.changed();
     }
   }
 
-  // Waits while held; true when the user asked for one more step.
-  private async holdHere(): Promise<boolean> {
-    while (this.state === 'paused') {
+  private changed(): void {
+    this.shown = this.state;
+    this.onChange();
+  }
+
+  // Waits while held.
+  private async holdHere(): Promise<void> {
+    while (this.state === 'held') {
       await new Promise<void>((resolve) => (this.wake = resolve));
     }
-    const stepped = this.stepping;
-    this.stepping = false;
-    return stepped;
   }
 
   private sleep(ms: number): Promise<void> {

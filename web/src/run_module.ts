@@ -1,6 +1,7 @@
 // The run module: the engine's runs and the checks before them, compiled from
 // the program's C++ (web/cpp/run_bindings.cpp).
 import { AnswerVerdict, ExerciseKind, InputRefusal as Refusal, OpenedFile } from '../generated/words';
+import { RunControl, RunControlExports } from './run_control';
 import { HeapModule, readUnits, withBytes, withTexts } from './wasm_text';
 
 // What a run asks of the page (web/cpp/web_run_window.cpp).
@@ -17,6 +18,8 @@ export interface RunPage {
   waitStep(): Promise<void>;
   // The rule the board plays now, set from the page or by a decryption's key.
   rule(counterClockwise: boolean, backwards: boolean, oddSide: boolean, centreLetter: boolean): void;
+  // The run has reached a new stage: its status line has new words.
+  stage(): void;
 }
 
 // Where a break keeps the board (web/cpp/run_bindings.cpp's kept_boards).
@@ -107,6 +110,11 @@ export class RunModule {
     const module = await ZilmarinRun(settings);
     module._zl_start(Number((seed >> 32n) & 0xffffffffn), Number(seed & 0xffffffffn));
     return new RunModule(module);
+  }
+
+  // The control of the page's runs, in the module.
+  runControl(): RunControl {
+    return new RunControl(this.module as unknown as RunControlExports);
   }
 
   setRule(rule: GrilleRule): void {

@@ -2,10 +2,12 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QLocale>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QUrl>
 
+#include "common/phrases.h"
 #include "grille/convention.h"
 #include "grille/input_checks.h"
 #include "window/form/board_view.h"
@@ -49,13 +51,25 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent)
     rule_summary_ = new QLabel(this);
     rule_summary_->setObjectName(QStringLiteral("rule_summary"));
     statusBar()->addWidget(rule_summary_, 1);
+    run_status_ = new StatusLine(this);
+    run_status_->setObjectName(QStringLiteral("run_status"));
+    statusBar()->addPermanentWidget(run_status_);
     statusBar()->hide();
     view_ = new BoardView(*this);
     menus_ = BuildMenus(*menuBar(), *this);
     // Only the size slider and the commands could pull the boards from under a
-    // run or a solve; everything else stays usable while they go on.
-    busy_ = std::make_unique<BusyState>(
-        *table_block, std::vector<QWidget*>{Button1, Button2, settings_table_width});
+    // run or a solve, or open a dialog that would stall it; everything else
+    // stays usable while they go on. The run control says which.
+    std::vector<QWidget*> locked;
+    for (const auto& [command, control] :
+         {std::pair<FormCommand, QWidget*>{FormCommand::kEncrypt, Button1},
+          {FormCommand::kDecrypt, Button2},
+          {FormCommand::kTableWidth, settings_table_width}}) {
+        if (LockedWhileBusy(command)) {
+            locked.push_back(control);
+        }
+    }
+    busy_ = std::make_unique<BusyState>(*table_block, std::move(locked));
     busy_->LockAlso(menus_.between_runs);
     ConnectHandlers();
     connect(step_display_.get(), &StepDisplay::RunStateChanged, this, [this](RunState state) {
@@ -63,10 +77,11 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent)
         ShowRunStateInTitle();
     });
     connect(step_display_.get(), &StepDisplay::StepShown, this, [this] {
-        if (step_display_->State() == RunState::kPaused) {
+        if (ShownAsHeld(step_display_->State())) {
             ShowRunStateInTitle();
         }
     });
+    connect(step_display_.get(), &StepDisplay::StageChanged, this, &TForm1::ShowRunStage);
     SetTabOrder();
     FormCreate();
     // The client area at its design size, the menu bar above it.
@@ -154,8 +169,24 @@ void TForm1::LimitSource(bool cut) {
 void TForm1::ShowRule() {
     const QString summary = RuleSummary(rule_, settings_table_width->value());
     rule_summary_->setText(summary);
-    statusBar()->setVisible(!summary.isEmpty());
+    rule_summary_->setVisible(!summary.isEmpty());
+    ShowStatusBar();
     ShowRunStateInTitle();
+}
+
+void TForm1::ShowRunStage() {
+    const std::optional<PhraseLine> line = step_display_->StatusLine();
+    // The window's language is the default locale's, as the start set it.
+    const InterfaceLanguage language = QLocale().language() == QLocale::English
+                                           ? InterfaceLanguage::kEnglish
+                                           : InterfaceLanguage::kRussian;
+    const QString words = line ? QString::fromStdString(Words(*line, language)) : QString();
+    run_status_->Say(words);
+    ShowStatusBar();
+}
+
+void TForm1::ShowStatusBar() {
+    statusBar()->setVisible(!rule_summary_->text().isEmpty() || !run_status_->text().isEmpty());
 }
 
 void TForm1::settings_animation_speedChange() {
@@ -285,7 +316,7 @@ void TForm1::ShowRunStateInTitle() {
     if (const QString rule = RuleSummary(rule_, settings_table_width->value()); !rule.isEmpty()) {
         title = tr("%1 — %2").arg(title, rule);
     }
-    if (step_display_->State() == RunState::kPaused) {
+    if (ShownAsHeld(step_display_->State())) {
         setWindowTitle(tr("%1 — пауза, шаг %2").arg(title).arg(step_display_->StepsShown()));
     } else {
         setWindowTitle(title);

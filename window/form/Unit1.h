@@ -14,6 +14,7 @@
 #include "window/controls/drawn_image.h"
 #include "window/controls/memo_field.h"
 #include "window/controls/source_line_edit.h"
+#include "window/controls/status_line.h"
 #include "window/form/busy_state.h"
 #include "window/form/client_area.h"
 #include "window/menus/menu_bar.h"
@@ -107,6 +108,10 @@ private:
     void ShowRule();
     // The title tells when a run is held, and at which step.
     void ShowRunStateInTitle();
+    // The status line names the run's stage, and how it ended.
+    void ShowRunStage();
+    // The status bar shows while it has something to say.
+    void ShowStatusBar();
 
     // Each member is declared after what it refers to, so that it is released
     // first (the destructor releases them in that order explicitly): the engine
@@ -129,6 +134,7 @@ private:
     QString title_;
     GrilleRule rule_;
     QLabel* rule_summary_ = nullptr;
+    StatusLine* run_status_ = nullptr;
 };
 
 // The one main window, from its creation to the end of the program.

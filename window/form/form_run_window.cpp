@@ -71,4 +71,8 @@ void FormRunWindow::PauseRun(int pause_ms) {
     steps_.PauseRun(pause_ms);
 }
 
+void FormRunWindow::EnterStage(const RunStageMark& mark) {
+    steps_.EnterStage(mark);
+}
+
 }  // namespace zilmarin

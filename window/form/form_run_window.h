@@ -33,6 +33,7 @@ public:
     RandomSource& Random() override { return random_; }
     GrilleRule Rule() const override;
     void SetRule(const GrilleRule& rule) override;
+    void EnterStage(const RunStageMark& mark) override;
 
 private:
     TForm1& form_;

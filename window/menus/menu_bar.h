@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <utility>
 #include <vector>
 
-#include "presentation/run_state.h"
+#include "common/run_control/run_control.h"
 
 class QAction;
 class QMenu;
@@ -43,16 +44,19 @@ struct FormMenus {
     QAction* how_it_works = nullptr;
     QAction* about = nullptr;
 
+    // Each command with what it is to the run control.
+    std::vector<std::pair<FormCommand, QAction*>> commands;
     // Commands for between runs, locked while the window is busy (a run or a
-    // solve) as the two buttons are: they would change a field under the work or
-    // take a half-made result.
+    // solve) as the two buttons are: they would open a dialog that stalls the
+    // run, change a field under the work or take a half-made result.
     std::vector<QAction*> between_runs;
 };
 
 // Fills the window's menu bar, each command bound to its work on the window.
 FormMenus BuildMenus(QMenuBar& bar, TForm1& form);
 
-// Enables the run commands (pause, step, finish) that make sense in the run's state.
+// Enables the run commands (pause, step, finish) as the run control has them in
+// the run's state.
 void ShowRunState(const FormMenus& menus, RunState state);
 
 // The texts of the menus, for translation.
