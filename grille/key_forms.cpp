@@ -87,26 +87,21 @@ bool LooksLikeDigits(std::u16string_view text, int side) {
 }
 
 KeyFormReading ReadDigits(std::u16string_view text, int side) {
-    std::vector<std::uint8_t> holes;
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        const char16_t ch = text[index];
-        if (ch == u'0' || ch == u'1') {
-            holes.push_back(ch == u'1' ? 1 : 0);
-        } else if (!IsKeyWhiteSpace(ch)) {
-            return BadCharacter(KeyForm::kDigits, text, index);
-        }
+    KeyDigits digits = ReadKeyDigits(text);
+    if (digits.bad_character) {
+        return BadCharacter(KeyForm::kDigits, text, *digits.bad_character);
     }
-    const int key_side = SideOfCellCount(holes.size());
+    const int key_side = SideOfCellCount(digits.holes.size());
     if (key_side == 0) {
         KeyFormProblem problem;
         problem.fault = Fault::kWrongCount;
-        problem.count = holes.size();
+        problem.count = digits.holes.size();
         return Refused(KeyForm::kDigits, problem);
     }
     if (side != 0 && side != key_side) {
         return SideDiffers(KeyForm::kDigits, key_side, side);
     }
-    return {SquareStencil{key_side, std::move(holes)}, KeyForm::kDigits, {}, std::nullopt};
+    return {Stencil{key_side, std::move(digits.holes)}, KeyForm::kDigits, {}, std::nullopt};
 }
 
 KeyFormReading ReadDrawing(std::u16string_view text, int side) {
@@ -145,7 +140,7 @@ KeyFormReading ReadDrawing(std::u16string_view text, int side) {
     if (side != 0 && side != key_side) {
         return SideDiffers(KeyForm::kDrawing, key_side, side);
     }
-    SquareStencil stencil{key_side, {}};
+    Stencil stencil{key_side, {}};
     for (const auto& row : rows) {
         stencil.holes.insert(stencil.holes.end(), row.begin(), row.end());
     }
@@ -263,8 +258,8 @@ KeyFormReading ReadList(std::u16string_view text, KeyForm form, int side) {
             }
         }
     }
-    SquareStencil stencil{
-        key_side, std::vector<std::uint8_t>(static_cast<std::size_t>(key_side) * key_side, 0)};
+    Stencil stencil{key_side,
+                    std::vector<std::uint8_t>(static_cast<std::size_t>(key_side) * key_side, 0)};
     for (const Entry& entry : entries) {
         const std::size_t cells = stencil.holes.size();
         const std::size_t limit = static_cast<std::size_t>(key_side);
@@ -342,12 +337,18 @@ KeyFormReading ReadKeyForms(std::u16string_view text, int side) {
     return ReadDigits(text, side);
 }
 
-std::u16string KeyFormText(const SquareStencil& stencil, KeyLayout layout, TurnDirection turn) {
+std::u16string KeyFormText(const Stencil& stencil, KeyLayout layout, TurnDirection turn) {
     if (layout == KeyLayout::kTurns) {
         return TurnsText(stencil, turn);
     }
     if (layout == KeyLayout::kQuarters) {
         return QuartersText(stencil);
+    }
+    if (layout == KeyLayout::kDigits) {
+        return KeyText(stencil);
+    }
+    if (layout == KeyLayout::kGrid) {
+        return KeyGrid(stencil);
     }
     std::u16string text;
     const auto side = static_cast<std::size_t>(stencil.side);
@@ -356,10 +357,6 @@ std::u16string KeyFormText(const SquareStencil& stencil, KeyLayout layout, TurnD
         const std::size_t row = cell / side + 1;
         const std::size_t column = cell % side + 1;
         switch (layout) {
-            case KeyLayout::kDigits:
-            case KeyLayout::kGrid:
-                text += hole ? u'1' : u'0';
-                break;
             case KeyLayout::kDrawing:
                 text += hole ? u'#' : u'.';
                 break;
@@ -381,12 +378,11 @@ std::u16string KeyFormText(const SquareStencil& stencil, KeyLayout layout, TurnD
                     text.append(number.begin(), number.end());
                 }
                 break;
-            case KeyLayout::kTurns:
-            case KeyLayout::kQuarters:
+            default:  // written whole above
                 break;
         }
         const bool row_ends = column == side;
-        if (row_ends && (layout == KeyLayout::kGrid || layout == KeyLayout::kDrawing)) {
+        if (row_ends && layout == KeyLayout::kDrawing) {
             text += u'\n';
         }
     }

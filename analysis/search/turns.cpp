@@ -16,13 +16,13 @@ std::vector<std::uint8_t> CanonicalTurns(std::span<const std::uint8_t> turns) {
 
 Stencil StencilOfTurns(int size, std::span<const std::uint8_t> turns, int rotation) {
     const std::vector<std::uint8_t> rotated = RotatedTurns(turns, rotation);
-    return StencilFromTurns(size, rotated);
+    return StencilFromTurns(2 * size, rotated);
 }
 
 std::vector<std::uint8_t> TurnsOfStencil(const Stencil& stencil) {
-    std::vector<std::uint8_t> turns(static_cast<std::size_t>(stencil.size * stencil.size));
-    for (int orbit = 0; orbit < stencil.size * stencil.size; ++orbit) {
-        const auto cells = OrbitCells(orbit, stencil.size);
+    std::vector<std::uint8_t> turns(static_cast<std::size_t>(stencil.Size() * stencil.Size()));
+    for (int orbit = 0; orbit < stencil.Size() * stencil.Size(); ++orbit) {
+        const auto cells = OrbitCells(orbit, stencil.Size());
         for (int turn = 0; turn < 4; ++turn) {
             if (stencil.IsHole(cells[static_cast<std::size_t>(turn)])) {
                 turns[static_cast<std::size_t>(orbit)] = static_cast<std::uint8_t>(turn);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "grille/convention.h"
 #include "grille/key_format.h"
 #include "grille/stencil.h"
 
@@ -110,7 +111,7 @@ TEST(Stencil, OrbitFaultsNameTheFirstBadOrbit) {
 
 TEST(Stencil, TurnsAreOrbitPlaces) {
     const std::vector<std::uint8_t> turns = {0, 1, 2, 3};
-    const Stencil stencil = StencilFromTurns(2, turns);
+    const Stencil stencil = StencilFromTurns(4, turns);
     for (int orbit = 0; orbit < 4; ++orbit) {
         EXPECT_TRUE(stencil.IsHole(OrbitCells(orbit, 2)[turns[orbit]]));
     }

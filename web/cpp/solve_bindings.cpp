@@ -75,7 +75,7 @@ void SendVerdict(const analysis::SolveResult& result,
                  const std::optional<analysis::ShortMessageWarning>& warned_before,
                  InterfaceLanguage language) {
     const std::u16string lines = Lines(zilmarin::VerdictLines(result, warned_before), language);
-    zilmarin::SquareStencil drawn{result.convention.side, {}};
+    zilmarin::Stencil drawn{result.convention.side, {}};
     for (const char16_t digit : result.key) {
         drawn.holes.push_back(digit == u'1' ? 1 : 0);
     }

@@ -105,7 +105,7 @@ QImage PassPicture(int passes, qreal ratio) {
     const Stencil stencil = ExampleStencil();
     const std::vector<std::uint32_t> order = BlockOrder(stencil);
     const int side = stencil.Side();
-    const int per_pass = stencil.size * stencil.size;
+    const int per_pass = stencil.Size() * stencil.Size();
     return BoardPicture(
         side,
         [&](int column, int row) {

@@ -46,7 +46,7 @@ inline SolveVerdict MakeVerdict(const analysis::SolveResult& result,
     verdict.size = result.size;
     verdict.stencil = result.stencil;
     verdict.key = ToQString(result.key);
-    SquareStencil drawn{result.convention.side, {}};
+    Stencil drawn{result.convention.side, {}};
     for (const char16_t digit : result.key) {
         drawn.holes.push_back(digit == u'1' ? 1 : 0);
     }
