@@ -198,6 +198,27 @@ KeyFormReading BadEntry(KeyForm form, std::u16string_view text, std::size_t star
     return Refused(form, problem);
 }
 
+// The side of a list's key when none is asked: from the smallest board that
+// holds every entry, the first whose turning grille has as many holes as the
+// list has entries, else that smallest board.
+int SideOfList(const std::vector<Entry>& entries, bool pairs) {
+    std::size_t needed = kMinGrilleSide;
+    for (const Entry& entry : entries) {
+        std::size_t least = pairs ? std::max(entry.first, entry.second) : 0;
+        while (!pairs && least * least < entry.first) {
+            ++least;
+        }
+        needed = std::max(needed, least);
+    }
+    const int smallest = static_cast<int>(std::min<std::size_t>(needed, kMaxGrilleSide));
+    for (int candidate = smallest; candidate <= kMaxGrilleSide; ++candidate) {
+        if (static_cast<std::size_t>(HoleCount(candidate)) == entries.size()) {
+            return candidate;
+        }
+    }
+    return smallest;
+}
+
 KeyFormReading ReadList(std::u16string_view text, KeyForm form, int side) {
     const bool pairs = form == KeyForm::kPositions;
     std::vector<Entry> entries;
@@ -239,25 +260,7 @@ KeyFormReading ReadList(std::u16string_view text, KeyForm form, int side) {
         }
         entries.push_back(std::move(entry));
     }
-    // The side each entry needs, and the side of the key.
-    std::size_t needed = kMinGrilleSide;
-    for (const Entry& entry : entries) {
-        std::size_t least = pairs ? std::max(entry.first, entry.second) : 0;
-        while (!pairs && least * least < entry.first) {
-            ++least;
-        }
-        needed = std::max(needed, least);
-    }
-    int key_side = side;
-    if (key_side == 0) {
-        key_side = static_cast<int>(std::min<std::size_t>(needed, kMaxGrilleSide));
-        for (int candidate = key_side; candidate <= kMaxGrilleSide; ++candidate) {
-            if (static_cast<std::size_t>(HoleCount(candidate)) == entries.size()) {
-                key_side = candidate;
-                break;
-            }
-        }
-    }
+    const int key_side = side != 0 ? side : SideOfList(entries, pairs);
     Stencil stencil{key_side,
                     std::vector<std::uint8_t>(static_cast<std::size_t>(key_side) * key_side, 0)};
     for (const Entry& entry : entries) {
