@@ -182,22 +182,23 @@ TEST(Convention, ABackwardsMessageIsReversedWholeBeforeItsBlocks) {
         Ascii("ABCD_EFGHIJ_KLMNOPQRS"));
 }
 
-TEST(Convention, TheDefaultIsTheWindowsGrilleForEverySize) {
-    for (int size = 1; size <= 15; ++size) {
+TEST(Convention, TheWindowsGrilleIsAStencilOfAnEvenSide) {
+    for (int size = 2; size <= 15; ++size) {
         const auto source = MakeRandomSource(static_cast<std::uint64_t>(100 + size));
         const Stencil stencil = RandomStencil(size, *source);
-        const GrilleConvention convention{2 * size};
-        EXPECT_EQ(BlockOrder(stencil, convention), BlockOrder(stencil)) << size;
-        EXPECT_EQ(BlockLength(convention), BlockLength(size));
-        for (int orbit = 0; orbit < size * size; ++orbit) {
-            EXPECT_EQ(Orbit(2 * size, orbit), OrbitCells(orbit, size)) << size;
-        }
+        EXPECT_EQ(stencil.side, 2 * size);
+        EXPECT_EQ(stencil.Size(), size);
+        EXPECT_EQ(stencil.holes.size(), static_cast<std::size_t>(4 * size * size));
+        EXPECT_FALSE(FindOrbitFault(stencil).has_value()) << size;
+        EXPECT_EQ(BlockLength(GrilleConvention{2 * size}), BlockLength(size));
         // The same draws as the window's.
         const auto first = MakeRandomSource(7);
         const auto second = MakeRandomSource(7);
         EXPECT_EQ(RandomStencilOfSide(2 * size, *first), RandomStencil(size, *second));
         EXPECT_EQ(EvenStencilOf(stencil), stencil);
     }
+    const auto source = MakeRandomSource(5);
+    EXPECT_FALSE(EvenStencilOf(RandomStencilOfSide(7, *source)).has_value());
 }
 
 TEST(Convention, OrbitsTileTheBoardButTheCentreInBothDirections) {

@@ -116,6 +116,9 @@ TEST(Stencil, TurnsAreOrbitPlaces) {
         EXPECT_TRUE(stencil.IsHole(OrbitCells(orbit, 2)[turns[orbit]]));
     }
     EXPECT_FALSE(FindOrbitFault(stencil).has_value());
+    // Turns 0, 1, 2, 3 of orbits 0 to 3 on a side of 4 open the worked example.
+    EXPECT_EQ(KeyText(stencil), Key("1000000101010000"));
+    EXPECT_EQ(TurnsOf(stencil), turns);
 }
 
 }  // namespace
