@@ -22,11 +22,10 @@
 // --known 75: that share of the key's cells is given to the solver
 // (the rest "?"), picked at random. --crib: the message's first word of six
 // letters or more is given as a known word. --convention: the texts are written
-// turning clockwise as the window does (cw, to try --auto on them), counter-clockwise (ccw), from their ends (backwards), on the odd side
-// 2N + 1 for each N of --sizes (odd; its centre empty, or written last with
-// centre), or any of these together, and the solver is told the convention;
-// with --auto it is not, and tries every convention that fits, in
-// AutoConventions' order.
+// turning clockwise as the window does (cw, to try --auto on them), counter-clockwise (ccw), from
+// their ends (backwards), on the odd side 2N + 1 for each N of --sizes (odd; its centre empty, or
+// written last with centre), or any of these together, and the solver is told the convention; with
+// --auto it is not, and tries every convention that fits, in AutoConventions' order.
 #include <utf8cpp/utf8.h>
 
 #include <algorithm>
@@ -66,15 +65,14 @@ using zilmarin::bench::Settings;
 using namespace zilmarin::bench;
 
 // The stencil found is the true one up to a quarter turn.
-bool SameStencilUpToTurns(const std::u16string& key, const SquareStencil& stencil,
-                          TurnDirection turn) {
+bool SameStencilUpToTurns(const std::u16string& key, const Stencil& stencil, TurnDirection turn) {
     const std::optional<std::vector<std::uint8_t>> turns = TurnsOf(stencil, turn);
     for (int rotation = 0; rotation < 4 && turns; ++rotation) {
         std::vector<std::uint8_t> rotated = *turns;
         for (std::uint8_t& t : rotated) {
             t = static_cast<std::uint8_t>((t + rotation) & 3);
         }
-        const SquareStencil candidate = SquareStencilFromTurns(stencil.side, rotated, turn);
+        const Stencil candidate = StencilFromTurns(stencil.side, rotated, turn);
         std::u16string candidate_key;
         for (const std::uint8_t hole : candidate.holes) {
             candidate_key += hole != 0 ? u'1' : u'0';
@@ -202,7 +200,7 @@ int main(int argc, char** argv) {
                 const auto random =
                     MakeRandomSource(settings.seed * 1000 + static_cast<std::uint64_t>(i));
                 // As the window makes it: the stencil drawn first, then the fill.
-                const SquareStencil square = RandomSquareStencil(convention.side, *random);
+                const Stencil square = RandomStencilOfSide(convention.side, *random);
                 const Stencil stencil = EvenStencilOf(square).value_or(Stencil{});
                 const double share =
                     (settings.short_from +

@@ -44,13 +44,13 @@ int OrbitsApart(const std::vector<std::uint8_t>& truth, const std::vector<std::u
 }  // namespace
 
 void PrintWhyMissed(const LanguageModel& model, const GrilleConvention& convention,
-                    std::u16string_view cryptogram, const SquareStencil& truth,
+                    std::u16string_view cryptogram, const Stencil& truth,
                     const SolveResult& result) {
     const auto true_turns = TurnsOf(truth, convention.turn);
     if (!true_turns) {
         return;
     }
-    SquareStencil found{convention.side, {}};
+    Stencil found{convention.side, {}};
     for (const char16_t digit : result.key) {
         found.holes.push_back(digit == u'1' ? 1 : 0);
     }

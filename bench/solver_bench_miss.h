@@ -12,7 +12,7 @@ namespace zilmarin::bench {
 // or its score, or the final reading's, prefers the wrong one. Printed under
 // the miss in --verbose.
 void PrintWhyMissed(const analysis::LanguageModel& model, const GrilleConvention& convention,
-                    std::u16string_view cryptogram, const SquareStencil& truth,
+                    std::u16string_view cryptogram, const Stencil& truth,
                     const analysis::SolveResult& result);
 
 }  // namespace zilmarin::bench

@@ -91,7 +91,7 @@ Outcome Encrypt(const EncryptOptions& options) {
     if (options.size != 0 && asked_side != 0 && asked_side != 2 * options.size) {
         return Refusal(EX_USAGE, messages::SizeAndSideDiffer(options.size, asked_side));
     }
-    std::optional<SquareStencil> given;
+    std::optional<Stencil> given;
     if (!options.key.empty() || !options.key_file.empty()) {
         KeyInput key = ReadKey(options.key, options.key_file, asked_side);
         if (!key.failure) {
@@ -117,7 +117,7 @@ Outcome Encrypt(const EncryptOptions& options) {
     const std::size_t block = BlockLength(convention);
     const auto random = MakeRandomSource(options.seed.value_or(ClockSeed()));
     // A new stencil is drawn before the fill, as in the window.
-    const SquareStencil stencil = given ? *given : RandomSquareStencil(side, *random);
+    const Stencil stencil = given ? *given : RandomStencilOfSide(side, *random);
     std::u16string cryptogram;
     if (options.letters_only) {
         cryptogram = std::move(input.text);
@@ -172,7 +172,7 @@ Outcome Decrypt(const DecryptOptions& given) {
     if (key.failure) {
         return Refusal(key.failure->exit_code, key.failure->message);
     }
-    const SquareStencil& stencil = *key.grille;
+    const Stencil& stencil = *key.grille;
     if (options.convention.side != 0 && options.convention.side != stencil.side) {
         return Refusal(EX_USAGE,
                        messages::SideDiffersFromKey(options.convention.side, stencil.side));

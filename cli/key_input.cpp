@@ -17,7 +17,7 @@ KeyInput Failed(Failure failure) {
     return input;
 }
 
-KeyInput Read(std::optional<SquareStencil> grille, std::optional<std::u16string> cryptogram,
+KeyInput Read(std::optional<Stencil> grille, std::optional<std::u16string> cryptogram,
               std::optional<TurnDirection> turn) {
     KeyInput input;
     input.turn = turn;

@@ -19,7 +19,7 @@ namespace zilmarin::cli {
 // cryptogram follows it. `side` 0 takes the side from the key; another is the
 // side that a list of holes is laid on.
 struct KeyInput {
-    std::optional<SquareStencil> grille;
+    std::optional<Stencil> grille;
     std::optional<Stencil> stencil;  // the same, when its side is even
     std::optional<std::u16string> cryptogram;
     std::optional<Failure> failure;

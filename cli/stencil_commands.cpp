@@ -20,7 +20,7 @@ namespace {
 // For every cell, the positions of the stencil (0 to 3: as laid, then after one,
 // two and three quarter turns) in which a hole lies over it. The centre of an
 // odd side is written apart from the turns: it shows as opened by none.
-std::vector<std::array<bool, 4>> OpenPositions(const SquareStencil& stencil, TurnDirection turn) {
+std::vector<std::array<bool, 4>> OpenPositions(const Stencil& stencil, TurnDirection turn) {
     std::vector<std::array<bool, 4>> open(stencil.CellCount());
     const int side = stencil.side;
     for (int row = 0; row < side; ++row) {
@@ -66,7 +66,7 @@ Outcome Keygen(const KeygenOptions& options) {
     std::vector<std::u16string> keys;
     std::string output;
     for (int i = 0; i < options.count; ++i) {
-        const SquareStencil stencil = RandomSquareStencil(side, *random);
+        const Stencil stencil = RandomStencilOfSide(side, *random);
         keys.push_back(KeyFormText(stencil, KeyLayout::kDigits));
         const std::string text = EncodeUtf8(KeyFormText(stencil, layout));
         output += multiline ? (i == 0 ? "" : "\n") + text : text + "\n";
@@ -91,7 +91,7 @@ Outcome Show(const ShowOptions& options) {
     if (key.failure) {
         return Refusal(key.failure->exit_code, key.failure->message);
     }
-    const SquareStencil& stencil = *key.grille;
+    const Stencil& stencil = *key.grille;
     if (options.layout) {
         const KeyLayout layout = *options.layout;
         const std::string text = EncodeUtf8(KeyFormText(stencil, layout, options.convention.turn));

@@ -85,64 +85,36 @@ std::optional<std::u16string> Rest(std::u16string& text, std::size_t start) {
 }
 }  // namespace
 
-KeyFileReading ReadKeyFileText(std::u16string text, int side) {
-    KeyFileReading reading;
-    std::size_t start = 0;
+namespace {
+std::size_t SkipBlankLines(std::u16string_view text, std::size_t start) {
     while (start < text.size() && IsBlank(LineAt(text, start).first)) {
         start = LineAt(text, start).second;
     }
-    if (start >= text.size()) {
-        reading.no_key = true;
-        return reading;
-    }
-    if (std::optional<GrilleRule> rule = ReadRuleLine(LineAt(text, start).first)) {
-        reading.rule = rule;
-        start = LineAt(text, start).second;
-        while (start < text.size() && IsBlank(LineAt(text, start).first)) {
-            start = LineAt(text, start).second;
-        }
-        if (start >= text.size()) {
-            reading.no_key = true;
-            return reading;
-        }
-    }
-    reading.key_offset = start;
-    const auto accept = [&](KeyFormReading& key, std::size_t after) {
-        reading.grille = std::move(key.stencil);
-        reading.turn = key.turn;
-        if (reading.rule) {
-            reading.rule->odd_side = reading.grille->side % 2 != 0;
-            if (!reading.rule->odd_side) {
-                reading.rule->centre = CentreCell::kEmpty;
-            }
-            reading.turn = reading.turn.value_or(reading.rule->turn);
-        }
-        if (const auto even = EvenStencilOf(*reading.grille);
-            even && even->size >= kMinGrilleSize && even->size <= kMaxGrilleSize) {
-            reading.stencil = even;
-        }
-        reading.cryptogram = Rest(text, after);
-        return reading;
-    };
+    return start;
+}
+
+// A key found, and where the text after it starts.
+struct FoundKey {
+    KeyFormReading key;
+    std::size_t after = 0;
+};
+
+// The key whose text starts at `start`, in the shapes a file holds it.
+std::optional<FoundKey> KeyAt(std::u16string_view text, std::size_t start, int side) {
     const auto [first_line, after_first] = LineAt(text, start);
     // The whole key on one line, as saving writes it.
-    if (KeyReading key = ParseKey(first_line); key.stencil) {
-        KeyFormReading whole = ReadKeyForms(first_line);
-        if (whole.stencil) {
-            return accept(whole, after_first);
+    if (ParseKey(first_line).stencil) {
+        if (KeyFormReading whole = ReadKeyForms(first_line); whole.stencil) {
+            return FoundKey{std::move(whole), after_first};
         }
     }
     // A grid: as many lines as the first has cells, a blank line after it optional.
     if (const std::optional<std::size_t> cells = RowCells(first_line); cells && *cells >= 2) {
         if (const std::optional<std::size_t> end = GridEnd(text, start, *cells)) {
-            KeyFormReading key =
-                ReadKeyForms(std::u16string_view(text).substr(start, *end - start), side);
+            KeyFormReading key = ReadKeyForms(text.substr(start, *end - start), side);
             if (key.stencil) {
-                std::size_t after = *end;
-                if (after < text.size() && IsBlank(LineAt(text, after).first)) {
-                    after = LineAt(text, after).second;
-                }
-                return accept(key, after);
+                const bool blank_after = *end < text.size() && IsBlank(LineAt(text, *end).first);
+                return FoundKey{std::move(key), blank_after ? LineAt(text, *end).second : *end};
             }
         }
     }
@@ -154,9 +126,48 @@ KeyFileReading ReadKeyFileText(std::u16string text, int side) {
             const bool list = key.form == KeyForm::kPositions || key.form == KeyForm::kNumbers;
             const auto holes = std::count(key.stencil->holes.begin(), key.stencil->holes.end(), 1);
             if (side != 0 || !list || holes == HoleCount(key.stencil->side)) {
-                return accept(key, after_first);
+                return FoundKey{std::move(key), after_first};
             }
         }
+    }
+    return std::nullopt;
+}
+
+KeyFileReading Accept(KeyFileReading reading, FoundKey found, std::u16string& text) {
+    reading.grille = std::move(found.key.stencil);
+    reading.turn = found.key.turn;
+    if (reading.rule) {
+        reading.rule->odd_side = HasCentre(reading.grille->side);
+        if (!reading.rule->odd_side) {
+            reading.rule->centre = CentreCell::kEmpty;
+        }
+        reading.turn = reading.turn.value_or(reading.rule->turn);
+    }
+    if (const auto even = EvenStencilOf(*reading.grille);
+        even && even->Size() >= kMinGrilleSize && even->Size() <= kMaxGrilleSize) {
+        reading.stencil = even;
+    }
+    reading.cryptogram = Rest(text, found.after);
+    return reading;
+}
+}  // namespace
+
+KeyFileReading ReadKeyFileText(std::u16string text, int side) {
+    KeyFileReading reading;
+    std::size_t start = SkipBlankLines(text, 0);
+    if (start < text.size()) {
+        if (std::optional<GrilleRule> rule = ReadRuleLine(LineAt(text, start).first)) {
+            reading.rule = rule;
+            start = SkipBlankLines(text, LineAt(text, start).second);
+        }
+    }
+    if (start >= text.size()) {
+        reading.no_key = true;
+        return reading;
+    }
+    reading.key_offset = start;
+    if (std::optional<FoundKey> found = KeyAt(text, start, side)) {
+        return Accept(std::move(reading), std::move(*found), text);
     }
     // No key: the text up to the first blank line tells what is wrong with it.
     std::size_t end = start;
@@ -166,11 +177,8 @@ KeyFileReading ReadKeyFileText(std::u16string text, int side) {
     const std::u16string_view key_text = std::u16string_view(text).substr(start, end - start);
     KeyFormReading key = ReadKeyForms(key_text, side);
     if (key.stencil) {  // a key broken over lines some other way
-        std::size_t after = end;
-        if (after < text.size()) {
-            after = LineAt(text, after).second;
-        }
-        return accept(key, after);
+        const std::size_t after = end < text.size() ? LineAt(text, end).second : end;
+        return Accept(std::move(reading), FoundKey{std::move(key), after}, text);
     }
     reading.problem = ParseKey(key_text).problem;
     reading.form_problem = key.problem;

@@ -24,7 +24,7 @@ namespace zilmarin {
 // that text's. Every key form of ReadKeyForms is read; `side` as there.
 struct KeyFileReading {
     std::optional<Stencil> stencil;            // a key that the window takes: 4N² cells, N 2 to 15
-    std::optional<SquareStencil> grille;       // the key, of any form and side
+    std::optional<Stencil> grille;             // the key, of any form and side
     KeyProblem problem;                        // when there is a key text but no key, as ParseKey
     KeyFormProblem form_problem;               // the same, as ReadKeyForms tells it
     bool no_key = false;                       // nothing but blank lines

@@ -83,7 +83,7 @@ void GrilleEngine::EncryptUnderRule(const GrilleRule& rule) {
         run_speed_ = window_.AnimationSpeed();
         window_.SetCryptogramText(u"");
         window_.SetKeyText(u"");
-        key = KeyFormText(RandomSquareStencil(side, window_.Random()), KeyLayout::kDigits);
+        key = KeyFormText(RandomStencilOfSide(side, window_.Random()), KeyLayout::kDigits);
         table.SetColumnCount(side);
         table.SetRowCount(side);
         table.ClearRows();

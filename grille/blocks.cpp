@@ -23,20 +23,15 @@ void FillToLength(std::u16string& text, std::size_t length, RandomSource& random
 }
 
 std::u16string PrepareText(std::u16string text, int size, RandomSource& random) {
-    const std::size_t block = BlockLength(size);
-    const std::size_t blocks = std::max<std::size_t>(1, (text.size() + block - 1) / block);
-    std::u16string prepared = MarkSpaces(std::move(text));
-    prepared.reserve(blocks * block);  // one move to the exact size, not a doubling
-    FillToLength(prepared, blocks * block, random);
-    return prepared;
+    return PrepareText(std::move(text), GrilleRule{}.ForSize(size), random);
 }
 
 std::u16string EncryptBlocks(const Stencil& stencil, std::u16string_view prepared) {
-    return EncryptBlocks(BlockOrder(stencil), stencil.CellCount(), prepared);
+    return EncryptBlocks(stencil, GrilleRule{}.OnSide(stencil.side), prepared);
 }
 
 std::u16string DecryptBlocks(const Stencil& stencil, std::u16string_view cryptogram) {
-    return DecryptBlocks(BlockOrder(stencil), stencil.CellCount(), cryptogram);
+    return DecryptBlocks(stencil, GrilleRule{}.OnSide(stencil.side), cryptogram);
 }
 
 std::u16string EncryptBlocks(std::span<const std::uint32_t> order, std::size_t block_length,

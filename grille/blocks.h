@@ -6,14 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "grille/convention.h"
 #include "grille/random_source.h"
 #include "grille/stencil.h"
 
 namespace zilmarin {
 
-// Code units in one block of a grille of size N: 4N².
+// Code units in one block of the window's grille of size N: 4N².
 constexpr std::size_t BlockLength(int size) {
-    return 4 * static_cast<std::size_t>(size) * static_cast<std::size_t>(size);
+    return BlockLength(GrilleConvention{2 * size});
 }
 
 // The text with every space written as "_".
@@ -23,12 +24,14 @@ std::u16string MarkSpaces(std::u16string text);
 // code units; a text that long already is left as it is.
 void FillToLength(std::u16string& text, std::size_t length, RandomSource& random);
 
-// A text ready for writing through a grille of size N: spaces marked, then filled
-// up to a whole number of blocks (one block at least).
+// A text ready for writing through the window's grille of size N: spaces
+// marked, then filled up to a whole number of blocks (one block at least), as
+// PrepareText under the window's rule.
 std::u16string PrepareText(std::u16string text, int size, RandomSource& random);
 
-// Writes a prepared text block after block through the same turning grille.
-// `prepared` holds a whole number of blocks and the stencil is a turning grille.
+// Writes a prepared text block after block through the same turning grille,
+// under the window's rule on the stencil's side. `prepared` holds a whole
+// number of blocks and the stencil is a turning grille.
 std::u16string EncryptBlocks(const Stencil& stencil, std::u16string_view prepared);
 
 // Reads a cryptogram of a whole number of blocks back through a stencil, block

@@ -6,125 +6,14 @@
 
 namespace zilmarin {
 
-namespace {
-std::size_t CellIndex(CellPosition cell, int side) {
-    return static_cast<std::size_t>(cell.row) * side + cell.column;
+std::vector<std::uint32_t> BlockOrder(const Stencil& stencil) {
+    return BlockOrder(stencil, GrilleRule{}.OnSide(stencil.side));
 }
 
-CellPosition Centre(int side) {
-    return {side / 2, side / 2};
-}
-
-TurnDirection Opposite(TurnDirection turn) {
-    return turn == TurnDirection::kClockwise ? TurnDirection::kCounterClockwise
-                                             : TurnDirection::kClockwise;
-}
-}  // namespace
-
-SquareStencil SquareOf(const Stencil& stencil) {
-    return {stencil.Side(), stencil.holes};
-}
-
-std::optional<Stencil> EvenStencilOf(const SquareStencil& stencil) {
-    if (stencil.side % 2 != 0) {
-        return std::nullopt;
-    }
-    return Stencil{stencil.side / 2, stencil.holes};
-}
-
-int OrbitCount(int side) {
-    return side * side / 4;
-}
-
-bool HasCentre(int side) {
-    return side % 2 != 0;
-}
-
-CellPosition TurnedCell(CellPosition cell, int side, TurnDirection turn) {
-    return turn == TurnDirection::kClockwise ? QuarterTurnedCell(cell, side)
-                                             : CellPosition{cell.row, side - 1 - cell.column};
-}
-
-std::array<CellPosition, 4> Orbit(int side, int orbit, TurnDirection turn) {
-    // The top left ⌊side/2⌋ × ⌈side/2⌉ cells and their three turns tile the
-    // board but for the centre of an odd side.
-    const int width = side - side / 2;
-    std::array<CellPosition, 4> cells{};
-    cells[0] = {orbit % width, orbit / width};
-    for (int step = 1; step < 4; ++step) {
-        cells[step] = TurnedCell(cells[step - 1], side, turn);
-    }
-    return cells;
-}
-
-std::size_t BlockLength(const GrilleConvention& convention) {
-    const auto cells = static_cast<std::size_t>(convention.side) * convention.side;
-    return HasCentre(convention.side) && convention.centre == CentreCell::kEmpty ? cells - 1
-                                                                                 : cells;
-}
-
-SquareStencil SquareStencilFromTurns(int side, std::span<const std::uint8_t> turns,
-                                     TurnDirection turn) {
-    SquareStencil stencil{side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side)};
-    const int orbits = std::min(static_cast<int>(turns.size()), OrbitCount(side));
-    for (int orbit = 0; orbit < orbits; ++orbit) {
-        stencil.holes[CellIndex(Orbit(side, orbit, turn)[turns[orbit] & 3], side)] = 1;
-    }
-    return stencil;
-}
-
-std::optional<std::vector<std::uint8_t>> TurnsOf(const SquareStencil& stencil, TurnDirection turn) {
-    std::vector<std::uint8_t> turns;
-    for (int orbit = 0; orbit < OrbitCount(stencil.side); ++orbit) {
-        const auto cells = Orbit(stencil.side, orbit, turn);
-        int holes = 0;
-        for (std::uint8_t place = 0; place < 4; ++place) {
-            if (stencil.IsHole(cells[place])) {
-                ++holes;
-                turns.push_back(place);
-            }
-        }
-        if (holes != 1) {
-            return std::nullopt;
-        }
-    }
-    return turns;
-}
-
-SquareStencil RandomSquareStencil(int side, RandomSource& random) {
-    if (side % 2 == 0) {
-        return SquareOf(RandomStencil(side / 2, random));
-    }
-    std::vector<std::uint8_t> turns(static_cast<std::size_t>(OrbitCount(side)));
-    for (std::uint8_t& turn : turns) {
-        turn = static_cast<std::uint8_t>(random.Uniform(4));
-    }
-    return SquareStencilFromTurns(side, turns);
-}
-
-std::optional<OrbitFault> FindOrbitFault(const SquareStencil& stencil) {
-    for (int orbit = 0; orbit < OrbitCount(stencil.side); ++orbit) {
-        const auto cells = Orbit(stencil.side, orbit);
-        const auto holes = std::count_if(cells.begin(), cells.end(),
-                                         [&](CellPosition cell) { return stencil.IsHole(cell); });
-        if (holes != 1) {
-            return OrbitFault{orbit, static_cast<int>(holes), cells};
-        }
-    }
-    // The centre lies under the stencil in every position: a hole there would
-    // be written through four times.
-    if (HasCentre(stencil.side) && stencil.IsHole(Centre(stencil.side))) {
-        const CellPosition centre = Centre(stencil.side);
-        return OrbitFault{-1, 1, {centre, centre, centre, centre}};
-    }
-    return std::nullopt;
-}
-
-std::vector<std::uint32_t> BlockOrder(const SquareStencil& stencil,
-                                      const GrilleConvention& convention) {
+std::vector<std::uint32_t> BlockOrder(const Stencil& stencil, const GrilleConvention& convention) {
     const int side = stencil.side;
     const bool odd = HasCentre(side);
-    const std::size_t centre = CellIndex(Centre(side), side);
+    const std::size_t centre = CellIndex(CentreOf(side), side);
     const bool skip_centre = odd && convention.centre == CentreCell::kEmpty;
     const auto place = [&](std::size_t cell) {
         return static_cast<std::uint32_t>(skip_centre && cell > centre ? cell - 1 : cell);
@@ -181,7 +70,7 @@ std::u16string PrepareText(std::u16string text, const GrilleConvention& conventi
     return prepared;
 }
 
-std::u16string EncryptBlocks(const SquareStencil& stencil, const GrilleConvention& convention,
+std::u16string EncryptBlocks(const Stencil& stencil, const GrilleConvention& convention,
                              std::u16string_view prepared) {
     if (!convention.backwards) {
         return EncryptBlocks(BlockOrder(stencil, convention), BlockLength(convention), prepared);
@@ -190,7 +79,7 @@ std::u16string EncryptBlocks(const SquareStencil& stencil, const GrilleConventio
     return EncryptBlocks(BlockOrder(stencil, convention), BlockLength(convention), written);
 }
 
-std::u16string DecryptBlocks(const SquareStencil& stencil, const GrilleConvention& convention,
+std::u16string DecryptBlocks(const Stencil& stencil, const GrilleConvention& convention,
                              std::u16string_view cryptogram) {
     std::u16string text =
         DecryptBlocks(BlockOrder(stencil, convention), BlockLength(convention), cryptogram);
@@ -200,7 +89,7 @@ std::u16string DecryptBlocks(const SquareStencil& stencil, const GrilleConventio
     return text;
 }
 
-bool EncryptInPlace(const SquareStencil& stencil, const GrilleConvention& convention,
+bool EncryptInPlace(const Stencil& stencil, const GrilleConvention& convention,
                     std::u16string& text) {
     if (convention.backwards) {
         std::reverse(text.begin(), text.end());
@@ -213,7 +102,7 @@ bool EncryptInPlace(const SquareStencil& stencil, const GrilleConvention& conven
     return written;
 }
 
-bool DecryptInPlace(const SquareStencil& stencil, const GrilleConvention& convention,
+bool DecryptInPlace(const Stencil& stencil, const GrilleConvention& convention,
                     std::u16string& text) {
     const bool read =
         DecryptBlocksInPlace(BlockOrder(stencil, convention), BlockLength(convention), text);

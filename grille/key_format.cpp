@@ -44,22 +44,32 @@ std::u16string KeyGrid(const Stencil& stencil) {
     return grid;
 }
 
-KeyReading ParseKey(std::u16string_view text) {
-    std::vector<std::uint8_t> holes;
+KeyDigits ReadKeyDigits(std::u16string_view text) {
+    KeyDigits digits;
+    digits.holes.reserve(text.size());
     for (std::size_t index = 0; index < text.size(); ++index) {
         const char16_t ch = text[index];
         if (ch == u'0' || ch == u'1') {
-            holes.push_back(ch == u'1' ? 1 : 0);
+            digits.holes.push_back(ch == u'1' ? 1 : 0);
         } else if (!IsKeyWhiteSpace(ch)) {
-            return {std::nullopt,
-                    {KeyProblem::Kind::kBadCharacter, CodePointAt(text, index), index + 1, 0}};
+            digits.bad_character = index;
+            return digits;
         }
     }
-    const std::optional<int> size = AcceptedGrilleSize(holes.size());
-    if (!size) {
-        return {std::nullopt, {KeyProblem::Kind::kWrongLength, 0, 0, holes.size()}};
+    return digits;
+}
+
+KeyReading ParseKey(std::u16string_view text) {
+    KeyDigits digits = ReadKeyDigits(text);
+    if (const std::optional<std::size_t> bad = digits.bad_character) {
+        return {std::nullopt,
+                {KeyProblem::Kind::kBadCharacter, CodePointAt(text, *bad), *bad + 1, 0}};
     }
-    return {Stencil{*size, std::move(holes)}, {}};
+    const std::optional<int> size = AcceptedGrilleSize(digits.holes.size());
+    if (!size) {
+        return {std::nullopt, {KeyProblem::Kind::kWrongLength, 0, 0, digits.holes.size()}};
+    }
+    return {Stencil{2 * *size, std::move(digits.holes)}, {}};
 }
 
 }  // namespace zilmarin

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "grille/stencil.h"
 
@@ -13,10 +14,11 @@ namespace zilmarin {
 // mark, "1" for any other.
 char16_t KeyDigitOfCell(std::u16string_view cell_text);
 
-// The key of a stencil: 4N² characters "1" (hole) and "0" (covered), row by row.
+// The key of a stencil: side² characters "1" (hole) and "0" (covered), row by
+// row; 4N² for the window's grille.
 std::u16string KeyText(const Stencil& stencil);
 
-// The same as 2N lines of 2N digits, each line ended by "\n".
+// The same as a line of digits for each row, each line ended by "\n".
 std::u16string KeyGrid(const Stencil& stencil);
 
 // Why a text is no key. Positions count code units of the text from 1.
@@ -43,6 +45,14 @@ bool IsKeyWhiteSpace(char16_t ch);
 // The character at a code unit of the text, a surrogate pair read whole, for
 // naming a bad one in a message.
 char32_t CodePointAt(std::u16string_view text, std::size_t index);
+
+// The holes of a text of the digits "1" and "0", white space between them
+// ignored; or where (from 0) the first other character stands.
+struct KeyDigits {
+    std::vector<std::uint8_t> holes;
+    std::optional<std::size_t> bad_character;
+};
+KeyDigits ReadKeyDigits(std::u16string_view text);
 
 // Reads a key written in any layout: white space and line breaks between the
 // digits are ignored, so one line of 4N² digits and 2N lines of 2N read alike.

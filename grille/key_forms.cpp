@@ -87,26 +87,21 @@ bool LooksLikeDigits(std::u16string_view text, int side) {
 }
 
 KeyFormReading ReadDigits(std::u16string_view text, int side) {
-    std::vector<std::uint8_t> holes;
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        const char16_t ch = text[index];
-        if (ch == u'0' || ch == u'1') {
-            holes.push_back(ch == u'1' ? 1 : 0);
-        } else if (!IsKeyWhiteSpace(ch)) {
-            return BadCharacter(KeyForm::kDigits, text, index);
-        }
+    KeyDigits digits = ReadKeyDigits(text);
+    if (digits.bad_character) {
+        return BadCharacter(KeyForm::kDigits, text, *digits.bad_character);
     }
-    const int key_side = SideOfCellCount(holes.size());
+    const int key_side = SideOfCellCount(digits.holes.size());
     if (key_side == 0) {
         KeyFormProblem problem;
         problem.fault = Fault::kWrongCount;
-        problem.count = holes.size();
+        problem.count = digits.holes.size();
         return Refused(KeyForm::kDigits, problem);
     }
     if (side != 0 && side != key_side) {
         return SideDiffers(KeyForm::kDigits, key_side, side);
     }
-    return {SquareStencil{key_side, std::move(holes)}, KeyForm::kDigits, {}, std::nullopt};
+    return {Stencil{key_side, std::move(digits.holes)}, KeyForm::kDigits, {}, std::nullopt};
 }
 
 KeyFormReading ReadDrawing(std::u16string_view text, int side) {
@@ -145,7 +140,7 @@ KeyFormReading ReadDrawing(std::u16string_view text, int side) {
     if (side != 0 && side != key_side) {
         return SideDiffers(KeyForm::kDrawing, key_side, side);
     }
-    SquareStencil stencil{key_side, {}};
+    Stencil stencil{key_side, {}};
     for (const auto& row : rows) {
         stencil.holes.insert(stencil.holes.end(), row.begin(), row.end());
     }
@@ -203,6 +198,27 @@ KeyFormReading BadEntry(KeyForm form, std::u16string_view text, std::size_t star
     return Refused(form, problem);
 }
 
+// The side of a list's key when none is asked: from the smallest board that
+// holds every entry, the first whose turning grille has as many holes as the
+// list has entries, else that smallest board.
+int SideOfList(const std::vector<Entry>& entries, bool pairs) {
+    std::size_t needed = kMinGrilleSide;
+    for (const Entry& entry : entries) {
+        std::size_t least = pairs ? std::max(entry.first, entry.second) : 0;
+        while (!pairs && least * least < entry.first) {
+            ++least;
+        }
+        needed = std::max(needed, least);
+    }
+    const int smallest = static_cast<int>(std::min<std::size_t>(needed, kMaxGrilleSide));
+    for (int candidate = smallest; candidate <= kMaxGrilleSide; ++candidate) {
+        if (static_cast<std::size_t>(HoleCount(candidate)) == entries.size()) {
+            return candidate;
+        }
+    }
+    return smallest;
+}
+
 KeyFormReading ReadList(std::u16string_view text, KeyForm form, int side) {
     const bool pairs = form == KeyForm::kPositions;
     std::vector<Entry> entries;
@@ -244,27 +260,9 @@ KeyFormReading ReadList(std::u16string_view text, KeyForm form, int side) {
         }
         entries.push_back(std::move(entry));
     }
-    // The side each entry needs, and the side of the key.
-    std::size_t needed = kMinGrilleSide;
-    for (const Entry& entry : entries) {
-        std::size_t least = pairs ? std::max(entry.first, entry.second) : 0;
-        while (!pairs && least * least < entry.first) {
-            ++least;
-        }
-        needed = std::max(needed, least);
-    }
-    int key_side = side;
-    if (key_side == 0) {
-        key_side = static_cast<int>(std::min<std::size_t>(needed, kMaxGrilleSide));
-        for (int candidate = key_side; candidate <= kMaxGrilleSide; ++candidate) {
-            if (static_cast<std::size_t>(HoleCount(candidate)) == entries.size()) {
-                key_side = candidate;
-                break;
-            }
-        }
-    }
-    SquareStencil stencil{
-        key_side, std::vector<std::uint8_t>(static_cast<std::size_t>(key_side) * key_side, 0)};
+    const int key_side = side != 0 ? side : SideOfList(entries, pairs);
+    Stencil stencil{key_side,
+                    std::vector<std::uint8_t>(static_cast<std::size_t>(key_side) * key_side, 0)};
     for (const Entry& entry : entries) {
         const std::size_t cells = stencil.holes.size();
         const std::size_t limit = static_cast<std::size_t>(key_side);
@@ -342,12 +340,18 @@ KeyFormReading ReadKeyForms(std::u16string_view text, int side) {
     return ReadDigits(text, side);
 }
 
-std::u16string KeyFormText(const SquareStencil& stencil, KeyLayout layout, TurnDirection turn) {
+std::u16string KeyFormText(const Stencil& stencil, KeyLayout layout, TurnDirection turn) {
     if (layout == KeyLayout::kTurns) {
         return TurnsText(stencil, turn);
     }
     if (layout == KeyLayout::kQuarters) {
         return QuartersText(stencil);
+    }
+    if (layout == KeyLayout::kDigits) {
+        return KeyText(stencil);
+    }
+    if (layout == KeyLayout::kGrid) {
+        return KeyGrid(stencil);
     }
     std::u16string text;
     const auto side = static_cast<std::size_t>(stencil.side);
@@ -356,10 +360,6 @@ std::u16string KeyFormText(const SquareStencil& stencil, KeyLayout layout, TurnD
         const std::size_t row = cell / side + 1;
         const std::size_t column = cell % side + 1;
         switch (layout) {
-            case KeyLayout::kDigits:
-            case KeyLayout::kGrid:
-                text += hole ? u'1' : u'0';
-                break;
             case KeyLayout::kDrawing:
                 text += hole ? u'#' : u'.';
                 break;
@@ -381,12 +381,11 @@ std::u16string KeyFormText(const SquareStencil& stencil, KeyLayout layout, TurnD
                     text.append(number.begin(), number.end());
                 }
                 break;
-            case KeyLayout::kTurns:
-            case KeyLayout::kQuarters:
+            default:  // written whole above
                 break;
         }
         const bool row_ends = column == side;
-        if (row_ends && (layout == KeyLayout::kGrid || layout == KeyLayout::kDrawing)) {
+        if (row_ends && layout == KeyLayout::kDrawing) {
             text += u'\n';
         }
     }

@@ -51,7 +51,7 @@ struct KeyFormProblem {
 };
 
 struct KeyFormReading {
-    std::optional<SquareStencil> stencil;
+    std::optional<Stencil> stencil;
     KeyForm form = KeyForm::kDigits;
     KeyFormProblem problem;  // when there is no stencil
     // The way the stencil turns, where the form tells it (turns).
@@ -77,7 +77,7 @@ enum class KeyLayout : std::uint8_t {
     kTurns,
     kQuarters
 };
-std::u16string KeyFormText(const SquareStencil& stencil, KeyLayout layout,
+std::u16string KeyFormText(const Stencil& stencil, KeyLayout layout,
                            TurnDirection turn = TurnDirection::kClockwise);
 
 // The cells of a line of a grid of digits (0 to 4, for turns) or of a drawing, white space aside,

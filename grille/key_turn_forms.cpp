@@ -12,24 +12,14 @@ namespace zilmarin {
 namespace {
 using Fault = KeyFormProblem::Fault;
 
-std::size_t IndexOf(CellPosition cell, int side) {
-    return static_cast<std::size_t>(cell.row) * static_cast<std::size_t>(side) +
-           static_cast<std::size_t>(cell.column);
-}
-
-bool IsCentre(CellPosition cell, int side) {
-    return side % 2 == 1 && cell.row == side / 2 && cell.column == side / 2;
-}
-
 // The position (1 to 4) in which the stencil, turned in `turn`, opens the
 // cell, or 0 for none: the stencil turned p times covers a cell exactly when
 // the stencil as laid covers the cell turned back p times.
-int OpenedIn(const SquareStencil& stencil, CellPosition cell, TurnDirection turn) {
-    if (IsCentre(cell, stencil.side)) {
+int OpenedIn(const Stencil& stencil, CellPosition cell, TurnDirection turn) {
+    if (HasCentre(stencil.side) && cell == CentreOf(stencil.side)) {
         return 0;
     }
-    const TurnDirection back = turn == TurnDirection::kClockwise ? TurnDirection::kCounterClockwise
-                                                                 : TurnDirection::kClockwise;
+    const TurnDirection back = Opposite(turn);
     CellPosition laid = cell;
     for (int position = 1; position <= 4; ++position) {
         if (stencil.IsHole(laid)) {
@@ -49,7 +39,7 @@ KeyFormReading Refused(KeyForm form, KeyFormProblem problem) {
 // opens that cell, turned one way or the other. Refused with the first wrong
 // cell, and in `cells` how many are wrong the way fewer are.
 KeyFormReading ReadTurns(const std::vector<int>& digits, int side) {
-    SquareStencil stencil{side, {}};
+    Stencil stencil{side, {}};
     for (const int digit : digits) {
         stencil.holes.push_back(digit == 1 ? 1 : 0);
     }
@@ -60,7 +50,7 @@ KeyFormReading ReadTurns(const std::vector<int>& digits, int side) {
         std::size_t first = 0;
         for (int row = 0; row < side; ++row) {
             for (int column = 0; column < side; ++column) {
-                const std::size_t index = IndexOf({column, row}, side);
+                const std::size_t index = CellIndex({column, row}, side);
                 if (OpenedIn(stencil, {column, row}, turn) != digits[index]) {
                     first = wrong == 0 ? index : first;
                     ++wrong;
@@ -85,8 +75,8 @@ KeyFormReading ReadTurns(const std::vector<int>& digits, int side) {
 }
 
 KeyFormReading ReadQuarters(const std::vector<int>& digits, int side) {
-    SquareStencil stencil{side,
-                          std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side, 0)};
+    std::vector<std::uint8_t> turns;
+    turns.reserve(digits.size());
     for (std::size_t orbit = 0; orbit < digits.size(); ++orbit) {
         if (digits[orbit] < 1 || digits[orbit] > 4) {
             KeyFormProblem problem;
@@ -95,10 +85,9 @@ KeyFormReading ReadQuarters(const std::vector<int>& digits, int side) {
             problem.position = orbit + 1;
             return Refused(KeyForm::kQuarters, problem);
         }
-        const CellPosition hole = Orbit(side, static_cast<int>(orbit))[digits[orbit] - 1];
-        stencil.holes[IndexOf(hole, side)] = 1;
+        turns.push_back(static_cast<std::uint8_t>(digits[orbit] - 1));
     }
-    return {std::move(stencil), KeyForm::kQuarters, {}, std::nullopt};
+    return {StencilFromTurns(side, turns), KeyForm::kQuarters, {}, std::nullopt};
 }
 
 // A digit typed wrong in turns puts at most this many cells out of place: a 1
@@ -232,7 +221,7 @@ KeyFormReading ReadTurnDigits(std::u16string_view text, int side) {
     return Refused(KeyForm::kTurns, problem);
 }
 
-std::u16string TurnsText(const SquareStencil& stencil, TurnDirection turn) {
+std::u16string TurnsText(const Stencil& stencil, TurnDirection turn) {
     std::u16string text;
     for (int row = 0; row < stencil.side; ++row) {
         for (int column = 0; column < stencil.side; ++column) {
@@ -243,13 +232,11 @@ std::u16string TurnsText(const SquareStencil& stencil, TurnDirection turn) {
     return text;
 }
 
-std::u16string QuartersText(const SquareStencil& stencil) {
+std::u16string QuartersText(const Stencil& stencil) {
     std::u16string text;
     for (int orbit = 0; orbit < OrbitCount(stencil.side); ++orbit) {
-        const auto cells = Orbit(stencil.side, orbit);
-        const auto hole = std::find_if(cells.begin(), cells.end(),
-                                       [&](CellPosition cell) { return stencil.IsHole(cell); });
-        text += static_cast<char16_t>(hole == cells.end() ? u'0' : u'1' + (hole - cells.begin()));
+        const std::optional<std::uint8_t> place = HolePlace(stencil, orbit);
+        text += static_cast<char16_t>(place ? u'1' + *place : u'0');
     }
     return text;
 }

@@ -32,7 +32,7 @@ KeyFormReading ReadTurnDigits(std::u16string_view text, int side);
 // The stencil in those forms: turns as rows of the board, each ending with
 // "\n"; quarters on one line. A cell that no position opens (a stencil that is
 // no turning grille) is written 0.
-std::u16string TurnsText(const SquareStencil& stencil, TurnDirection turn);
-std::u16string QuartersText(const SquareStencil& stencil);
+std::u16string TurnsText(const Stencil& stencil, TurnDirection turn);
+std::u16string QuartersText(const Stencil& stencil);
 
 }  // namespace zilmarin

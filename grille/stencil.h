@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -11,18 +12,25 @@
 
 namespace zilmarin {
 
-// A stencil of 2N × 2N cells: which cells are holes, row by row.
+// A stencil of side × side cells, any side from 2 to 30: which cells are
+// holes, row by row. The window's grille is a stencil of an even side 2N, N
+// from 2 to 15; the rules beside it (convention.h) take any side.
 struct Stencil {
-    int size = 0;                     // N, 2 to 15
-    std::vector<std::uint8_t> holes;  // 4N² entries, 1 for a hole
+    int side = 0;
+    std::vector<std::uint8_t> holes;  // side² entries, 1 for a hole
 
-    int Side() const { return 2 * size; }
+    int Side() const { return side; }
+    // N of the window's grille: the side of one quadrant.
+    int Size() const { return side / 2; }
     std::size_t CellCount() const { return holes.size(); }
     bool IsHole(CellPosition cell) const {
-        return holes[static_cast<std::size_t>(cell.row) * Side() + cell.column] != 0;
+        return holes[static_cast<std::size_t>(cell.row) * side + cell.column] != 0;
     }
     friend bool operator==(const Stencil&, const Stencil&) = default;
 };
+
+// The window's stencil of the same holes: only an even side has one.
+std::optional<Stencil> EvenStencilOf(const Stencil& stencil);
 
 // One drawn hole: the number and the quadrant in which the cell bearing it
 // becomes a hole; (0, 0) in an empty entry.
@@ -37,31 +45,42 @@ struct DrawnHole {
 // until it is one not drawn before.
 std::vector<DrawnHole> DrawHoleNumbers(int size, RandomSource& random);
 
-// The stencil those draws make: number k in quadrant q is the hole of orbit k - 1
-// after q - 1 quarter turns.
+// The stencil of side 2N those draws make: number k in quadrant q is the hole
+// of orbit k - 1 after q - 1 quarter turns.
 Stencil StencilFromDraws(int size, std::span<const DrawnHole> draws);
 
-// A new random stencil, with the same draws as a generation on the board.
+// A new random stencil of side 2N, with the same draws as a generation on the
+// board.
 Stencil RandomStencil(int size, RandomSource& random);
 
-// The stencil with the hole of orbit k at its turns[k]-th place (0 to 3) of
-// OrbitCells; turns has N² entries.
-Stencil StencilFromTurns(int size, std::span<const std::uint8_t> turns);
+// A new random stencil of any side. An even side is drawn exactly as the
+// window draws it (RandomStencil); an odd side takes one uniform turn per
+// orbit, so that every turning grille of that side is as likely.
+Stencil RandomStencilOfSide(int side, RandomSource& random);
+
+// The stencil with the hole of orbit k at its turns[k]-th cell (0 to 3) of
+// Orbit(side, k, turn); turns has OrbitCount(side) entries.
+Stencil StencilFromTurns(int side, std::span<const std::uint8_t> turns,
+                         TurnDirection turn = TurnDirection::kClockwise);
+
+// The place in Orbit(side, orbit, turn) of the orbit's first hole, if it has one.
+std::optional<std::uint8_t> HolePlace(const Stencil& stencil, int orbit,
+                                      TurnDirection turn = TurnDirection::kClockwise);
+
+// The turn of each orbit's hole (its place in Orbit(side, k, turn)), when every
+// orbit has exactly one.
+std::optional<std::vector<std::uint8_t>> TurnsOf(const Stencil& stencil,
+                                                 TurnDirection turn = TurnDirection::kClockwise);
 
 // The first orbit that does not hold exactly one hole, when there is one: such
 // a stencil is no turning grille, as its four positions miss or repeat cells.
+// A hole in the centre of an odd side, which every position would write
+// through, is orbit -1 with the centre four times.
 struct OrbitFault {
     int orbit = 0;
     int holes = 0;
     std::array<CellPosition, 4> cells{};
 };
 std::optional<OrbitFault> FindOrbitFault(const Stencil& stencil);
-
-// Where each character of a block goes: position i of the block is written into
-// (and read back from) cell order[i], row by row, while the stencil lies in its
-// four positions in turn, each a quarter turn clockwise from the one before. For
-// a turning grille this is a permutation of the 4N² cells; any other stencil
-// gives four entries for each of its holes.
-std::vector<std::uint32_t> BlockOrder(const Stencil& stencil);
 
 }  // namespace zilmarin

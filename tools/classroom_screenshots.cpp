@@ -48,7 +48,7 @@ QPixmap PrintedStencil(const zilmarin::Stencil& stencil) {
     picture.fill(Qt::white);
     QPainter painter(&picture);
     zilmarin::UseHundredthsOfMm(painter, kPixelsPerMm);
-    zilmarin::PaintDrawing(painter, sheet.StencilPage(zilmarin::SquareOf(stencil)),
+    zilmarin::PaintDrawing(painter, sheet.StencilPage(stencil),
                            QPointF(margin.width(), margin.height()));
     return picture;
 }

@@ -19,7 +19,7 @@ std::uint32_t PlaceOfCell(std::size_t cell, const GrilleConvention& convention) 
 
 }  // namespace
 
-StencilPlaces PlacesOf(const SquareStencil& stencil, const GrilleConvention& convention,
+StencilPlaces PlacesOf(const Stencil& stencil, const GrilleConvention& convention,
                        std::size_t cryptogram_length) {
     StencilPlaces places;
     places.convention = convention;
@@ -110,7 +110,7 @@ OrderChoice ReadAsItStands(const LanguageModel& model, std::u16string_view crypt
                          });
 }
 
-SquareStencil TurnedStencil(const SquareStencil& stencil, TurnDirection turn, int rotation) {
+Stencil TurnedStencil(const Stencil& stencil, TurnDirection turn, int rotation) {
     std::optional<std::vector<std::uint8_t>> turns = TurnsOf(stencil, turn);
     if (!turns) {
         return stencil;
@@ -118,7 +118,7 @@ SquareStencil TurnedStencil(const SquareStencil& stencil, TurnDirection turn, in
     for (std::uint8_t& t : *turns) {
         t = static_cast<std::uint8_t>((t + rotation) & 3);
     }
-    return SquareStencilFromTurns(stencil.side, *turns, turn);
+    return StencilFromTurns(stencil.side, *turns, turn);
 }
 
 }  // namespace zilmarin::analysis::reading

@@ -30,7 +30,7 @@ struct StencilPlaces {
     // The centre's place, when it takes the block's last character.
     std::optional<std::uint32_t> centre;
 };
-StencilPlaces PlacesOf(const SquareStencil& stencil, const GrilleConvention& convention,
+StencilPlaces PlacesOf(const Stencil& stencil, const GrilleConvention& convention,
                        std::size_t cryptogram_length);
 
 // A block's places with the chunks in `chunk_positions` (the position each
@@ -58,6 +58,6 @@ OrderChoice ReadAsItStands(const LanguageModel& model, std::u16string_view crypt
                            std::u16string text);
 
 // The stencil turned `rotation` quarter turns in its convention's direction.
-SquareStencil TurnedStencil(const SquareStencil& stencil, TurnDirection turn, int rotation);
+Stencil TurnedStencil(const Stencil& stencil, TurnDirection turn, int rotation);
 
 }  // namespace zilmarin::analysis::reading

@@ -58,7 +58,7 @@ SolveResult MakeResult(const LanguageModel& model, const GrilleConvention& conve
     result.size = even ? convention.side / 2 : 0;
     result.blocks = static_cast<int>(cryptogram.size() / BlockLength(convention));
     result.language = model.language();
-    const SquareStencil stencil = StencilUnder(convention, turns, choice.rotation);
+    const Stencil stencil = StencilUnder(convention, turns, choice.rotation);
     result.stencil = EvenStencilOf(stencil).value_or(Stencil{});
     result.key = SquareKeyText(stencil);
     result.text = searched.size() == cryptogram.size()
@@ -134,7 +134,7 @@ double ResultConfidence(const LanguageModel& model, const SolveResult& result, i
 SolveResult BetterOfBothTurns(SolveResult result, const GrilleConvention& other,
                               std::u16string_view cryptogram, const LanguageModel& model,
                               const SolveOptions& options) {
-    SquareStencil stencil{result.convention.side, {}};
+    Stencil stencil{result.convention.side, {}};
     for (const char16_t digit : result.key) {
         stencil.holes.push_back(digit == u'1' ? 1 : 0);
     }

@@ -58,8 +58,8 @@ struct Rated {
     std::size_t candidate = 0;
 };
 
-SquareStencil StencilOfKey(const SolveResult& result) {
-    SquareStencil stencil{result.convention.side, {}};
+Stencil StencilOfKey(const SolveResult& result) {
+    Stencil stencil{result.convention.side, {}};
     for (const char16_t digit : result.key) {
         stencil.holes.push_back(digit == u'1' ? 1 : 0);
     }
@@ -79,10 +79,10 @@ struct Reader {
 };
 
 SolveResult WithMistake(SolveResult result, const MistakeCandidate& candidate, OrderChoice choice,
-                        const StencilPlaces& places, const SquareStencil& found,
+                        const StencilPlaces& places, const Stencil& found,
                         const LanguageModel& model, double margin) {
     result.convention = places.convention;
-    const SquareStencil key = TurnedStencil(found, places.convention.turn, candidate.key_rotation);
+    const Stencil key = TurnedStencil(found, places.convention.turn, candidate.key_rotation);
     result.stencil = EvenStencilOf(key).value_or(Stencil{});
     result.key = SquareKeyText(key);
     result.text = std::move(choice.text);
@@ -139,7 +139,7 @@ SolveResult ReadAroundWritingMistakes(SolveResult result, std::u16string_view cr
     if (holes < kFewestHoles || result.message_length < 3 * holes) {
         return result;
     }
-    const SquareStencil found = StencilOfKey(result);
+    const Stencil found = StencilOfKey(result);
     if (!TurnsOf(found, convention.turn)) {
         return result;
     }

@@ -38,12 +38,12 @@ std::vector<GrilleConvention> AutoConventions(std::size_t length, bool small_sid
     return conventions;
 }
 
-SquareStencil StencilUnder(const GrilleConvention& convention, std::span<const std::uint8_t> turns,
-                           int rotation) {
-    return SquareStencilFromTurns(convention.side, RotatedTurns(turns, rotation), convention.turn);
+Stencil StencilUnder(const GrilleConvention& convention, std::span<const std::uint8_t> turns,
+                     int rotation) {
+    return StencilFromTurns(convention.side, RotatedTurns(turns, rotation), convention.turn);
 }
 
-std::u16string SquareKeyText(const SquareStencil& stencil) {
+std::u16string SquareKeyText(const Stencil& stencil) {
     return KeyFormText(stencil, KeyLayout::kDigits);
 }
 

@@ -32,11 +32,11 @@ std::vector<GrilleConvention> AutoConventions(std::size_t length, bool small_sid
 
 // The stencil of the turns under a convention, turned `rotation` quarter
 // turns in its direction.
-SquareStencil StencilUnder(const GrilleConvention& convention, std::span<const std::uint8_t> turns,
-                           int rotation = 0);
+Stencil StencilUnder(const GrilleConvention& convention, std::span<const std::uint8_t> turns,
+                     int rotation = 0);
 
 // "1" for a hole, "0" for a cell, row by row: KeyText for any side.
-std::u16string SquareKeyText(const SquareStencil& stencil);
+std::u16string SquareKeyText(const Stencil& stencil);
 
 // ChooseOrder under any convention (exactly ChooseOrder for the window's).
 OrderChoice ChooseOrderUnder(const LanguageModel& model, const GrilleConvention& convention,

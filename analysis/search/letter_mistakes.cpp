@@ -27,8 +27,8 @@ bool Settled(const SolveResult& result) {
 
 }  // namespace
 
-SquareStencil StencilOfKey(std::u16string_view key, int side) {
-    SquareStencil stencil{side, std::vector<std::uint8_t>(key.size())};
+Stencil StencilOfKey(std::u16string_view key, int side) {
+    Stencil stencil{side, std::vector<std::uint8_t>(key.size())};
     std::transform(key.begin(), key.end(), stencil.holes.begin(),
                    [](char16_t c) { return c == u'1' ? 1 : 0; });
     return stencil;

@@ -42,7 +42,7 @@ std::vector<LetterMistakeFit> LetterMistakeFits(std::size_t length, const SolveO
 std::u16string Repaired(std::u16string_view cryptogram, int off, std::size_t place);
 
 // The stencil of a key, "1" a hole, row by row.
-SquareStencil StencilOfKey(std::u16string_view key, int side);
+Stencil StencilOfKey(std::u16string_view key, int side);
 
 // Where the mistake lies that reads best through the key (row by row, "1" a
 // hole) under the convention: every place of the block or two whose reading

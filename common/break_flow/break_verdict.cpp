@@ -6,8 +6,8 @@ namespace zilmarin {
 
 namespace {
 
-SquareStencil StencilOfKey(const std::u16string& key, int side) {
-    SquareStencil stencil{side, {}};
+Stencil StencilOfKey(const std::u16string& key, int side) {
+    Stencil stencil{side, {}};
     for (const char16_t digit : key) {
         stencil.holes.push_back(digit == u'1' ? 1 : 0);
     }
@@ -17,7 +17,7 @@ SquareStencil StencilOfKey(const std::u16string& key, int side) {
 // The text written back through the key: the cryptogram as it should have
 // been, when the text is whole blocks of the convention.
 std::optional<std::u16string> Rewritten(const analysis::SolveResult& result,
-                                        const SquareStencil& stencil) {
+                                        const Stencil& stencil) {
     const std::size_t block = BlockLength(result.convention);
     if (block == 0 || result.text.empty() || result.text.size() % block != 0 ||
         stencil.holes.size() != static_cast<std::size_t>(stencil.side * stencil.side)) {
@@ -38,7 +38,7 @@ BreakVerdict MakeBreakVerdict(const analysis::SolveResult& result,
     verdict.convention = result.convention;
     verdict.size = result.convention.side / 2;
     verdict.key = result.key;
-    const SquareStencil stencil = StencilOfKey(result.key, result.convention.side);
+    const Stencil stencil = StencilOfKey(result.key, result.convention.side);
     verdict.key_drawing = KeyFormText(stencil, KeyLayout::kDrawing);
     verdict.text = result.text;
     verdict.message_start = result.message_start;

@@ -147,7 +147,7 @@ void StencilSheet::AddHeading(Drawing& page, Phrase what) const {
         Label{{0, kHeaderMm * kAscentEm}, std::move(heading), kHeaderMm, Typeface::kSansBold});
 }
 
-Drawing StencilSheet::StencilPage(const SquareStencil& stencil, std::string_view rim_note) const {
+Drawing StencilSheet::StencilPage(const Stencil& stencil, std::string_view rim_note) const {
     Drawing page{content_width_mm_, content_height_mm_, {}};
     AddHeading(page, Phrase::kSheetStencil);
     const Point grid = GridCorner();
@@ -257,7 +257,7 @@ Drawing StencilSheet::BoardPage() const {
     return page;
 }
 
-std::string StencilSheetSvg(const SquareStencil& stencil, TurnDirection turn, double cell_mm,
+std::string StencilSheetSvg(const Stencil& stencil, TurnDirection turn, double cell_mm,
                             InterfaceLanguage language) {
     const StencilSheet sheet(stencil.side, cell_mm, turn, language);
     return SvgOfPages({sheet.StencilPage(stencil), sheet.BoardPage()}, sheet.PageMm(),

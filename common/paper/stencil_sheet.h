@@ -36,7 +36,7 @@ public:
 
     // `rim_note`, when given, is written small in the rim's lower left corner,
     // so that it stays with the stencil once cut out.
-    Drawing StencilPage(const SquareStencil& stencil, std::string_view rim_note = {}) const;
+    Drawing StencilPage(const Stencil& stencil, std::string_view rim_note = {}) const;
     Drawing BoardPage() const;
     // The document's title, for a PDF's or SVG's own title.
     std::string Title() const;
@@ -58,7 +58,7 @@ private:
 
 // Both pages as one SVG picture, the board under the stencil: the window's
 // export and the page's are this file.
-std::string StencilSheetSvg(const SquareStencil& stencil, TurnDirection turn, double cell_mm,
+std::string StencilSheetSvg(const Stencil& stencil, TurnDirection turn, double cell_mm,
                             InterfaceLanguage language);
 
 }  // namespace zilmarin::paper

@@ -153,7 +153,7 @@ Drawing StudentPage(const Exercise& exercise, InterfaceLanguage language) {
 Drawing StencilPage(const Exercise& exercise, InterfaceLanguage language) {
     const StencilSheet sheet(2 * exercise.code.size, kWorksheetCellMm, TurnDirection::kClockwise,
                              language);
-    return sheet.StencilPage(SquareOf(exercise.stencil), CodeText(exercise.code));
+    return sheet.StencilPage(exercise.stencil, CodeText(exercise.code));
 }
 
 // Every student's code, key and answer, as many to a page as fit.

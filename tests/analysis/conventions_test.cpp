@@ -25,7 +25,7 @@ const std::u16string kProse =
     u"как_много_лет_прошло_с_тех_пор,_когда_он_сам_бегал_по_этой_улице_мальчишкой._"
     u"Теперь_на_месте_старого_рынка_стоял_большой_дом,_а_вместо_булочной_открылась_аптека.";
 
-std::u16string Key(const SquareStencil& stencil) {
+std::u16string Key(const Stencil& stencil) {
     std::u16string key;
     for (const std::uint8_t hole : stencil.holes) {
         key += hole != 0 ? u'1' : u'0';
@@ -58,8 +58,7 @@ TEST(ConventionSearchState, ReadsTheTextForwardsAndKeepsItsScore) {
         const std::size_t length = BlockLength(convention);
         const std::u16string plain = kProse.substr(0, 2 * length);
         const std::vector<std::uint8_t> turns = RandomConventionTurns(convention.side, 5);
-        const SquareStencil stencil =
-            SquareStencilFromTurns(convention.side, turns, convention.turn);
+        const Stencil stencil = StencilFromTurns(convention.side, turns, convention.turn);
         const std::u16string cryptogram = EncryptBlocks(stencil, convention, plain);
         StencilSearchState state(model, convention, ClassesOf(Language::kRussian, cryptogram));
         state.SetTurns(turns);
@@ -117,7 +116,7 @@ TEST(ConventionSolver, SolvesAShortMessageOfEachConvention) {
         const GrilleConvention& convention = fixture.convention;
         ASSERT_EQ(fixture.plain.size(), BlockLength(convention));
         const auto random = MakeRandomSource(convention.side * 10 + (convention.backwards ? 1 : 0));
-        const SquareStencil stencil = RandomSquareStencil(convention.side, *random);
+        const Stencil stencil = RandomStencilOfSide(convention.side, *random);
         SolveOptions options;
         options.conventions = {convention};
         const SolveOutcome outcome = Solve(EncryptBlocks(stencil, convention, fixture.plain),
@@ -135,7 +134,7 @@ TEST(ConventionSolver, SolvesAShortMessageOfEachConvention) {
 TEST(ConventionSolver, FindsAShortMessageAmidItsFillWrittenBackwards) {
     const GrilleConvention convention{8, kCcw, true, kEmpty};
     const auto random = MakeRandomSource(21);
-    const SquareStencil stencil = RandomSquareStencil(8, *random);
+    const Stencil stencil = RandomStencilOfSide(8, *random);
     const std::u16string prepared =
         PrepareText(u"Ключ от сарая лежит под старым камнем у самой двери.", convention, *random);
     ASSERT_EQ(prepared.size(), 64U);
@@ -158,7 +157,7 @@ TEST(ConventionSolver, NamesTheTurnOfAFullBlock) {
     const GrilleConvention counter{16, kCcw, false, kEmpty};
     const std::u16string plain = kProse.substr(0, 256);
     const auto random = MakeRandomSource(8);
-    const SquareStencil stencil = RandomSquareStencil(16, *random);
+    const Stencil stencil = RandomStencilOfSide(16, *random);
     for (const GrilleConvention& written : {counter, clockwise}) {
         SolveOptions options;
         options.conventions = {clockwise, counter};
@@ -184,7 +183,7 @@ TEST(ConventionSolver, AReadingAsSureAsTheLanguageBeatsTheWindowsNonsense) {
     ASSERT_EQ(plain.size(), 100U);
     const GrilleConvention written{10, kCcw, false, kEmpty};
     const auto random = MakeRandomSource(1003);
-    const SquareStencil stencil = RandomSquareStencil(10, *random);
+    const Stencil stencil = RandomStencilOfSide(10, *random);
     SolveOptions options;
     options.seconds = 20;
     options.seed = 4;

@@ -17,8 +17,8 @@ using Kind = WritingMistake::Kind;
 // the cells (0,0) (1,3) (2,1) (2,3); (0,3) (1,1) (3,1) (3,2); (1,0) (1,2)
 // (2,0) (3,3); (0,1) (0,2) (2,2) (3,0), so ABCDEFGHIJKLMNOP is written as
 //   A M N E / I F J B / K C O D / P G H L.
-SquareStencil ReadmeKey() {
-    SquareStencil stencil{4, {}};
+Stencil ReadmeKey() {
+    Stencil stencil{4, {}};
     for (const char16_t digit : std::u16string_view(u"1000000101010000")) {
         stencil.holes.push_back(digit == u'1' ? 1 : 0);
     }

@@ -20,8 +20,8 @@ using Cell = std::pair<int, int>;  // column, row
 constexpr auto kRu = InterfaceLanguage::kRussian;
 constexpr auto kEn = InterfaceLanguage::kEnglish;
 
-SquareStencil StencilOf(std::string_view ones) {
-    SquareStencil stencil;
+Stencil StencilOf(std::string_view ones) {
+    Stencil stencil;
     stencil.side = static_cast<int>(std::lround(std::sqrt(ones.size())));
     for (const char digit : ones) {
         stencil.holes.push_back(digit == '1' ? 1 : 0);
@@ -159,7 +159,7 @@ TEST(StencilSheet, TurnMarksNumberTheEdgesInTheOrderTheyComeToTheTop) {
 
 // A 3 × 3 stencil with holes at (0, 0) and (2, 1); its centre is no hole.
 TEST(StencilSheet, AnOddSideCrossesOutItsCentreAndSaysSoInEitherLanguage) {
-    const SquareStencil stencil = StencilOf("100001000");
+    const Stencil stencil = StencilOf("100001000");
     for (const InterfaceLanguage language : {kRu, kEn}) {
         const StencilSheet sheet(3, 10, TurnDirection::kCounterClockwise, language);
         for (const Drawing& page : {sheet.StencilPage(stencil), sheet.BoardPage()}) {

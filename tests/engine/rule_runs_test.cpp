@@ -139,7 +139,7 @@ TEST(RuleRuns, EncryptionAgreesWithTheGrillesFunctionsUnderEveryRule) {
 
                         const GrilleConvention convention = rule.ForSize(size);
                         const auto random = MakeRandomSource(seed);
-                        const SquareStencil stencil = RandomSquareStencil(convention.side, *random);
+                        const Stencil stencil = RandomStencilOfSide(convention.side, *random);
                         const std::u16string prepared =
                             PrepareText(u"Встреча в полночь", convention, *random);
                         ASSERT_EQ(rig.window.KeyText(), KeyFormText(stencil, KeyLayout::kDigits))

@@ -20,13 +20,13 @@ std::u16string Ascii(const char* text) {
     return {text, text + std::char_traits<char>::length(text)};
 }
 
-SquareStencil FromDigits(const char* digits) {
+Stencil FromDigits(const char* digits) {
     const std::string text(digits);
     int side = 0;
     while (static_cast<std::size_t>(side * side) < text.size()) {
         ++side;
     }
-    SquareStencil stencil{side, {}};
+    Stencil stencil{side, {}};
     for (const char digit : text) {
         stencil.holes.push_back(digit == '1' ? 1 : 0);
     }
@@ -135,7 +135,7 @@ TEST(Convention, SmallGrillesWorkedByHand) {
          "GSATBCMHINJODUEVWFPQKRLX"},
     };
     for (const Case& c : cases) {
-        const SquareStencil stencil = FromDigits(c.key);
+        const Stencil stencil = FromDigits(c.key);
         ASSERT_EQ(stencil.side, c.convention.side) << c.what;
         EXPECT_FALSE(FindOrbitFault(stencil)) << c.what;
         EXPECT_EQ(BlockLength(c.convention), std::char_traits<char>::length(c.text)) << c.what;
@@ -155,7 +155,7 @@ TEST(Convention, SmallGrillesWorkedByHand) {
 //   J R F Q      f B b A
 //   E N M I      a j i e
 TEST(Convention, ABackwardsMessageIsReversedWholeBeforeItsBlocks) {
-    const SquareStencil stencil = FromDigits("1000000101010000");
+    const Stencil stencil = FromDigits("1000000101010000");
     const GrilleConvention backwards{4, kCw, true, kEmpty};
     const std::u16string reading = Ascii("abcdefghijklABCDEFGHIJKLMNOPQRST");
     const std::u16string cryptogram = Ascii("THGPLOKSJRFQENMIDdclhkgCfBbAajie");
@@ -182,22 +182,23 @@ TEST(Convention, ABackwardsMessageIsReversedWholeBeforeItsBlocks) {
         Ascii("ABCD_EFGHIJ_KLMNOPQRS"));
 }
 
-TEST(Convention, TheDefaultIsTheWindowsGrilleForEverySize) {
-    for (int size = 1; size <= 15; ++size) {
+TEST(Convention, TheWindowsGrilleIsAStencilOfAnEvenSide) {
+    for (int size = 2; size <= 15; ++size) {
         const auto source = MakeRandomSource(static_cast<std::uint64_t>(100 + size));
         const Stencil stencil = RandomStencil(size, *source);
-        const GrilleConvention convention{2 * size};
-        EXPECT_EQ(BlockOrder(SquareOf(stencil), convention), BlockOrder(stencil)) << size;
-        EXPECT_EQ(BlockLength(convention), BlockLength(size));
-        for (int orbit = 0; orbit < size * size; ++orbit) {
-            EXPECT_EQ(Orbit(2 * size, orbit), OrbitCells(orbit, size)) << size;
-        }
+        EXPECT_EQ(stencil.side, 2 * size);
+        EXPECT_EQ(stencil.Size(), size);
+        EXPECT_EQ(stencil.holes.size(), static_cast<std::size_t>(4 * size * size));
+        EXPECT_FALSE(FindOrbitFault(stencil).has_value()) << size;
+        EXPECT_EQ(BlockLength(GrilleConvention{2 * size}), BlockLength(size));
         // The same draws as the window's.
         const auto first = MakeRandomSource(7);
         const auto second = MakeRandomSource(7);
-        EXPECT_EQ(RandomSquareStencil(2 * size, *first), SquareOf(RandomStencil(size, *second)));
-        EXPECT_EQ(EvenStencilOf(SquareOf(stencil)), stencil);
+        EXPECT_EQ(RandomStencilOfSide(2 * size, *first), RandomStencil(size, *second));
+        EXPECT_EQ(EvenStencilOf(stencil), stencil);
     }
+    const auto source = MakeRandomSource(5);
+    EXPECT_FALSE(EvenStencilOf(RandomStencilOfSide(7, *source)).has_value());
 }
 
 TEST(Convention, OrbitsTileTheBoardButTheCentreInBothDirections) {
@@ -224,7 +225,7 @@ TEST(Convention, EveryConventionOfEverySideReadsBack) {
     EXPECT_TRUE(ConventionsForLength(0).empty());
     for (int side = kMinGrilleSide; side <= kMaxGrilleSide; ++side) {
         const auto source = MakeRandomSource(static_cast<std::uint64_t>(side));
-        const SquareStencil stencil = RandomSquareStencil(side, *source);
+        const Stencil stencil = RandomStencilOfSide(side, *source);
         ASSERT_FALSE(FindOrbitFault(stencil)) << side;
         EXPECT_EQ(std::count(stencil.holes.begin(), stencil.holes.end(), 1), HoleCount(side));
         for (const TurnDirection turn : {kCw, kCcw}) {
@@ -254,11 +255,11 @@ TEST(Convention, EveryConventionOfEverySideReadsBack) {
 }
 
 TEST(Convention, TurnsOfAStencilGiveItBack) {
-    const SquareStencil stencil = FromDigits("0010110000000101001000000");
+    const Stencil stencil = FromDigits("0010110000000101001000000");
     for (const TurnDirection turn : {kCw, kCcw}) {
         const auto turns = TurnsOf(stencil, turn);
         ASSERT_TRUE(turns);
-        EXPECT_EQ(SquareStencilFromTurns(5, *turns, turn), stencil);
+        EXPECT_EQ(StencilFromTurns(5, *turns, turn), stencil);
     }
     // Orbit 0 is (0,0) (0,4) (4,4) (4,0) clockwise: its hole (0,4) is turn 1.
     EXPECT_EQ((*TurnsOf(stencil, kCw))[0], 1);

@@ -16,7 +16,7 @@ TEST(KeyFormat, ReadsAnyLayoutOfTheDigits) {
     for (const std::u16string& text : layouts) {
         const KeyReading reading = ParseKey(text);
         ASSERT_TRUE(reading.stencil.has_value());
-        EXPECT_EQ(reading.stencil->size, 2);
+        EXPECT_EQ(reading.stencil->Size(), 2);
         EXPECT_EQ(KeyText(*reading.stencil), line);
     }
     EXPECT_EQ(KeyGrid(*ParseKey(line).stencil), u"1000\n0001\n0101\n0000\n");
@@ -53,7 +53,7 @@ TEST(KeyFormat, EverySizeFromTwoToFifteenReads) {
     for (int size = 2; size <= 15; ++size) {
         const KeyReading reading = ParseKey(std::u16string(4 * size * size, u'0'));
         ASSERT_TRUE(reading.stencil.has_value());
-        EXPECT_EQ(reading.stencil->size, size);
+        EXPECT_EQ(reading.stencil->Size(), size);
     }
 }
 

@@ -125,7 +125,7 @@ TEST(KeyForms, RefusalsNameTheFormAndTheFault) {
 }
 
 TEST(KeyForms, EachLayoutIsWrittenAsAPersonWouldWriteIt) {
-    const SquareStencil stencil{4, Holes(kFour)};
+    const Stencil stencil{4, Holes(kFour)};
     EXPECT_EQ(KeyFormText(stencil, KeyLayout::kDigits), u"1000000101010000");
     EXPECT_EQ(KeyFormText(stencil, KeyLayout::kGrid), u"1000\n0001\n0101\n0000\n");
     EXPECT_EQ(KeyFormText(stencil, KeyLayout::kDrawing), u"#...\n...#\n.#.#\n....\n");
@@ -137,7 +137,7 @@ TEST(KeyForms, EachLayoutIsWrittenAsAPersonWouldWriteIt) {
 TEST(KeyForms, EveryLayoutOfEverySideReadsBack) {
     for (int side = kMinGrilleSide; side <= kMaxGrilleSide; ++side) {
         const auto source = MakeRandomSource(static_cast<std::uint64_t>(side) * 31);
-        const SquareStencil stencil = RandomSquareStencil(side, *source);
+        const Stencil stencil = RandomStencilOfSide(side, *source);
         for (const KeyLayout layout :
              {KeyLayout::kDigits, KeyLayout::kGrid, KeyLayout::kDrawing, KeyLayout::kPositions,
               KeyLayout::kNumbers, KeyLayout::kTurns, KeyLayout::kQuarters}) {
@@ -170,12 +170,12 @@ TEST(KeyForms, DigitsOfTheWindowsSizesReadAsParseKeyReadsThem) {
 // holes in the top left, top right, bottom right and bottom left quarters.
 // A 3 × 3 stencil with holes at 1,1 and 2,3: centre 0, and quarters 1 and 2.
 TEST(KeyForms, TurnsAndQuartersAreWrittenAndReadAsOtherToolsWriteThem) {
-    const SquareStencil four{4, Holes(kFour)};
+    const Stencil four{4, Holes(kFour)};
     EXPECT_EQ(KeyFormText(four, KeyLayout::kTurns), u"1442\n3231\n3141\n4223\n");
     EXPECT_EQ(KeyFormText(four, KeyLayout::kTurns, TurnDirection::kCounterClockwise),
               u"1224\n3431\n3121\n2443\n");
     EXPECT_EQ(KeyFormText(four, KeyLayout::kQuarters), u"1234");
-    const SquareStencil three{3, {1, 0, 0, 0, 0, 1, 0, 0, 0}};
+    const Stencil three{3, {1, 0, 0, 0, 0, 1, 0, 0, 0}};
     EXPECT_EQ(KeyFormText(three, KeyLayout::kTurns), u"142\n301\n423\n");
     EXPECT_EQ(KeyFormText(three, KeyLayout::kQuarters), u"12");
 
@@ -183,7 +183,7 @@ TEST(KeyForms, TurnsAndQuartersAreWrittenAndReadAsOtherToolsWriteThem) {
         const char* what;
         std::u16string text;
         int side;
-        SquareStencil stencil;
+        Stencil stencil;
         KeyForm form;
         std::optional<TurnDirection> turn;
     };

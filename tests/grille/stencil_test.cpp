@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "grille/convention.h"
 #include "grille/key_format.h"
 #include "grille/stencil.h"
 
@@ -110,11 +111,14 @@ TEST(Stencil, OrbitFaultsNameTheFirstBadOrbit) {
 
 TEST(Stencil, TurnsAreOrbitPlaces) {
     const std::vector<std::uint8_t> turns = {0, 1, 2, 3};
-    const Stencil stencil = StencilFromTurns(2, turns);
+    const Stencil stencil = StencilFromTurns(4, turns);
     for (int orbit = 0; orbit < 4; ++orbit) {
         EXPECT_TRUE(stencil.IsHole(OrbitCells(orbit, 2)[turns[orbit]]));
     }
     EXPECT_FALSE(FindOrbitFault(stencil).has_value());
+    // Turns 0, 1, 2, 3 of orbits 0 to 3 on a side of 4 open the worked example.
+    EXPECT_EQ(KeyText(stencil), Key("1000000101010000"));
+    EXPECT_EQ(TurnsOf(stencil), turns);
 }
 
 }  // namespace

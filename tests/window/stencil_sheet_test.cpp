@@ -360,7 +360,7 @@ void StencilSheetTest::sheetTextFitsItsColumnInTheFontItIsPaintedIn() {
     QString worst;
     double widest_share = 0;
     for (const int side : {4, 5, 10, 30}) {
-        SquareStencil stencil;
+        Stencil stencil;
         stencil.side = side;
         stencil.holes.assign(static_cast<std::size_t>(side) * side, 0);
         for (const double cell_mm : {4.0, 10.0, 30.0}) {

@@ -48,7 +48,7 @@ std::u16string Text(const zilmarin::PhraseLine& line, int english) {
 }
 
 // Digits of a square key of any side, as a found key is drawn.
-std::optional<zilmarin::SquareStencil> SquareKey(std::u16string_view text) {
+std::optional<zilmarin::Stencil> SquareKey(std::u16string_view text) {
     zilmarin::KeyFormReading reading = zilmarin::ReadKeyForms(text);
     if (reading.form != zilmarin::KeyForm::kDigits) {
         return std::nullopt;
@@ -59,8 +59,8 @@ std::optional<zilmarin::SquareStencil> SquareKey(std::u16string_view text) {
 // The key field's stencil under the page's rule: the window's own takes 4N²
 // digits as the window reads them, another any square of digits. Nothing, and
 // why, when the text is no such key.
-std::optional<zilmarin::SquareStencil> RuleKey(std::u16string_view text,
-                                               zilmarin::InputRefusal& refusal) {
+std::optional<zilmarin::Stencil> RuleKey(std::u16string_view text,
+                                         zilmarin::InputRefusal& refusal) {
     if (text.empty()) {
         refusal = zilmarin::InputRefusal::kKeyEmpty;
         return std::nullopt;
@@ -68,12 +68,12 @@ std::optional<zilmarin::SquareStencil> RuleKey(std::u16string_view text,
     if (program->window.Rule().IsWindows()) {
         const zilmarin::KeyReading reading = zilmarin::ParseKey(text);
         if (reading.stencil) {
-            return zilmarin::SquareOf(*reading.stencil);
+            return *reading.stencil;
         }
         refusal = zilmarin::InputRefusal::kKeyWrongLength;
         return std::nullopt;
     }
-    std::optional<zilmarin::SquareStencil> key = SquareKey(text);
+    std::optional<zilmarin::Stencil> key = SquareKey(text);
     if (!key) {
         refusal = zilmarin::InputRefusal::kKeyNotSquare;
     }
@@ -224,7 +224,7 @@ EMSCRIPTEN_KEEPALIVE void zl_put_board_back(int slot) {
 // Puts the key's stencil on the board, any side, as a found key is put into
 // the window.
 EMSCRIPTEN_KEEPALIVE void zl_put_stencil(const std::uint16_t* key, int length) {
-    const std::optional<zilmarin::SquareStencil> stencil =
+    const std::optional<zilmarin::Stencil> stencil =
         SquareKey(zilmarin::web::FromPage(key, length));
     if (!stencil) {
         return;
@@ -238,7 +238,7 @@ EMSCRIPTEN_KEEPALIVE void zl_put_stencil(const std::uint16_t* key, int length) {
 // Returns 0, or the zilmarin::InputRefusal that the text is no key for.
 EMSCRIPTEN_KEEPALIVE int zl_stencil_digits(const std::uint16_t* key, int length) {
     zilmarin::InputRefusal refusal = zilmarin::InputRefusal::kNone;
-    const std::optional<zilmarin::SquareStencil> stencil =
+    const std::optional<zilmarin::Stencil> stencil =
         RuleKey(zilmarin::web::FromPage(key, length), refusal);
     zilmarin::web::SetResult(stencil ? zilmarin::KeyFormText(*stencil, zilmarin::KeyLayout::kDigits)
                                      : u"");
@@ -250,7 +250,7 @@ EMSCRIPTEN_KEEPALIVE int zl_stencil_digits(const std::uint16_t* key, int length)
 // language (1: English); its UTF-8 bytes, nothing when the text is no key.
 EMSCRIPTEN_KEEPALIVE void zl_stencil_sheet_svg(const std::uint16_t* key, int length, int english) {
     zilmarin::InputRefusal refusal = zilmarin::InputRefusal::kNone;
-    const std::optional<zilmarin::SquareStencil> stencil =
+    const std::optional<zilmarin::Stencil> stencil =
         RuleKey(zilmarin::web::FromPage(key, length), refusal);
     if (!stencil) {
         zilmarin::web::SetBytes({});

@@ -125,9 +125,9 @@ void SaveKeyAndCryptogram(TForm1& form) {
     }
     const GrilleRule rule = form.Rule();
     KeyReading reading = ParseKey(ToU16(key));
-    std::optional<SquareStencil> grille;
+    std::optional<Stencil> grille;
     if (reading.stencil) {
-        grille = SquareOf(*reading.stencil);
+        grille = *reading.stencil;
     } else if (GrilleKeyReading other = ReadGrilleKey(key, rule); other.stencil) {
         grille = std::move(other.stencil);  // a key of another rule's side
     } else {

@@ -31,14 +31,14 @@ QString KeyMessages::Describe(const OrbitFault& fault) {
 
 GrilleKeyReading ReadGrilleKey(const QString& text, const GrilleRule& rule) {
     KeyReading reading = ParseKey(ToU16(text));
-    std::optional<SquareStencil> grille;
+    std::optional<Stencil> grille;
     if (reading.stencil) {
-        grille = SquareOf(*reading.stencil);
+        grille = *reading.stencil;
     } else if (rule.IsWindows() || reading.problem.kind != KeyProblem::Kind::kWrongLength) {
         return {std::nullopt, KeyMessages::Describe(reading.problem)};
     } else {
         // Only the length was wrong: any square of digits is a key of its side.
-        SquareStencil square;
+        Stencil square;
         for (const QChar unit : text) {
             if (unit == u'0' || unit == u'1') {
                 square.holes.push_back(unit == u'1' ? 1 : 0);

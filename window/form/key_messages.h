@@ -23,7 +23,7 @@ public:
 
 // A key read as a turning grille: the stencil, or the warning that refuses it.
 struct GrilleKeyReading {
-    std::optional<SquareStencil> stencil;
+    std::optional<Stencil> stencil;
     QString refusal;
 };
 // Digits 0 and 1 in any layout (spaces and line breaks between them are

@@ -100,7 +100,7 @@ CellAt StencilCells() {
 CellAt PassCells(int passes) {
     const Stencil stencil = ExampleStencil();
     const int side = stencil.Side();
-    const int per_pass = stencil.size * stencil.size;
+    const int per_pass = stencil.Size() * stencil.Size();
     return [passes, side, per_pass, order = BlockOrder(stencil)](int column, int row) {
         const auto index = static_cast<std::uint32_t>(row * side + column);
         for (int i = 0; i < passes * per_pass; ++i) {

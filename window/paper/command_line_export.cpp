@@ -31,7 +31,7 @@ int CommandLineExport::Run(const QString& key, const QString& path, TurnDirectio
     }
     // The window's keys, refused as the window refuses them; or a key of any
     // side in any form that other tools write.
-    std::optional<SquareStencil> stencil;
+    std::optional<Stencil> stencil;
     const GrilleKeyReading reading = ReadGrilleKey(key);
     if (reading.stencil) {
         stencil = reading.stencil;

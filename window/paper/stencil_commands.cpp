@@ -34,7 +34,7 @@ QString& LastFolder() {
 }
 
 // The stencil of the key field, or nothing after a warning.
-std::optional<SquareStencil> StencilOfKeyField(TForm1& form) {
+std::optional<Stencil> StencilOfKeyField(TForm1& form) {
     const QString key = form.edit_key_text->Text();
     if (key.isEmpty()) {
         ShowWarning(&form, messages::KeyEmpty());

@@ -16,7 +16,7 @@ namespace {
 constexpr int kPdfDotsPerInch = 1200;
 constexpr double kMmPerInch = 25.4;
 
-QByteArray PdfOf(const SquareStencil& stencil, const paper::StencilSheet& sheet) {
+QByteArray PdfOf(const Stencil& stencil, const paper::StencilSheet& sheet) {
     const paper::Point page = sheet.PageMm();
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -54,7 +54,7 @@ paper::StencilSheet WindowStencilSheet(int side, double cell_mm, TurnDirection t
     return {side, cell_mm, turn, LanguageOf()};
 }
 
-QByteArray StencilSheetFile(const SquareStencil& stencil, TurnDirection turn, double cell_mm,
+QByteArray StencilSheetFile(const Stencil& stencil, TurnDirection turn, double cell_mm,
                             SheetFormat format) {
     if (format == SheetFormat::kSvg) {
         return QByteArray::fromStdString(
@@ -63,7 +63,7 @@ QByteArray StencilSheetFile(const SquareStencil& stencil, TurnDirection turn, do
     return PdfOf(stencil, WindowStencilSheet(stencil.side, cell_mm, turn));
 }
 
-std::optional<FileProblem> ExportStencilSheet(const SquareStencil& stencil, TurnDirection turn,
+std::optional<FileProblem> ExportStencilSheet(const Stencil& stencil, TurnDirection turn,
                                               double cell_mm, const QString& path) {
     const auto format = SheetFormatOf(path);
     return WriteFileWhole(
@@ -77,7 +77,7 @@ bool SheetFitsPrinter(const paper::StencilSheet& sheet, const QPrinter& printer)
            sheet.ContentHeightMm() <= paper.height() + 0.01;
 }
 
-void PrintStencilSheet(const SquareStencil& stencil, const paper::StencilSheet& sheet,
+void PrintStencilSheet(const Stencil& stencil, const paper::StencilSheet& sheet,
                        QPrinter& printer) {
     printer.setDocName(QString::fromStdString(sheet.Title()));
     const QSizeF paper = printer.pageLayout().paintRect(QPageLayout::Millimeter).size();

@@ -22,17 +22,16 @@ paper::StencilSheet WindowStencilSheet(int side, double cell_mm, TurnDirection t
 
 // Both pages as a PDF of two pages, each at least A4; or as one SVG picture
 // with the second page under the first.
-QByteArray StencilSheetFile(const SquareStencil& stencil, TurnDirection turn, double cell_mm,
+QByteArray StencilSheetFile(const Stencil& stencil, TurnDirection turn, double cell_mm,
                             SheetFormat format);
 
 // Writes the sheet in the format of the file's suffix (which must be one of the two).
-std::optional<FileProblem> ExportStencilSheet(const SquareStencil& stencil, TurnDirection turn,
+std::optional<FileProblem> ExportStencilSheet(const Stencil& stencil, TurnDirection turn,
                                               double cell_mm, const QString& path);
 
 // Whether the printer's paper, less its margins, holds the sheet at true size.
 bool SheetFitsPrinter(const paper::StencilSheet& sheet, const QPrinter& printer);
 // Prints both pages at true size on the printer as it was set up.
-void PrintStencilSheet(const SquareStencil& stencil, const paper::StencilSheet& sheet,
-                       QPrinter& printer);
+void PrintStencilSheet(const Stencil& stencil, const paper::StencilSheet& sheet, QPrinter& printer);
 
 }  // namespace zilmarin

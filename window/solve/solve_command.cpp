@@ -160,7 +160,7 @@ void SolveCommand::Unlock() {
 
 void SolveCommand::ShowStencil(const Stencil& stencil) {
     // A grille of an odd side has no stencil the board can show.
-    if (stencil.size == 0) {
+    if (stencil.Size() == 0) {
         return;
     }
     DrawStencil(form_.TableModel(), KeyText(stencil));
