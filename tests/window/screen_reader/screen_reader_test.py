@@ -88,10 +88,16 @@ def focused_since(start):
 
 
 def scenario(frame):
-    """Steps; each yield waits that many seconds, or until a condition holds."""
-    # Give the window the keyboard, as a click on it does.
-    click(find(frame, "label"))
-    yield 0.5
+    """Steps; each yield waits that many seconds, or until a condition holds
+    (for at most 45 seconds, or as long as a (condition, seconds) pair says)."""
+    # Give the window the keyboard, as a click on it does; the window may still
+    # be finding its place on the screen, so the click is tried until it holds.
+    for _ in range(20):
+        click(find(frame, "label"))
+        yield (lambda: frame.getState().contains(pyatspi.STATE_ACTIVE)), 2
+        if frame.getState().contains(pyatspi.STATE_ACTIVE):
+            break
+    check(frame.getState().contains(pyatspi.STATE_ACTIVE), "the window never took the keyboard")
 
     for node, path in walk(frame):
         role = node.getRoleName()
@@ -182,7 +188,10 @@ def main():
             pyatspi.Registry.stop()
             return False
         if callable(wait):
-            waiting.update(until=wait, deadline=time.monotonic() + 60)
+            wait = (wait, 45)
+        if isinstance(wait, tuple):
+            until, seconds = wait
+            waiting.update(until=until, deadline=time.monotonic() + seconds)
         else:
             waiting.update(until=None)
             GLib.timeout_add(int(wait * 1000), advance)
