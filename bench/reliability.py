@@ -7,7 +7,9 @@ by length, the reliability table (readings given a confidence in each bin, and
 the share of them right), and the share read by length, from which the
 shortest message that reads surely is taken.
 
-  bench/reliability.py BUILD_DIR [--lang ru,en] [--sizes 5,6] [--seconds 20]
+  bench/reliability.py BUILD_DIR [--lang ru,en] [--sizes 5,6] [--seconds 20] [--log FILE]
+
+--log: the solver benchmark's own lines (every reading, the misses' texts) kept in FILE.
 """
 import argparse
 import os
@@ -22,7 +24,7 @@ CONFIDENCE_BINS = [(0.0, 0.3), (0.3, 0.5), (0.5, 0.7), (0.7, 0.9), (0.9, 1.01)]
 LENGTH_BINS = [(15, 24), (25, 29), (30, 34), (35, 39), (40, 44), (45, 60)]
 
 
-def run(build, lang, sizes, seconds):
+def run(build, lang, sizes, seconds, log):
     command = [os.path.join(build, "bench", "solver_bench"), "--held-out",
                os.path.join(ROOT, "bench", "heldout", "short"), "--lang", lang, "--sizes", sizes,
                "--detect", "--threads", "3", "--seconds", str(seconds), "--count", "1000",
@@ -30,6 +32,8 @@ def run(build, lang, sizes, seconds):
     rows = []
     with subprocess.Popen(command, stdout=subprocess.PIPE, text=True) as process:
         for line in process.stdout:
+            if log:
+                log.write(line)
             match = LINE.match(line)
             if match:
                 language, size, outcome, secs, confidence, length, unique, read_as = match.groups()
@@ -76,11 +80,13 @@ def main():
     parser.add_argument("--lang", default="ru,en")
     parser.add_argument("--sizes", default="5,6")
     parser.add_argument("--seconds", type=float, default=20)
+    parser.add_argument("--log")
     args = parser.parse_args()
+    log = open(args.log, "w", encoding="utf-8") if args.log else None
     print(f"load average at start: {os.getloadavg()[0]:.2f}; 3 solver threads, "
           f"{args.seconds:g} s a solve at most")
     for lang in args.lang.split(","):
-        report(lang, run(args.build, lang, args.sizes, args.seconds))
+        report(lang, run(args.build, lang, args.sizes, args.seconds, log))
     print(f"\nload average at end: {os.getloadavg()[0]:.2f}")
 
 

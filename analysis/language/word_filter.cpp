@@ -124,6 +124,32 @@ std::int64_t KnownWordUnits(const WordFilterView& filter, Language language,
     return units;
 }
 
+std::optional<double> KnownWordShare(const WordFilterView& filter, Language language,
+                                     std::span<const SymbolClass> message) {
+    if (filter.empty()) {
+        return std::nullopt;
+    }
+    const auto letters = static_cast<SymbolClass>(LetterCount(language));
+    std::size_t judged = 0;
+    std::size_t known = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        if (message[i] != kSpaceClass && message[i] <= letters) {
+            continue;
+        }
+        const std::size_t length = i - start;
+        if (length >= kShortestFilterWord && length <= kLongestFilterWord) {
+            judged += length;
+            known += filter.Contains(message.subspan(start, length)) ? length : 0;
+        }
+        start = i + 1;
+    }
+    if (judged < kFewestJudgedLetters) {
+        return std::nullopt;
+    }
+    return static_cast<double>(known) / static_cast<double>(judged);
+}
+
 const char* WordFilterFault(const WordFilterView& filter) {
     if (filter.empty()) {
         return filter.bits.empty() ? nullptr : "word filter without words";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,15 @@ void AddDictionaryWords(Language language, std::u16string_view lines,
 inline constexpr std::int64_t kKnownWordUnitsPerLetter = 750;
 std::int64_t KnownWordUnits(const WordFilterView& filter, Language language,
                             std::span<const SymbolClass> classes);
+
+// The share of the letters of a message's words (of kShortestFilterWord to
+// kLongestFilterWord letters, a non-letter or the message's start before each
+// and a non-letter after it) that make words the filter knows; nothing when
+// such words hold fewer than kFewestJudgedLetters letters, or the filter is
+// empty.
+inline constexpr std::size_t kFewestJudgedLetters = 12;
+std::optional<double> KnownWordShare(const WordFilterView& filter, Language language,
+                                     std::span<const SymbolClass> message);
 
 // Why the bits cannot be this many words' filter, or nullptr: too few probes or
 // too many, or a share of set bits far from what that many words set (a filter

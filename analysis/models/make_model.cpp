@@ -103,8 +103,13 @@ int main(int argc, char** argv) {
         }
     }
     LanguageModel model = BuildModel(*language, documents, writing);
-    // Letters run together have no words to look up.
+    // Letters run together have no words to look up. The running text's words
+    // join the dictionary's: hunspell's expansion leaves out forms that its
+    // affixes make in two steps (Russian «учится», «закончился»).
     if (writing == Writing::kProse) {
+        for (const std::u16string& document : documents) {
+            AddDictionaryWords(*language, document, &words);
+        }
         model.SetWords(BuildWordFilter(std::move(words)));
     }
     // Through a new file and a rename: a program reading the old model while it

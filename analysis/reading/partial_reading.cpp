@@ -63,4 +63,14 @@ SolveResult DoubtPartialReading(SolveResult result, const LanguageModel& model) 
     return result;
 }
 
+SolveResult DoubtUnknownWords(SolveResult result, const LanguageModel& model) {
+    const std::u16string_view message = MessageOf(result);
+    const std::vector<SymbolClass> classes = ClassesOf(model.language(), message);
+    const std::optional<double> share = KnownWordShare(model.words(), model.language(), classes);
+    if (share && *share < kKnownWordShareSure) {
+        result.confidence = std::min(result.confidence, kPartlyReadConfidence);
+    }
+    return result;
+}
+
 }  // namespace zilmarin::analysis::reading

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "analysis/language/model_builder.h"
 #include "analysis/language/model_checks.h"
@@ -66,6 +67,35 @@ TEST(WordFilter, AddsToAReadingOnlyTheKnownWordsItHoldsWhole) {
             << std::string(c.text.begin(), c.text.end()).size();
     }
     EXPECT_EQ(KnownWordUnits({}, Language::kRussian, Word(Language::kRussian, u". туман.")), 0);
+}
+
+// The share is by letters of words of four letters or more, each with a
+// non-letter after it (the message's start counts before the first):
+// «тумон» unknown, 10 of 15 letters known; «дурманы» unknown, 5 of 12; too few
+// letters to judge below 12.
+TEST(WordFilter, JudgesAMessageByTheShareOfItsLettersInKnownWords) {
+    std::vector<std::vector<SymbolClass>> words;
+    AddDictionaryWords(Language::kRussian, u"туман\nстоял\nрекой\n", &words);
+    const BuiltWordFilter built = BuildWordFilter(words);
+    const WordFilterView filter = ViewOf(built);
+    const struct {
+        std::u16string_view message;
+        std::optional<double> share;
+    } cases[] = {
+        {u"Туман_стоял_над_рекой.", 1.0},
+        {u"Тумон_стоял_над_рекой.", 10.0 / 15},
+        {u"Дурманы_стоял.", 5.0 / 12},
+        {u"Туман_стоял_над_рекой", std::nullopt},  // 10 letters judged
+        {u"Дурман_стоял.", std::nullopt},          // 11
+    };
+    for (const auto& c : cases) {
+        const std::optional<double> share =
+            KnownWordShare(filter, Language::kRussian, Word(Language::kRussian, c.message));
+        ASSERT_EQ(share.has_value(), c.share.has_value()) << c.message.size();
+        if (c.share) {
+            EXPECT_DOUBLE_EQ(*share, *c.share) << c.message.size();
+        }
+    }
 }
 
 class ModelWithWords : public ::testing::Test {
