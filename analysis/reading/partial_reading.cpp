@@ -63,13 +63,16 @@ SolveResult DoubtPartialReading(SolveResult result, const LanguageModel& model) 
     return result;
 }
 
-SolveResult DoubtUnknownWords(SolveResult result, const LanguageModel& model) {
-    const std::u16string_view message = MessageOf(result);
+double HeldForUnknownWords(const LanguageModel& model, std::u16string_view message,
+                           double confidence) {
     const std::vector<SymbolClass> classes = ClassesOf(model.language(), message);
     const std::optional<double> share = KnownWordShare(model.words(), model.language(), classes);
-    if (share && *share < kKnownWordShareSure) {
-        result.confidence = std::min(result.confidence, kPartlyReadConfidence);
-    }
+    return share && *share < kKnownWordShareSure ? std::min(confidence, kPartlyReadConfidence)
+                                                 : confidence;
+}
+
+SolveResult DoubtUnknownWords(SolveResult result, const LanguageModel& model) {
+    result.confidence = HeldForUnknownWords(model, MessageOf(result), result.confidence);
     return result;
 }
 

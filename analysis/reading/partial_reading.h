@@ -29,6 +29,8 @@ SolveResult DoubtPartialReading(SolveResult result, const LanguageModel& model);
 // Of the held-out everyday sentences, every true one came to 0.64 or more, the
 // confident misreadings to 0 to 0.63.
 inline constexpr double kKnownWordShareSure = 0.6;
+double HeldForUnknownWords(const LanguageModel& model, std::u16string_view message,
+                           double confidence);
 SolveResult DoubtUnknownWords(SolveResult result, const LanguageModel& model);
 
 }  // namespace zilmarin::analysis::reading
