@@ -13,9 +13,10 @@ namespace zilmarin::analysis {
 // What words a language has, as a set of their symbol classes (case folded as
 // the model folds it): the forms of its spelling dictionary, every affix
 // expanded. A Bloom filter rather than the words themselves: the Russian
-// dictionary's 1.26 million forms take 1.3 MB at 8 bits a form, the page
-// downloads them, and a word wrongly taken for known (about 2 in 100) costs
-// only a small bonus, never a reading.
+// dictionary's 1.2 million forms take 1.5 MB at 10 bits a form, the page
+// downloads them, and a word wrongly taken for known (about 1 in 120; at 8
+// bits, 1 in 45 made «дурнолдчаника» a word) costs only a small bonus or a
+// little of a misreading's doubt.
 //
 // The bits are a view: a model read from its file holds them in the file's
 // bytes.
@@ -32,8 +33,8 @@ struct WordFilterView {
 // Words shorter than this are left out: the n-grams know them well already.
 inline constexpr std::size_t kShortestFilterWord = 4;
 inline constexpr std::size_t kLongestFilterWord = 24;
-inline constexpr std::uint32_t kFilterProbes = 5;
-inline constexpr std::uint64_t kFilterBitsPerWord = 8;
+inline constexpr std::uint32_t kFilterProbes = 7;
+inline constexpr std::uint64_t kFilterBitsPerWord = 10;
 inline constexpr std::uint64_t kMostFilterBits = std::uint64_t{1} << 32;
 
 // The filter's bits for these words (each a run of letter classes), distinct

@@ -33,7 +33,7 @@ TEST(WordFilter, KnowsTheDictionarysFormsAndNothingOfItsFlags) {
     const BuiltWordFilter built = BuildWordFilter(words);
     const WordFilterView filter = ViewOf(built);
     EXPECT_EQ(filter.word_count, 3U);
-    EXPECT_EQ(filter.bit_count(), 64U);  // 3 × 8 bits, in one word
+    EXPECT_EQ(filter.bit_count(), 64U);  // 3 × 10 bits, in one word
     EXPECT_TRUE(filter.Contains(Word(Language::kRussian, u"туман")));
     EXPECT_TRUE(filter.Contains(Word(Language::kRussian, u"ПОДОКОННИК")));
     EXPECT_TRUE(filter.Contains(Word(Language::kRussian, u"елка")));

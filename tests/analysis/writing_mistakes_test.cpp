@@ -173,6 +173,7 @@ TEST(WritingMistakes, AMessageOfWordsNoDictionaryKnowsIsNeverCalledRight) {
     } cases[] = {
         {u"Мы_встретили_одноклассника_у_аптеки.", 0.94},
         {u"Ммы_встретино_дурмолчанизка_к_амещи.", 0.45},
+        {u"Мы_встретили_дурнолдчаника_у_амтеми.", 0.45},
     };
     for (const auto& c : cases) {
         SolveResult result;
