@@ -16,7 +16,8 @@
 // word's end and filled up as the window fills them (--pad program), or with
 // letters drawn from the message's own letters (--pad own), as other tools and
 // clerks pad; --sentences: the everyday sentences of data/sentences that fill a
-// sixth to a half of the block, as a class writes them, with the program's fill;
+// sixth to a half of the block, as a class writes them, with the program's fill
+// (--held-out DIR: one's own sentences in DIR/<language>.txt, 15 to 60 characters);
 // such a message counts as recovered when the text found begins with
 // it whole, since stencils that differ only where the fill lies read alike.
 // --known 75: that share of the key's cells is given to the solver
@@ -186,7 +187,11 @@ int main(int argc, char** argv) {
             std::vector<double> times;
             std::size_t next_start = 0;
             const std::vector<std::u16string> sentences =
-                settings.sentences
+                !settings.sentence_dir.empty()
+                    ? HeldOutSentences(settings.sentence_dir + "/" +
+                                           std::string(LanguageCode(language)) + ".txt",
+                                       block)
+                : settings.sentences
                     ? ClassSentences(std::string(ZILMARIN_SENTENCES_DIR) + "/" +
                                          std::string(LanguageCode(language)) + ".txt",
                                      block)
@@ -282,11 +287,14 @@ int main(int argc, char** argv) {
                 if (settings.verbose) {
                     std::printf(
                         "  %s N=%d text %d: %s%s %.3f s, %d restarts (%d agree), %.3f "
-                        "nats/char, confidence %.2f, order margin %.1f\n",
+                        "nats/char, confidence %.2f, order margin %.1f, length %zu, unique %zu, "
+                        "%s\n",
                         std::string(LanguageCode(language)).c_str(), convention.side / 2, i,
                         found ? "recovered" : "missed", result.text == plain ? ", exact" : "",
                         result.seconds, result.restarts, result.agreeing_restarts,
-                        result.score_per_character, result.confidence, result.order_margin);
+                        result.score_per_character, result.confidence, result.order_margin,
+                        message_length, result.shortest_unique_message,
+                        std::string(LanguageCode(result.language)).c_str());
                     if (!found) {
                         std::printf(
                             "    read in %s as side %d, %s, %s\n",

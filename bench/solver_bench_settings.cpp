@@ -70,6 +70,9 @@ bool ParseSettings(int argc, char** argv, Settings* settings) {
             settings->threads = std::stoi(value);
         } else if (flag == "--seed") {
             settings->seed = std::stoull(value);
+        } else if (flag == "--held-out") {
+            settings->sentences = true;
+            settings->sentence_dir = value;
         } else if (flag == "--texts") {
             settings->texts = value;
         } else if (flag == "--short") {

@@ -27,6 +27,9 @@ struct Settings {
     int short_to = 0;
     bool own_letters_fill = false;
     bool sentences = false;
+    // Sentences of one's own, one a line in DIR/<language>.txt, every one of
+    // 15 to 60 characters that fits a block: instead of data/sentences.
+    std::string sentence_dir;
     int known_percent = 0;
     bool crib = false;
     // The way the texts are written; odd: on sides 2N + 1.

@@ -79,6 +79,18 @@ std::vector<std::u16string> ClassSentences(const std::string& path, std::size_t 
     return sentences;
 }
 
+std::vector<std::u16string> HeldOutSentences(const std::string& path, std::size_t block) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::u16string> sentences;
+    for (std::string line; std::getline(in, line);) {
+        const std::u16string sentence = MarkSpaces(utf8::utf8to16(line));
+        if (sentence.size() >= 15 && sentence.size() <= std::min<std::size_t>(60, block)) {
+            sentences.push_back(sentence);
+        }
+    }
+    return sentences;
+}
+
 std::u16string FirstLongWord(std::u16string_view text) {
     std::size_t start = 0;
     for (std::size_t at = 0; at <= text.size(); ++at) {

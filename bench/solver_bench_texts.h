@@ -36,6 +36,8 @@ std::u16string ShortMessage(const std::u16string& prose, std::size_t start, std:
 // The sentences of the file, one to a line and spaces written "_", that fill a
 // sixth to a half of the block: what a class would write on a board this size.
 std::vector<std::u16string> ClassSentences(const std::string& path, std::size_t block);
+// Every sentence of the file of 15 to 60 characters that fits the block.
+std::vector<std::u16string> HeldOutSentences(const std::string& path, std::size_t block);
 
 // The first word of six letters or more, as a person who knows the message
 // might remember it.

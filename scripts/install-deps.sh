@@ -11,8 +11,10 @@ set -euo pipefail
 # Building anything: the compiler, CMake, the command line's libraries, and the
 # texts that the language models are built from (the fortunes in English,
 # Russian and German; the Russian manual pages, rendered by groff; four Debian
-# manuals in French, read through zlib); ICU for the classroom's Unicode.
-base=(build-essential cmake pkg-config libcli11-dev libutfcpp-dev libicu-dev nlohmann-json3-dev gettext zlib1g-dev fortunes fortunes-ru manpages-ru groff-base fortunes-de debian-faq-fr maint-guide-fr developers-reference-fr debian-reference-fr)
+# manuals in French, read through zlib; the spelling dictionaries whose words the
+# models know, and hunspell's tool that expands their affixes); ICU for the
+# classroom's Unicode.
+base=(build-essential cmake pkg-config libcli11-dev libutfcpp-dev libicu-dev nlohmann-json3-dev gettext zlib1g-dev fortunes fortunes-ru manpages-ru groff-base fortunes-de debian-faq-fr maint-guide-fr developers-reference-fr debian-reference-fr hunspell-tools hunspell-ru hunspell-en-us wamerican hunspell-de-de hunspell-fr-classical)
 # The window, its translation tools, Qt's translation of its own dialogs, and the
 # fonts that it falls back to.
 window=(qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation2)

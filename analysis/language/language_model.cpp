@@ -34,6 +34,12 @@ LanguageModel::LanguageModel(Language language, Writing writing, std::vector<std
     storage_ = std::move(owned);
 }
 
+void LanguageModel::SetWords(BuiltWordFilter words) {
+    auto bits = std::make_shared<const std::vector<std::uint64_t>>(std::move(words.bits));
+    words_ = {*bits, words.word_count, words.word_count != 0 ? kFilterProbes : 0};
+    built_words_ = std::move(bits);
+}
+
 std::size_t LanguageModel::long_context_entries() const {
     std::size_t entries = 0;
     for (const LongOrderView& order : long_orders_) {

@@ -11,6 +11,7 @@
 #include "analysis/language/alphabet.h"
 #include "analysis/language/long_contexts.h"
 #include "analysis/language/model_problem.h"
+#include "analysis/language/word_filter.h"
 
 namespace zilmarin::analysis {
 
@@ -55,6 +56,10 @@ public:
     std::span<const std::int16_t> table() const { return table_; }
     std::span<const std::int16_t> shorter() const { return shorter_; }
     std::size_t long_context_entries() const;
+    // The words of the language's spelling dictionary (none for a model of
+    // letters only, whose words cannot be told apart).
+    const WordFilterView& words() const { return words_; }
+    void SetWords(BuiltWordFilter words);
 
     std::int16_t Units(SymbolClass a, SymbolClass b, SymbolClass c, SymbolClass d) const {
         const std::size_t count = static_cast<std::size_t>(class_count_);
@@ -101,6 +106,8 @@ private:
     Writing writing_ = Writing::kProse;
     int class_count_ = 0;
     std::shared_ptr<const void> storage_;  // owns what the spans show
+    std::shared_ptr<const std::vector<std::uint64_t>> built_words_;
+    WordFilterView words_;
     std::span<const std::int16_t> table_;
     std::span<const std::int16_t> shorter_;
     std::vector<LongOrderView> long_orders_;

@@ -190,7 +190,7 @@ const char* LanguageModel::TablesFault() const {
             return "longer contexts out of order or above a probability of one";
         }
     }
-    return nullptr;
+    return WordFilterFault(words_);
 }
 
 }  // namespace zilmarin::analysis

@@ -16,8 +16,9 @@ namespace zilmarin::analysis {
 namespace {
 
 constexpr std::array<char, 8> kMagic = {'Z', 'L', 'M', 'Q', 'U', 'A', 'D', '1'};
-// 5: the checksum after the tables, and the file read whole.
-constexpr std::uint32_t kFormatVersion = 5;
+// 5: the checksum after the tables, and the file read whole. 6: the words of
+// the language's dictionary after the longer contexts.
+constexpr std::uint32_t kFormatVersion = 6;
 constexpr std::size_t kHeaderSize = 72;
 // The header's language field: the language's number, plus this for a model of
 // letters-only texts.
@@ -141,6 +142,11 @@ std::string LanguageModel::FileBytes() const {
         PutTable(bytes, order.context_keys);
         PutTable(bytes, order.backoff_units);
     }
+    Put(bytes, words_.word_count);
+    Put(bytes, words_.probes);
+    Put(bytes, std::uint32_t{0});
+    Put(bytes, static_cast<std::uint64_t>(words_.bits.size()));
+    PutTable(bytes, words_.bits);
     bytes.append(sizeof(std::uint64_t), '\0');
     SealModelBytes(bytes);
     return bytes;
@@ -251,6 +257,13 @@ bool LanguageModel::Read(const std::filesystem::path& path, LanguageModel* model
             return fail(ModelProblem::kDamaged, "table of the wrong size");
         }
         read.long_orders_.push_back(view);
+    }
+    std::uint32_t unused = 0;
+    std::uint64_t word_bits = 0;
+    if (!reader.Get(&read.words_.word_count) || !reader.Get(&read.words_.probes) ||
+        !reader.Get(&unused) || !reader.Get(&word_bits) ||
+        !reader.GetTable(word_bits, &read.words_.bits)) {
+        return fail(ModelProblem::kDamaged, "table of the wrong size");
     }
     if (!reader.AtEnd()) {
         return fail(ModelProblem::kDamaged, "table of the wrong size");

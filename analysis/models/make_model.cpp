@@ -1,7 +1,9 @@
 // Builds a language model file from fortune files and from the prose
-// paragraphs of plain-text manuals (gzip-compressed or not); the files after
-// --paragraphs are manuals:
+// paragraphs of plain-text manuals (gzip-compressed or not), and the words of
+// spelling dictionaries (their affixes expanded, a form or more a line); the
+// files after --paragraphs are manuals, those after --words dictionaries:
 //   zilmarin_make_model ru|en|de|fr[-letters] OUTPUT [FILE...] [--paragraphs FILE...]
+//                       [--words FILE...]
 #include <utf8cpp/utf8.h>
 #include <zlib.h>
 
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "analysis/language/model_builder.h"
+#include "analysis/language/word_filter.h"
 #include "common/file_bytes.h"
 
 namespace {
@@ -57,7 +60,8 @@ int main(int argc, char** argv) {
     using namespace zilmarin::analysis;
     if (argc < 4) {
         std::cerr << "usage: " << argv[0]
-                  << " ru|en|de|fr[-letters] OUTPUT [FILE...] [--paragraphs FILE...]\n";
+                  << " ru|en|de|fr[-letters] OUTPUT [FILE...] [--paragraphs FILE...]"
+                     " [--words FILE...]\n";
         return 64;
     }
     std::string_view code = argv[1];
@@ -72,10 +76,16 @@ int main(int argc, char** argv) {
         return 64;
     }
     bool paragraphs = false;
+    bool dictionaries = false;
     std::vector<std::u16string> documents;
+    std::vector<std::vector<SymbolClass>> words;
     for (int i = 3; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--paragraphs") {
             paragraphs = true;
+            continue;
+        }
+        if (std::string_view(argv[i]) == "--words") {
+            dictionaries = true;
             continue;
         }
         std::u16string text;
@@ -83,12 +93,25 @@ int main(int argc, char** argv) {
             std::cerr << "cannot read " << argv[i] << '\n';
             return 66;
         }
+        if (dictionaries) {
+            AddDictionaryWords(*language, text, &words);
+            continue;
+        }
         for (std::u16string& document :
              paragraphs ? ProseParagraphs(*language, text) : SplitFortunes(text)) {
             documents.push_back(std::move(document));
         }
     }
-    const LanguageModel model = BuildModel(*language, documents, writing);
+    LanguageModel model = BuildModel(*language, documents, writing);
+    // Letters run together have no words to look up. The running text's words
+    // join the dictionary's: hunspell's expansion leaves out forms that its
+    // affixes make in two steps (Russian «учится», «закончился»).
+    if (writing == Writing::kProse) {
+        for (const std::u16string& document : documents) {
+            AddDictionaryWords(*language, document, &words);
+        }
+        model.SetWords(BuildWordFilter(std::move(words)));
+    }
     // Through a new file and a rename: a program reading the old model while it
     // is built keeps reading the old one whole.
     if (const std::optional<zilmarin::FileProblem> problem =
@@ -101,6 +124,7 @@ int main(int argc, char** argv) {
     std::cout << argv[2] << ": " << documents.size() << " documents, " << model.corpus_characters()
               << " characters counted; per character " << calibration.language_mean
               << " nats (spread " << calibration.language_spread << "), shuffled "
-              << calibration.shuffled_mean << '\n';
+              << calibration.shuffled_mean << "; " << model.words().word_count
+              << " dictionary words\n";
     return 0;
 }

@@ -100,7 +100,8 @@ namespace {
 
 // How a text reads with its message from `start` to `end`, the rest fill: the
 // message in its long contexts as a sentence's continuation, its case (or its
-// capital start) and its letters, and the fill's draws.
+// capital start) and its letters, the words its dictionary knows, and the
+// fill's draws.
 std::int64_t ReadingUnits(const LanguageModel& model, std::u16string_view cryptogram,
                           const PaddingModel* padding, const LetterCaseModel* letter_case,
                           std::u16string_view text, std::size_t start, std::size_t end) {
@@ -127,7 +128,10 @@ std::int64_t ReadingUnits(const LanguageModel& model, std::u16string_view crypto
     }
     const std::int64_t case_units = letter_case != nullptr ? letter_case->MessageUnits(message)
                                                            : CapitalStartUnits(cryptogram, message);
-    return model.LongTextUnits(classes) + fill_units + case_units + letter_units;
+    // The n-grams know a language's common words; its dictionary knows the
+    // rest («туман», «подоконник»), which a wrong stencil's near-words beat.
+    const std::int64_t word_units = KnownWordUnits(model.words(), model.language(), classes);
+    return model.LongTextUnits(classes) + fill_units + case_units + letter_units + word_units;
 }
 
 // Where the message that its fill follows ends, in the text's last block, by

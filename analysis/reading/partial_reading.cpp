@@ -63,4 +63,17 @@ SolveResult DoubtPartialReading(SolveResult result, const LanguageModel& model) 
     return result;
 }
 
+double HeldForUnknownWords(const LanguageModel& model, std::u16string_view message,
+                           double confidence) {
+    const std::vector<SymbolClass> classes = ClassesOf(model.language(), message);
+    const std::optional<double> share = KnownWordShare(model.words(), model.language(), classes);
+    return share && *share < kKnownWordShareSure ? std::min(confidence, kPartlyReadConfidence)
+                                                 : confidence;
+}
+
+SolveResult DoubtUnknownWords(SolveResult result, const LanguageModel& model) {
+    result.confidence = HeldForUnknownWords(model, MessageOf(result), result.confidence);
+    return result;
+}
+
 }  // namespace zilmarin::analysis::reading

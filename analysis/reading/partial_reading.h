@@ -23,4 +23,14 @@ inline constexpr double kPartlyReadConfidence = 0.45;
 // probably right when only some positions read.
 SolveResult DoubtPartialReading(SolveResult result, const LanguageModel& model);
 
+// A message fewer of whose words its language's dictionary knows than this
+// share (by their letters) is held at kPartlyReadConfidence too: a wrong
+// stencil's near-words («дурмолчанизка», «рюкзаж») that the n-grams rate well.
+// Of the held-out everyday sentences, every true one came to 0.64 or more, the
+// confident misreadings to 0 to 0.63.
+inline constexpr double kKnownWordShareSure = 0.6;
+double HeldForUnknownWords(const LanguageModel& model, std::u16string_view message,
+                           double confidence);
+SolveResult DoubtUnknownWords(SolveResult result, const LanguageModel& model);
+
 }  // namespace zilmarin::analysis::reading

@@ -4,6 +4,7 @@
 
 #include "analysis/reading/alternatives.h"
 #include "analysis/reading/certainty.h"
+#include "analysis/reading/partial_reading.h"
 #include "analysis/reading/reading_climb.h"
 #include "analysis/search/conventions.h"
 
@@ -127,8 +128,9 @@ BestReading ClimbEachByReading(const LanguageModel& model, const GrilleConventio
 
 double ResultConfidence(const LanguageModel& model, const SolveResult& result, int agreeing,
                         bool exhaustive) {
-    return ReadingConfidence(model, RatedText(result), result.score_per_character, agreeing,
-                             exhaustive);
+    return HeldForUnknownWords(model, MessageOf(result),
+                               ReadingConfidence(model, RatedText(result),
+                                                 result.score_per_character, agreeing, exhaustive));
 }
 
 SolveResult BetterOfBothTurns(SolveResult result, const GrilleConvention& other,

@@ -68,7 +68,8 @@ BestReading ClimbEachByReading(const LanguageModel& model, const GrilleConventio
 
 // How sure the result is, by ReadingConfidence over its rated text: the
 // text's reading and its worst piece, the restarts' agreement, the script
-// and the share of letters.
+// and the share of letters; held below probably right when the dictionary
+// knows too few of its message's words.
 double ResultConfidence(const LanguageModel& model, const SolveResult& result, int agreeing,
                         bool exhaustive);
 

@@ -188,6 +188,7 @@ SolveOutcome Solve(std::u16string_view cryptogram, const LanguageModel& model,
                                          MistakeFrameFor(best->convention, conventions));
     }
     best = DoubtPartialReading(std::move(*best), model);
+    best = DoubtUnknownWords(std::move(*best), model);
     // A text without a word the user knows is in the message is not that message.
     best->missing_cribs = MissingCribs(MessageOf(*best), options.cribs);
     if (!best->missing_cribs.empty()) {

@@ -85,6 +85,15 @@ TEST(Padding, TheBlocksMarksTellHowLongItsMessageIs) {
         u"бвг1дежз2ик3лмн4опр5сту6фкц7чшщ8эюябвгдежзиклмнопрстуфк";
     ASSERT_EQ(program.size(), 100U);
     EXPECT_EQ(EstimateMessageLength(russian, ProgramFillPadding(russian), program), 69U);
+    // An English message amid this program's Cyrillic fill, its 49 characters
+    // drawn with 14 digits (14 × 3.9 = 55 fill by the digits alone): the
+    // message's Latin letters, spaces and mark cannot be fill, so 15 are left,
+    // not none.
+    const LanguageModel& english = Model(Language::kEnglish, Writing::kProse);
+    const std::u16string latin =
+        u"The_tea_is_hot.12345678901234бвгдежзиклмнопрстуфкцчшщэюябвгдежзи";
+    ASSERT_EQ(latin.size(), 64U);
+    EXPECT_EQ(EstimateMessageLength(english, ProgramFillPadding(english), latin), 15U);
     // Letters padded with letters: no fill has a word space, and a message
     // has about one in six characters (Russian prose): 7 spaces, some 40 to
     // 55 characters of message in a block of 128.

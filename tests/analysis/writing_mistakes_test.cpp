@@ -163,5 +163,29 @@ TEST(WritingMistakes, ATextReadInSomePositionsOnlyIsDoubted) {
     EXPECT_LT(garbled.confidence, 0.5);
 }
 
+// Two readings of the same letters that the n-grams rate alike: the true
+// message, every long word in the dictionary, and a wrong stencil's, none of
+// whose long words are Russian; only the first may be called probably right.
+TEST(WritingMistakes, AMessageOfWordsNoDictionaryKnowsIsNeverCalledRight) {
+    const struct {
+        std::u16string text;
+        double confidence;
+    } cases[] = {
+        {u"Мы_встретили_одноклассника_у_аптеки.", 0.94},
+        {u"Ммы_встретино_дурмолчанизка_к_амещи.", 0.45},
+        {u"Мы_встретили_дурнолдчаника_у_амтеми.", 0.45},
+    };
+    for (const auto& c : cases) {
+        SolveResult result;
+        result.language = Language::kRussian;
+        result.text = c.text;
+        result.message_length = c.text.size();
+        result.confidence = 0.94;
+        const SolveResult judged =
+            reading::DoubtUnknownWords(result, test_support::Model(Language::kRussian));
+        EXPECT_DOUBLE_EQ(judged.confidence, c.confidence) << c.text.size();
+    }
+}
+
 }  // namespace
 }  // namespace zilmarin::analysis
