@@ -138,6 +138,7 @@ SolvePreparation PrepareSolve(SolveRequest request) {
     prepared.options.seed = request.seed;
     prepared.options.threads = request.threads;
     prepared.options.give_up_when_nothing_reads = request.give_up_when_nothing_reads;
+    prepared.options.first_look_seconds = request.first_look_seconds;
     if (!request.known_cells.empty()) {
         const KnownCellsReading known = ReadKnownCells(request.known_cells);
         prepared.options.size = known.cells->size;

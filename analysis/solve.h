@@ -47,6 +47,9 @@ struct SolveRequest {
     // stops and says so rather than spend the rest of its time; a user who
     // wants the whole time asks for it.
     bool give_up_when_nothing_reads = true;
+    // The shortest first look before that (FirstLookSeconds); a test that
+    // wants the verdict sooner sets less.
+    double first_look_seconds = kFirstLookSeconds;
     std::uint64_t seed = kDefaultSolveSeed;
     int threads = 0;  // 0: one per core
 };

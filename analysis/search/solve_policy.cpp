@@ -82,8 +82,8 @@ double ShareOfLanguage(const LanguageModel& model, std::u16string_view text) {
     return span <= 0 ? 0 : (model.ScorePerCharacter(text) - calibration.shuffled_mean) / span;
 }
 
-double FirstLookSeconds(int size) {
-    return std::max(10.0, size * size / 5.0);
+double FirstLookSeconds(int size, double shortest) {
+    return std::max(shortest, size * size / 5.0);
 }
 
 bool MayReadBetter(const LanguageModel& model, std::u16string_view message, double reading) {
@@ -224,7 +224,8 @@ SolveOutcome SolveInLanguages(std::u16string_view cryptogram,
     if (options.keep_searching_while_unreadable &&
         best.result->confidence < kConvincingConfidence && !finished(*best.result) &&
         !stop.stop_requested()) {
-        const double first_look_end = FirstLookSeconds(SizeOf(*best.result));
+        const double first_look_end =
+            FirstLookSeconds(SizeOf(*best.result), options.first_look_seconds);
         // A time limit within the first look is the user's: it is searched whole.
         // And when every stencil was tried, more time could find nothing more:
         // the verdict says so itself.

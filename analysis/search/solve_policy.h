@@ -48,8 +48,8 @@ inline constexpr double kUnreadableShare = 0.3;
 inline constexpr double kUnreadableMessageShare = 0.8;
 
 // How long the search looks at a cryptogram of blocks of N before it may call
-// it unreadable: ten seconds, more for larger blocks (N²/5).
-double FirstLookSeconds(int size);
+// it unreadable: `shortest` seconds, more for larger blocks (N²/5).
+double FirstLookSeconds(int size, double shortest = kFirstLookSeconds);
 
 // Where a text's score lies between the model's shuffled letters (0) and text
 // of its language (1), as its calibration measured them.

@@ -24,6 +24,10 @@ enum class SearchMethod {
     kAnnealing,   // simulated annealing with restarts
 };
 
+// The shortest first look at a cryptogram before the search may call it
+// unreadable (FirstLookSeconds): the product's, unless a request sets its own.
+inline constexpr double kFirstLookSeconds = 10;
+
 struct SolveOptions {
     double seconds = 120;  // time limit; 0 for none
     std::uint64_t seed = 1;
@@ -48,6 +52,8 @@ struct SolveOptions {
     // language at all: the search then stops (StopReason::kUnreadable), since
     // a text that far from speech is seldom a grille's that more time finds.
     bool give_up_when_nothing_reads = true;
+    // The first look lasts at least this long (larger blocks look longer).
+    double first_look_seconds = kFirstLookSeconds;
     // What is known of the stencil (known_cells.h): for each orbit of the one
     // size it fixes, a bit for each turn that agrees with the known cells.
     // Empty when nothing is known.

@@ -9,6 +9,7 @@
 #include "analysis/language/filler.h"
 #include "analysis/language/model_files.h"
 #include "analysis/search/solve_policy.h"
+#include "analysis/solve.h"
 #include "grille/blocks.h"
 #include "grille/key_format.h"
 #include "grille/random_source.h"
@@ -222,6 +223,38 @@ TEST(SolvePolicy, TheLanguageThatRatesTheTextHighestGetsALook) {
     EXPECT_EQ(outcome.result->language, Language::kGerman);
     EXPECT_EQ(outcome.result->text, plain);
     EXPECT_EQ(outcome.result->key, KeyText(stencil));
+}
+
+// How long a search looks before it may call a text unreadable: ten seconds,
+// N²/5 for the blocks that take longer (from N = 8), and a request's own
+// shortest look in the ten seconds' place.
+TEST(FirstLook, IsTenSecondsOrMoreForLargeBlocks) {
+    struct Case {
+        int size;
+        double seconds;
+    };
+    for (const Case& c : {Case{2, 10}, Case{4, 10}, Case{7, 10}, Case{8, 12.8}, Case{15, 45}}) {
+        EXPECT_DOUBLE_EQ(FirstLookSeconds(c.size), c.seconds) << "N = " << c.size;
+    }
+    EXPECT_DOUBLE_EQ(FirstLookSeconds(4, 1), 3.2);
+    EXPECT_DOUBLE_EQ(FirstLookSeconds(2, 0.5), 0.8);
+    EXPECT_DOUBLE_EQ(FirstLookSeconds(15, 1), 45);
+}
+
+// A request's first look is ten seconds unless it says otherwise, and the
+// search is given what it says.
+TEST(FirstLook, ARequestSetsTheSearchsFirstLook) {
+    SolveRequest request;
+    request.cryptogram = std::u16string(64, u'а');  // one block of N = 4
+    EXPECT_DOUBLE_EQ(request.first_look_seconds, 10);
+    const SolvePreparation product = PrepareSolve(request);
+    ASSERT_TRUE(product.ready);
+    EXPECT_DOUBLE_EQ(product.ready->options.first_look_seconds, 10);
+
+    request.first_look_seconds = 1.5;
+    const SolvePreparation shorter = PrepareSolve(request);
+    ASSERT_TRUE(shorter.ready);
+    EXPECT_DOUBLE_EQ(shorter.ready->options.first_look_seconds, 1.5);
 }
 
 }  // namespace

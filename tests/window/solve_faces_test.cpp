@@ -169,9 +169,12 @@ void SolveTest::dialogStandsClearOfTheField() {
 namespace zilmarin::testing {
 
 // 100 letters in no language: after its first look the search says the text
-// does not read, long before its two minutes, and offers to search on.
+// does not read, long before its two minutes, and offers to search on. The
+// first look is shortened to a second: how long it lasts is the solver's own
+// test, what the window does at its end is this one's.
 void SolveTest::hopelessCryptogramIsSaidSoonAndCanBeSearchedLonger() {
     const auto form = MakeForm();
+    SetFirstLookSeconds(*form, 1);
     FillBefore(*form, LettersInNoLanguage(100).toStdU16String());
     const Fields before = Snapshot(*form);
     QElapsedTimer clock;

@@ -19,14 +19,19 @@ namespace {
 SolveCommand* FindCommand(TForm1& form) {
     return form.findChild<SolveCommand*>(QString(), Qt::FindDirectChildrenOnly);
 }
+
+SolveCommand& CommandOf(TForm1& form) {
+    SolveCommand* command = FindCommand(form);
+    return command != nullptr ? *command : *new SolveCommand(form);
+}
 }  // namespace
 
 void CrackCryptogram(TForm1& form) {
-    SolveCommand* command = FindCommand(form);
-    if (command == nullptr) {
-        command = new SolveCommand(form);
-    }
-    command->Start();
+    CommandOf(form).Start();
+}
+
+void SetFirstLookSeconds(TForm1& form, double seconds) {
+    CommandOf(form).SetFirstLookSeconds(seconds);
 }
 
 bool SolveUnderWay(TForm1& form) {
@@ -54,6 +59,7 @@ void SolveCommand::Start() {
     // A new solve replaces the verdict of the last one, still on screen.
     CloseDialog();
     analysis::SolveRequest request;
+    request.first_look_seconds = first_look_seconds_;
     request.cryptogram = ToU16(form_.edit_kriptogramma_text->Text());
     if (request.cryptogram.empty()) {
         ShowWarning(&form_, messages::KriptogrammaEmpty());

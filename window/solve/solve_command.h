@@ -28,6 +28,11 @@ void CrackCryptogram(TForm1& form);
 // Whether a solve is under way in the window.
 bool SolveUnderWay(TForm1& form);
 
+// The shortest first look of the window's later solves (the product's
+// analysis::kFirstLookSeconds until set): a test that wants the verdict on a
+// text in no language sooner than the product gives it sets less.
+void SetFirstLookSeconds(TForm1& form, double seconds);
+
 // The window's side of a solve: the checks before it, the controls it locks, the
 // board it draws on, and the fields it fills when asked. Cancel, and closing the
 // window, stop the worker at once and leave the fields and the board as they were.
@@ -47,6 +52,7 @@ public:
     void Cancel();
     // Asking what is known, or searching.
     bool UnderWay() const { return flow_.UnderWay(); }
+    void SetFirstLookSeconds(double seconds) { first_look_seconds_ = seconds; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +78,7 @@ private:
     void Search(analysis::PreparedSolve prepared);
 
     TForm1& form_;
+    double first_look_seconds_ = analysis::kFirstLookSeconds;
     std::unique_ptr<SolveSession> session_;
     QPointer<SolveDialog> dialog_;
     // The board before the search drew on it, for its end or a cancel to put back.
