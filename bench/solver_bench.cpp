@@ -22,11 +22,10 @@
 // --known 75: that share of the key's cells is given to the solver
 // (the rest "?"), picked at random. --crib: the message's first word of six
 // letters or more is given as a known word. --convention: the texts are written
-// turning clockwise as the window does (cw, to try --auto on them), counter-clockwise (ccw), from their ends (backwards), on the odd side
-// 2N + 1 for each N of --sizes (odd; its centre empty, or written last with
-// centre), or any of these together, and the solver is told the convention;
-// with --auto it is not, and tries every convention that fits, in
-// AutoConventions' order.
+// turning clockwise as the window does (cw, to try --auto on them), counter-clockwise (ccw), from
+// their ends (backwards), on the odd side 2N + 1 for each N of --sizes (odd; its centre empty, or
+// written last with centre), or any of these together, and the solver is told the convention; with
+// --auto it is not, and tries every convention that fits, in AutoConventions' order.
 #include <utf8cpp/utf8.h>
 
 #include <algorithm>
@@ -42,12 +41,12 @@
 #include "analysis/language/alphabet.h"
 #include "analysis/language/model_files.h"
 #include "analysis/reading/result_reading.h"
-#include "analysis/search/conventions.h"
-#include "analysis/search/known_cells.h"
 #include "analysis/search/search_state.h"
 #include "analysis/search/solve_policy.h"
 #include "analysis/search/solver.h"
-#include "analysis/search/turns.h"
+#include "analysis/shared/conventions.h"
+#include "analysis/shared/known_cells.h"
+#include "analysis/shared/turns.h"
 #include "bench/solver_bench_miss.h"
 #include "bench/solver_bench_settings.h"
 #include "bench/solver_bench_texts.h"

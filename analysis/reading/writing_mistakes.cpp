@@ -5,8 +5,8 @@
 
 #include "analysis/reading/mistake_candidates.h"
 #include "analysis/reading/result_reading.h"
-#include "analysis/search/convention_search.h"
-#include "analysis/search/conventions.h"
+#include "analysis/shared/conventions.h"
+#include "analysis/shared/solve_result.h"
 
 namespace zilmarin::analysis::reading {
 

@@ -186,4 +186,13 @@ AnnealingPlan DefaultPlan(int size, int blocks) {
     return plan;
 }
 
+AnnealingPlan PlanUnder(const GrilleConvention& convention, int blocks) {
+    if (convention.side % 2 == 0) {
+        return DefaultPlan(convention.side / 2, blocks);
+    }
+    AnnealingPlan plan = DefaultPlan(1, blocks);
+    plan.moves *= OrbitCount(convention.side);
+    return plan;
+}
+
 }  // namespace zilmarin::analysis

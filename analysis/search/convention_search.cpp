@@ -14,13 +14,15 @@
 #include "analysis/reading/alternatives.h"
 #include "analysis/reading/certainty.h"
 #include "analysis/reading/message_estimate.h"
+#include "analysis/reading/readings_under.h"
 #include "analysis/reading/result_reading.h"
 #include "analysis/search/annealer.h"
 #include "analysis/search/candidates.h"
-#include "analysis/search/conventions.h"
 #include "analysis/search/every_stencil.h"
+#include "analysis/search/reading_polish.h"
 #include "analysis/search/restarts.h"
-#include "analysis/search/turns.h"
+#include "analysis/shared/conventions.h"
+#include "analysis/shared/turns.h"
 #include "grille/blocks.h"
 
 namespace zilmarin::analysis {
@@ -45,6 +47,34 @@ using restarts::Candidate;
 using restarts::SharedSearch;
 using restarts::StoppingRule;
 using namespace reading;
+
+// The restarts' outcomes other than the one chosen, each stencil once (up to a
+// quarter turn), the best first, as many as are read.
+std::vector<std::vector<std::uint8_t>> OtherOutcomes(
+    const std::vector<std::optional<Candidate>>& finished,
+    const std::vector<std::uint8_t>& chosen) {
+    std::vector<const Candidate*> outcomes;
+    for (const std::optional<Candidate>& candidate : finished) {
+        if (candidate) {
+            outcomes.push_back(&*candidate);
+        }
+    }
+    std::stable_sort(outcomes.begin(), outcomes.end(),
+                     [](const Candidate* a, const Candidate* b) { return a->score > b->score; });
+    std::vector<std::vector<std::uint8_t>> seen{CanonicalTurns(chosen)};
+    std::vector<std::vector<std::uint8_t>> others;
+    for (const Candidate* candidate : outcomes) {
+        std::vector<std::uint8_t> canonical = CanonicalTurns(candidate->turns);
+        if (std::find(seen.begin(), seen.end(), canonical) == seen.end()) {
+            seen.push_back(std::move(canonical));
+            others.push_back(candidate->turns);
+        }
+        if (others.size() == kAlternativesRead) {
+            break;
+        }
+    }
+    return others;
+}
 
 // Restarts, finished in whatever order, that reached the stencil (up to a quarter turn).
 int RestartsReaching(const std::vector<std::optional<Candidate>>& finished,
@@ -215,8 +245,8 @@ SolveResult Annealing(std::u16string_view cryptogram, const LanguageModel& model
             OtherOutcomes(shared.finished, chosen.turns);
         starts.resize(std::min(starts.size(), kOutcomesClimbed - 1));
         starts.insert(starts.begin(), chosen.turns);
-        BestReading best_read = ClimbEachByReading(model, convention, searched, starts, padding,
-                                                   options, state, stop, start);
+        const ReadingPolish polish{model, convention, searched, padding, options};
+        BestReading best_read = ClimbEachByReading(polish, state, starts, stop, start);
         if (best_read.start != 0) {
             agreeing = RestartsReaching(shared.finished, starts[best_read.start]);
         }

@@ -12,9 +12,6 @@
 // or, for a small side, every stencil; Solve tries the conventions in turn.
 namespace zilmarin::analysis {
 
-// A result this sure ends the trial of further sizes and conventions.
-inline constexpr double kConvincing = 0.5;
-
 inline double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }

@@ -5,13 +5,14 @@
 
 #include "analysis/reading/alternatives.h"
 #include "analysis/reading/partial_reading.h"
+#include "analysis/reading/readings_under.h"
 #include "analysis/reading/result_reading.h"
 #include "analysis/reading/writing_mistakes.h"
 #include "analysis/search/candidates.h"
 #include "analysis/search/convention_search.h"
-#include "analysis/search/conventions.h"
-#include "analysis/search/cribs.h"
 #include "analysis/search/letter_mistakes.h"
+#include "analysis/shared/conventions.h"
+#include "analysis/shared/cribs.h"
 
 namespace zilmarin::analysis {
 

@@ -8,7 +8,7 @@
 #include "grille/convention.h"
 #include "grille/key_forms.h"
 #include "grille/stencil.h"
-#include "window/form/text_convert.h"
+#include "window/text/text_convert.h"
 
 namespace zilmarin {
 
