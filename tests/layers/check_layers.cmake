@@ -6,7 +6,7 @@
 # ends share) lies on grille and analysis, under cli and window; the page's C++
 # (web) uses grille, engine, analysis and common, and nothing uses it.
 # analysis/ has one door: its top-level headers. Its folders (language/,
-# search/, reading/) are its own rooms, and no other layer includes them.
+# shared/, reading/, search/) are its own rooms, and no other layer includes them.
 #
 # Inside window/ and analysis/ the rooms (sub-folders) run one way too: each
 # room includes only rooms listed before it below, so that no two rooms use
