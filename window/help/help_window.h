@@ -7,7 +7,6 @@ class QTextBrowser;
 
 namespace zilmarin {
 
-
 // Справка → Как работает поворотная решётка: a short illustrated page in its
 // own window, beside the main one.
 class HelpWindow : public QWidget {

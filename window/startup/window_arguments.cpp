@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "window/classroom/worksheet_output.h"
-#include "window/text/text_convert.h"
 #include "window/paper/command_line_export.h"
+#include "window/text/text_convert.h"
 
 namespace zilmarin {
 
