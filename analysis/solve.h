@@ -14,11 +14,12 @@
 #include <vector>
 
 #include "analysis/language/alphabet.h"
-#include "analysis/language/language_model.h"
-#include "analysis/reading/message_estimate.h"
-#include "analysis/search/solve_policy.h"
-#include "analysis/search/solver.h"
+#include "analysis/language/model_problem.h"
 #include "analysis/shared/known_cells.h"
+#include "analysis/shared/short_message.h"
+#include "analysis/shared/solve_options.h"
+#include "analysis/shared/solve_result.h"
+#include "grille/convention.h"
 
 namespace zilmarin::analysis {
 

@@ -22,6 +22,7 @@
 #include "analysis/search/reading_polish.h"
 #include "analysis/search/restarts.h"
 #include "analysis/shared/conventions.h"
+#include "analysis/shared/cribs.h"
 #include "analysis/shared/turns.h"
 #include "grille/blocks.h"
 

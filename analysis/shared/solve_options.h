@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/shared/cribs.h"
+#include "analysis/shared/known_words.h"
 #include "grille/convention.h"
 #include "grille/stencil.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysis/language/alphabet.h"
-#include "analysis/language/padding.h"
+#include "analysis/language/padding_kind.h"
 #include "analysis/shared/writing_mistake.h"
 #include "grille/convention.h"
 #include "grille/stencil.h"
