@@ -6,8 +6,8 @@
 #include "grille/random_source.h"
 #include "window/controls/graphite_style.h"
 #include "window/form/Unit1.h"
-#include "window/startup/interface_language.h"
 #include "window/startup/window_arguments.h"
+#include "window/text/interface_language.h"
 
 namespace {
 QStringList ArgumentsOf(int argc, char* argv[]) {

@@ -5,13 +5,19 @@
 
 #include "analysis/language/detect.h"
 #include "analysis/language/model_files.h"
-#include "analysis/search/conventions.h"
-#include "analysis/search/cribs.h"
+#include "analysis/reading/message_estimate.h"
+#include "analysis/search/solve_policy.h"
+#include "analysis/shared/conventions.h"
+#include "analysis/shared/cribs.h"
 #include "grille/blocks.h"
 #include "grille/convention.h"
 #include "grille/key_size.h"
 
 namespace zilmarin::analysis {
+
+struct SolveModels {
+    std::vector<LanguageModel> likeliest_first;
+};
 
 namespace {
 
@@ -153,9 +159,9 @@ SolvePreparation PrepareSolve(SolveRequest request) {
         refusal.model_problem = plan.missing_model->problem;
         return {std::nullopt, std::move(refusal)};
     }
-    prepared.models = std::move(plan.models);
     // Said before the search, which may take its whole time on such a message.
-    prepared.short_message = WarnShortMessage(prepared.models.front(), request.cryptogram);
+    prepared.short_message = WarnShortMessage(plan.models.front(), request.cryptogram);
+    prepared.models = std::make_shared<const SolveModels>(SolveModels{std::move(plan.models)});
     std::vector<std::u16string> words = std::move(request.known_words);
     std::u16string start = std::move(request.known_start);
     prepared.request = std::move(request);
@@ -193,8 +199,9 @@ SolveReport RunSolve(const PreparedSolve& prepared, std::stop_token stop,
                      const ProgressCallback& progress) {
     SolveReport report;
     report.short_message = prepared.short_message;
-    SolveOutcome outcome = SolveInLanguages(prepared.request.cryptogram, prepared.models,
-                                            prepared.options, std::move(stop), progress);
+    SolveOutcome outcome =
+        SolveInLanguages(prepared.request.cryptogram, prepared.models->likeliest_first,
+                         prepared.options, std::move(stop), progress);
     if (outcome.result) {
         report.result = std::move(outcome.result);
     } else if (outcome.error && !outcome.error->impossible_crib.empty()) {

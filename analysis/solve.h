@@ -6,6 +6,7 @@
 // own rooms).
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -13,11 +14,12 @@
 #include <vector>
 
 #include "analysis/language/alphabet.h"
-#include "analysis/language/language_model.h"
-#include "analysis/reading/message_estimate.h"
-#include "analysis/search/known_cells.h"
-#include "analysis/search/solve_policy.h"
-#include "analysis/search/solver.h"
+#include "analysis/language/model_problem.h"
+#include "analysis/shared/known_cells.h"
+#include "analysis/shared/short_message.h"
+#include "analysis/shared/solve_options.h"
+#include "analysis/shared/solve_result.h"
+#include "grille/convention.h"
 
 namespace zilmarin::analysis {
 
@@ -79,9 +81,11 @@ struct SolveRefusal {
 
 // A request checked and its models loaded: what the search is given. A front
 // end may show the short-message warning before the search begins.
+// The models themselves are the solver's own: no front end reads them.
+struct SolveModels;
 struct PreparedSolve {
     SolveRequest request;
-    std::vector<LanguageModel> models;  // likeliest language first
+    std::shared_ptr<const SolveModels> models;  // likeliest language first; shared by copies
     SolveOptions options;
     std::optional<ShortMessageWarning> short_message;
 };

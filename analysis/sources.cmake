@@ -1,4 +1,4 @@
-# The solver's sources (its door and the rooms language/, search/, reading/),
+# The solver's sources (its door and the rooms language/, shared/, reading/, search/),
 # listed once for the desktop's build and the page's; not the model tool of
 # models/.
 set(analysis_sources
@@ -16,29 +16,31 @@ set(analysis_sources
   ${CMAKE_CURRENT_LIST_DIR}/language/model_io.cpp
   ${CMAKE_CURRENT_LIST_DIR}/language/padding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/language/word_filter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shared/conventions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shared/cribs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shared/known_cells.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shared/turns.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/annealer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/candidates.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/search/conventions.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/search/cribs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/every_stencil.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/exhaustive.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/search/known_cells.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/letter_mistakes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/letter_mistake_place.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/search_state.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/search_state_cells.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/letter_place_search.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search/reading_climb.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search/reading_polish.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/solve_policy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/convention_search.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/solver.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/search/turns.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/alternatives.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/certainty.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/message_estimate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/mistake_candidates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/mistake_places.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/partial_reading.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/reading/reading_climb.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reading/readings_under.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/result_reading.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/writing_mistakes.cpp
 )

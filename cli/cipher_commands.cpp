@@ -70,6 +70,29 @@ int SizeForText(std::size_t length) {
 std::string LineEnd(std::u16string_view text) {
     return text.ends_with(u'\r') ? "\r\n" : "\n";
 }
+// The stencil of --key or --key-file, or why it cannot encrypt.
+struct GivenStencil {
+    std::optional<Stencil> stencil;
+    std::optional<Outcome> refusal;
+};
+
+GivenStencil ReadGivenStencil(const EncryptOptions& options) {
+    KeyInput key = ReadKey(options.key, options.key_file, options.convention.side);
+    if (!key.failure) {
+        key.failure = TurnDiffers(key, options.convention.turn);
+    }
+    if (key.failure) {
+        return {std::nullopt, Refusal(key.failure->exit_code, key.failure->message)};
+    }
+    if (const auto fault = FindOrbitFault(*key.grille)) {
+        return {std::nullopt, Refusal(EX_DATAERR, messages::NotTurningGrille(*fault))};
+    }
+    if (options.size != 0 && 2 * options.size != key.grille->side) {
+        return {std::nullopt, Refusal(EX_USAGE, messages::SizeDiffersFromKey(
+                                                    options.size, key.grille->side / 2))};
+    }
+    return {std::move(key.grille), std::nullopt};
+}
 }  // namespace
 
 Outcome Encrypt(const EncryptOptions& options) {
@@ -93,21 +116,11 @@ Outcome Encrypt(const EncryptOptions& options) {
     }
     std::optional<Stencil> given;
     if (!options.key.empty() || !options.key_file.empty()) {
-        KeyInput key = ReadKey(options.key, options.key_file, asked_side);
-        if (!key.failure) {
-            key.failure = TurnDiffers(key, options.convention.turn);
+        GivenStencil key = ReadGivenStencil(options);
+        if (key.refusal) {
+            return std::move(*key.refusal);
         }
-        if (key.failure) {
-            return Refusal(key.failure->exit_code, key.failure->message);
-        }
-        if (const auto fault = FindOrbitFault(*key.grille)) {
-            return Refusal(EX_DATAERR, messages::NotTurningGrille(*fault));
-        }
-        if (options.size != 0 && 2 * options.size != key.grille->side) {
-            return Refusal(EX_USAGE,
-                           messages::SizeDiffersFromKey(options.size, key.grille->side / 2));
-        }
-        given = std::move(key.grille);
+        given = std::move(key.stencil);
     }
     const int side = given               ? given->side
                      : asked_side != 0   ? asked_side

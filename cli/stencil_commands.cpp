@@ -53,6 +53,65 @@ std::u16string PositionMark(const std::array<bool, 4>& open) {
     }
     return std::u16string(1, count > 1 ? u'*' : digit);
 }
+// The stencil as two pictures of rows: its holes, and the position that opens
+// each cell.
+struct Picture {
+    std::vector<std::u16string> stencil_rows;
+    std::vector<std::u16string> position_rows;
+};
+
+Picture PictureOf(const Stencil& stencil, TurnDirection turn) {
+    const auto open = OpenPositions(stencil, turn);
+    const int side = stencil.side;
+    Picture picture;
+    for (int row = 0; row < side; ++row) {
+        std::u16string& holes = picture.stencil_rows.emplace_back();
+        std::u16string& positions = picture.position_rows.emplace_back();
+        for (int column = 0; column < side; ++column) {
+            holes += stencil.IsHole({column, row}) ? u"○" : u"█";
+            positions += PositionMark(open[static_cast<std::size_t>(row) * side + column]);
+        }
+    }
+    return picture;
+}
+
+// What the two pictures show, said above them.
+std::string PictureHeading(int side, std::size_t holes, bool windows, TurnDirection turn) {
+    return windows
+               ? Format(
+                     Tr("N = %1, отверстий: %2. Слева трафарет: ○ — отверстие, █ — закрытая "
+                        "клетка.\n"
+                        "Справа — положение трафарета, в котором клетка открыта: 1 — как лежит,\n"
+                        "2, 3, 4 — после одного, двух, трёх поворотов на четверть по часовой "
+                        "стрелке.\n\n"),
+                     {std::to_string(side / 2), std::to_string(holes)})
+               : Format(
+                     Tr("Сторона %1, отверстий: %2. Слева трафарет: ○ — отверстие, █ — закрытая "
+                        "клетка.\n"
+                        "Справа — положение трафарета, в котором клетка открыта: 1 — как лежит,\n"
+                        "2, 3, 4 — после одного, двух, трёх поворотов на четверть %3.\n\n"),
+                     {std::to_string(side), std::to_string(holes),
+                      turn == TurnDirection::kClockwise ? Tr("по часовой стрелке")
+                                                        : Tr("против часовой стрелки")});
+}
+
+// The two pictures side by side, a row a line.
+std::string PictureLines(const Picture& picture) {
+    const int side = static_cast<int>(picture.stencil_rows.size());
+    std::string text;
+    for (int row = 0; row < side; ++row) {
+        std::u16string line;
+        for (int column = 0; column < side; ++column) {
+            line += picture.stencil_rows[row].substr(column, 1) + u" ";
+        }
+        line += u"   ";
+        for (int column = 0; column < side; ++column) {
+            line += picture.position_rows[row].substr(column, 1) + (column + 1 < side ? u" " : u"");
+        }
+        text += EncodeUtf8(line) + "\n";
+    }
+    return text;
+}
 }  // namespace
 
 Outcome Keygen(const KeygenOptions& options) {
@@ -100,18 +159,10 @@ Outcome Show(const ShowOptions& options) {
         return {0, multiline ? text : text + "\n", {}};
     }
     const TurnDirection turn = options.convention.turn;
-    const auto open = OpenPositions(stencil, turn);
     const int side = stencil.side;
-    std::vector<std::u16string> stencil_rows;
-    std::vector<std::u16string> position_rows;
-    for (int row = 0; row < side; ++row) {
-        std::u16string& holes = stencil_rows.emplace_back();
-        std::u16string& positions = position_rows.emplace_back();
-        for (int column = 0; column < side; ++column) {
-            holes += stencil.IsHole({column, row}) ? u"○" : u"█";
-            positions += PositionMark(open[static_cast<std::size_t>(row) * side + column]);
-        }
-    }
+    const Picture picture = PictureOf(stencil, turn);
+    const std::vector<std::u16string>& stencil_rows = picture.stencil_rows;
+    const std::vector<std::u16string>& position_rows = picture.position_rows;
     Outcome outcome;
     const auto fault = FindOrbitFault(stencil);
     if (fault) {
@@ -137,33 +188,7 @@ Outcome Show(const ShowOptions& options) {
                              .Finish();
         return outcome;
     }
-    std::string text =
-        windows
-            ? Format(Tr("N = %1, отверстий: %2. Слева трафарет: ○ — отверстие, █ — закрытая "
-                        "клетка.\n"
-                        "Справа — положение трафарета, в котором клетка открыта: 1 — как лежит,\n"
-                        "2, 3, 4 — после одного, двух, трёх поворотов на четверть по часовой "
-                        "стрелке.\n\n"),
-                     {std::to_string(side / 2), std::to_string(holes)})
-            : Format(Tr("Сторона %1, отверстий: %2. Слева трафарет: ○ — отверстие, █ — закрытая "
-                        "клетка.\n"
-                        "Справа — положение трафарета, в котором клетка открыта: 1 — как лежит,\n"
-                        "2, 3, 4 — после одного, двух, трёх поворотов на четверть %3.\n\n"),
-                     {std::to_string(side), std::to_string(holes),
-                      turn == TurnDirection::kClockwise ? Tr("по часовой стрелке")
-                                                        : Tr("против часовой стрелки")});
-    for (int row = 0; row < side; ++row) {
-        std::u16string line;
-        for (int column = 0; column < side; ++column) {
-            line += stencil_rows[row].substr(column, 1) + u" ";
-        }
-        line += u"   ";
-        for (int column = 0; column < side; ++column) {
-            line += position_rows[row].substr(column, 1) + (column + 1 < side ? u" " : u"");
-        }
-        text += EncodeUtf8(line) + "\n";
-    }
-    outcome.output = text;
+    outcome.output = PictureHeading(side, holes, windows, turn) + PictureLines(picture);
     return outcome;
 }
 

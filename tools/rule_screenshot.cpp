@@ -11,7 +11,8 @@
 #include "presentation/step_display.h"
 #include "window/controls/graphite_style.h"
 #include "window/form/Unit1.h"
-#include "window/startup/interface_language.h"
+#include "window/startup/window_arguments.h"
+#include "window/text/interface_language.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -188,6 +188,15 @@ Header ReadHeader(const unsigned char* bytes) {
             {number(0), number(1), number(2), number(3)}};
 }
 
+// The dictionary's filter, which ends the tables: false when it does not fit
+// them exactly.
+bool ReadLastWordFilter(TableReader& reader, WordFilterView* words) {
+    std::uint32_t unused = 0;
+    std::uint64_t word_bits = 0;
+    return reader.Get(&words->word_count) && reader.Get(&words->probes) && reader.Get(&unused) &&
+           reader.Get(&word_bits) && reader.GetTable(word_bits, &words->bits) && reader.AtEnd();
+}
+
 }  // namespace
 
 bool LanguageModel::Read(const std::filesystem::path& path, LanguageModel* model,
@@ -258,14 +267,7 @@ bool LanguageModel::Read(const std::filesystem::path& path, LanguageModel* model
         }
         read.long_orders_.push_back(view);
     }
-    std::uint32_t unused = 0;
-    std::uint64_t word_bits = 0;
-    if (!reader.Get(&read.words_.word_count) || !reader.Get(&read.words_.probes) ||
-        !reader.Get(&unused) || !reader.Get(&word_bits) ||
-        !reader.GetTable(word_bits, &read.words_.bits)) {
-        return fail(ModelProblem::kDamaged, "table of the wrong size");
-    }
-    if (!reader.AtEnd()) {
+    if (!ReadLastWordFilter(reader, &read.words_)) {
         return fail(ModelProblem::kDamaged, "table of the wrong size");
     }
     if (const char* fault = read.TablesFault()) {

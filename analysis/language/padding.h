@@ -9,17 +9,9 @@
 
 #include "analysis/language/language_model.h"
 #include "analysis/language/letter_case.h"
+#include "analysis/language/padding_kind.h"
 
 namespace zilmarin::analysis {
-
-// How a message shorter than its block was filled up. A text is read as the
-// message (scored by the language model) followed by its fill (scored by one of
-// these), with the boundary wherever the two together score best.
-enum class PaddingKind {
-    kProgramFill,  // this program's fill: draws from its filler alphabet, "к" twice as likely
-    kOwnLetters,   // letters drawn from the text's own letters, as other tools and clerks pad
-    kNullLetter,   // one letter repeated, as "X"
-};
 
 struct PaddingModel {
     PaddingKind kind = PaddingKind::kOwnLetters;
@@ -49,9 +41,6 @@ std::optional<PaddingModel> ChoosePadding(const LanguageModel& model,
 PaddingModel ProgramFillPadding(const LanguageModel& model);
 PaddingModel OwnLettersPadding(const LanguageModel& model);
 PaddingModel NullLetterPadding(const LanguageModel& model, char16_t letter);
-
-// "program", "own-letters" or "null-letter", for reports.
-std::string_view PaddingName(PaddingKind kind);
 
 // Where a text's message begins when its fill comes first (a backwards
 // message, read back): the start that makes the fill's draws plus the

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "analysis/reading/result_reading.h"
-#include "analysis/search/conventions.h"
-#include "analysis/search/turns.h"
+#include "analysis/shared/conventions.h"
+#include "analysis/shared/turns.h"
 
 namespace zilmarin::analysis {
 
@@ -100,34 +100,6 @@ void MergeAlternatives(SolveResult& result, const SolveResult& other,
         merged.behind = std::max(0.0, behind);
         Offer(result, std::move(merged));
     }
-}
-
-std::vector<std::vector<std::uint8_t>> OtherOutcomes(
-    const std::vector<std::optional<restarts::Candidate>>& finished,
-    const std::vector<std::uint8_t>& chosen) {
-    std::vector<const restarts::Candidate*> outcomes;
-    for (const std::optional<restarts::Candidate>& candidate : finished) {
-        if (candidate) {
-            outcomes.push_back(&*candidate);
-        }
-    }
-    std::stable_sort(outcomes.begin(), outcomes.end(),
-                     [](const restarts::Candidate* a, const restarts::Candidate* b) {
-                         return a->score > b->score;
-                     });
-    std::vector<std::vector<std::uint8_t>> seen{CanonicalTurns(chosen)};
-    std::vector<std::vector<std::uint8_t>> others;
-    for (const restarts::Candidate* candidate : outcomes) {
-        std::vector<std::uint8_t> canonical = CanonicalTurns(candidate->turns);
-        if (std::find(seen.begin(), seen.end(), canonical) == seen.end()) {
-            seen.push_back(std::move(canonical));
-            others.push_back(candidate->turns);
-        }
-        if (others.size() == kAlternativesRead) {
-            break;
-        }
-    }
-    return others;
 }
 
 bool ReadsBetter(const SolveResult& second, const SolveResult& first,

@@ -8,8 +8,7 @@
 
 #include "analysis/language/language_model.h"
 #include "analysis/language/padding.h"
-#include "analysis/search/restarts.h"
-#include "analysis/search/solver.h"
+#include "analysis/shared/solve_result.h"
 #include "grille/convention.h"
 
 // Other stencils whose texts read about as well as the answer's: the answer is
@@ -44,12 +43,6 @@ void AddNeighbours(SolveResult& result, std::span<const std::uint8_t> turns,
 // convention or search), and its alternatives, offered as alternatives to `result`.
 void MergeAlternatives(SolveResult& result, const SolveResult& other,
                        std::u16string_view cryptogram);
-
-// The restarts' outcomes other than the one chosen, each stencil once (up to a
-// quarter turn), the best first, as many as are read.
-std::vector<std::vector<std::uint8_t>> OtherOutcomes(
-    const std::vector<std::optional<restarts::Candidate>>& finished,
-    const std::vector<std::uint8_t>& chosen);
 
 // What a reading under the window's convention is credited, in nats, before it is
 // compared with readings under other conventions: this program writes the window's

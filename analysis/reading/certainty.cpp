@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "analysis/language/filler.h"
-#include "analysis/search/turns.h"
+#include "analysis/shared/turns.h"
 #include "grille/blocks.h"
 
 namespace zilmarin::analysis {

@@ -5,7 +5,8 @@
 
 #include "analysis/language/padding.h"
 #include "analysis/reading/certainty.h"
-#include "analysis/search/conventions.h"
+#include "analysis/reading/readings_under.h"
+#include "analysis/shared/conventions.h"
 #include "grille/blocks.h"
 #include "grille/key_size.h"
 #include "grille/marks.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "analysis/reading/mistake_places.h"
-#include "analysis/reading/writing_mistake.h"
+#include "analysis/shared/writing_mistake.h"
 
 // The readings of a found stencil around each mistake of writing: one
 // candidate for each mistake that could have been made, to be rated by how

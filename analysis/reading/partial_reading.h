@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "analysis/language/language_model.h"
-#include "analysis/search/solver.h"
+#include "analysis/shared/solve_result.h"
 
 namespace zilmarin::analysis::reading {
 

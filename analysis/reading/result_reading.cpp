@@ -5,26 +5,10 @@
 #include "analysis/reading/alternatives.h"
 #include "analysis/reading/certainty.h"
 #include "analysis/reading/partial_reading.h"
-#include "analysis/reading/reading_climb.h"
-#include "analysis/search/conventions.h"
+#include "analysis/reading/readings_under.h"
+#include "analysis/shared/conventions.h"
 
 namespace zilmarin::analysis::reading {
-
-namespace {
-// What a known word the text holds is worth: more than any reading of the
-// letters around it could gain by breaking it.
-constexpr std::int64_t kHeldCribUnits = 50 * LanguageModel::kUnitsPerNat;
-// The least time the reading climb has, when the search used all of its limit.
-constexpr auto kLeastReadingClimb = std::chrono::milliseconds(300);
-
-std::int64_t HeldCribUnits(std::u16string_view text, const Cribs& cribs) {
-    std::int64_t units = text.starts_with(cribs.start) && !cribs.start.empty() ? kHeldCribUnits : 0;
-    for (const std::u16string& word : cribs.words) {
-        units += text.find(word) != std::u16string_view::npos ? kHeldCribUnits : 0;
-    }
-    return units;
-}
-}  // namespace
 
 std::u16string_view SearchedPart(std::u16string_view cryptogram,
                                  const GrilleConvention& convention) {
@@ -80,50 +64,6 @@ SolveResult MakeResult(const LanguageModel& model, const GrilleConvention& conve
     result.order_margin = choice.margin;
     result.order_close = IsCloseOrder(choice.margin, model.writing());
     return result;
-}
-
-ClimbedReading PolishByReading(const LanguageModel& model, const GrilleConvention& convention,
-                               std::u16string_view searched, std::span<const std::uint8_t> turns,
-                               const std::optional<PaddingModel>& padding,
-                               const SolveOptions& options, StencilSearchState& state,
-                               std::stop_token stop,
-                               std::chrono::steady_clock::time_point deadline) {
-    ReadingClimb climb;
-    climb.deadline = deadline;
-    climb.score = [&](std::span<const std::uint8_t> candidate) {
-        const OrderChoice choice =
-            ChooseOrderUnder(model, convention, candidate, searched, padding ? &*padding : nullptr,
-                             options.allowed_turns);
-        return choice.score +
-               HeldCribUnits(std::u16string_view(choice.text).substr(choice.message_start),
-                             options.cribs);
-    };
-    return ClimbByReading(climb, state, turns, stop);
-}
-
-BestReading ClimbEachByReading(const LanguageModel& model, const GrilleConvention& convention,
-                               std::u16string_view searched,
-                               const std::vector<std::vector<std::uint8_t>>& starts,
-                               const std::optional<PaddingModel>& padding,
-                               const SolveOptions& options, StencilSearchState& state,
-                               std::stop_token stop,
-                               std::chrono::steady_clock::time_point solve_start) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline =
-        options.seconds > 0
-            ? std::max(solve_start + std::chrono::duration_cast<Clock::duration>(
-                                         std::chrono::duration<double>(options.seconds)),
-                       Clock::now() + kLeastReadingClimb)
-            : Clock::time_point::max();
-    BestReading best;
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        ClimbedReading climbed = PolishByReading(model, convention, searched, starts[i], padding,
-                                                 options, state, stop, deadline);
-        if (i == 0 || climbed.score > best.climbed.score) {
-            best = {std::move(climbed), i};
-        }
-    }
-    return best;
 }
 
 double ResultConfidence(const LanguageModel& model, const SolveResult& result, int agreeing,

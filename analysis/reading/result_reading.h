@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -9,9 +8,8 @@
 
 #include "analysis/language/language_model.h"
 #include "analysis/language/padding.h"
-#include "analysis/reading/reading_climb.h"
-#include "analysis/search/search_state.h"
-#include "analysis/search/solver.h"
+#include "analysis/shared/solve_options.h"
+#include "analysis/shared/solve_result.h"
 #include "grille/convention.h"
 
 // How the solver reads a stencil it has found: the result it makes of it, and
@@ -39,32 +37,6 @@ SolveResult MakeResult(const LanguageModel& model, const GrilleConvention& conve
                        std::u16string_view cryptogram, std::span<const std::uint8_t> turns,
                        const std::optional<PaddingModel>& padding,
                        std::span<const std::uint8_t> allowed_turns);
-
-// The answer's turns climbed by the final reading's score (ClimbByReading),
-// each known word its text holds counted as a strong likelihood: for a
-// cryptogram of one block, whose reading is quick. `state` searches `searched`.
-ClimbedReading PolishByReading(const LanguageModel& model, const GrilleConvention& convention,
-                               std::u16string_view searched, std::span<const std::uint8_t> turns,
-                               const std::optional<PaddingModel>& padding,
-                               const SolveOptions& options, StencilSearchState& state,
-                               std::stop_token stop,
-                               std::chrono::steady_clock::time_point deadline);
-
-// Each of `starts` (the search's answer first, then other restarts' outcomes)
-// climbed by PolishByReading, within the time limit counted from `solve_start`
-// (or a moment, when the search used it all): the best read, and the index of
-// the start it came from.
-struct BestReading {
-    ClimbedReading climbed;
-    std::size_t start = 0;
-};
-BestReading ClimbEachByReading(const LanguageModel& model, const GrilleConvention& convention,
-                               std::u16string_view searched,
-                               const std::vector<std::vector<std::uint8_t>>& starts,
-                               const std::optional<PaddingModel>& padding,
-                               const SolveOptions& options, StencilSearchState& state,
-                               std::stop_token stop,
-                               std::chrono::steady_clock::time_point solve_start);
 
 // How sure the result is, by ReadingConfidence over its rated text: the
 // text's reading and its worst piece, the restarts' agreement, the script

@@ -5,8 +5,8 @@
 
 #include "analysis/reading/mistake_candidates.h"
 #include "analysis/reading/result_reading.h"
-#include "analysis/search/convention_search.h"
-#include "analysis/search/conventions.h"
+#include "analysis/shared/conventions.h"
+#include "analysis/shared/solve_result.h"
 
 namespace zilmarin::analysis::reading {
 
@@ -120,6 +120,130 @@ SolveResult WithMistake(SolveResult result, const MistakeCandidate& candidate, O
     return result;
 }
 
+// A faultless reading: the stencil in one turn, either way round.
+struct Faultless {
+    std::int64_t score = 0;
+    int rotation = 0;
+    bool other_turn = false;
+};
+
+// The faultless readings, the best first.
+std::vector<Faultless> FaultlessBestFirst(const Reader& reader, const StencilPlaces& places,
+                                          const MistakeFrame& frame) {
+    std::vector<Faultless> faultless_readings;
+    const std::vector<BlockOrders> readings = FaultlessReadings(places, frame.other_turn_allowed);
+    const std::size_t each = frame.other_turn_allowed ? 2 : 1;
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        faultless_readings.push_back(
+            {reader.Read(readings[i]).score, static_cast<int>(i / each), i % each == 1});
+    }
+    std::sort(faultless_readings.begin(), faultless_readings.end(),
+              [](const Faultless& a, const Faultless& b) { return a.score > b.score; });
+    return faultless_readings;
+}
+
+// A mistake to read, and the places of the turn it is read in (past the end:
+// the stencil's own).
+struct Framed {
+    MistakeCandidate candidate;
+    std::size_t places;
+};
+
+// The mistakes to read around: a mistake within a pass can spoil a join, and
+// the order of the passes with it, so each reading near the best is read
+// around them. Two rows alike are the mistake whatever the text reads: then
+// that one alone.
+struct Candidates {
+    std::vector<StencilPlaces> turned_places;
+    std::vector<Framed> framed;
+    std::optional<Framed> row_twice;
+};
+
+Candidates CandidatesNear(const std::vector<Faultless>& faultless_readings, const Stencil& found,
+                          const StencilPlaces& places, std::u16string_view cryptogram,
+                          const MistakeFrame& frame) {
+    const GrilleConvention& convention = places.convention;
+    Candidates candidates;
+    std::vector<StencilPlaces>& turned_places = candidates.turned_places;
+    turned_places.reserve(faultless_readings.size());
+    const std::int64_t faultless = faultless_readings.front().score;
+    for (const Faultless& reading : faultless_readings) {
+        if (reading.score < faultless - kNearFaultless * LanguageModel::kUnitsPerNat) {
+            break;
+        }
+        // The other way round, position j is the frame's position -j.
+        GrilleConvention read_turn = convention;
+        if (reading.other_turn) {
+            read_turn.turn = convention.turn == TurnDirection::kClockwise
+                                 ? TurnDirection::kCounterClockwise
+                                 : TurnDirection::kClockwise;
+        }
+        const int rotation = reading.other_turn ? (-reading.rotation) & 3 : reading.rotation;
+        turned_places.push_back(PlacesOf(found, read_turn, cryptogram.size()));
+        const StencilPlaces& turned = turned_places.back();
+        const std::size_t index = turned_places.size() - 1;
+        if (std::optional<MistakeCandidate> row = RowTwice(turned, rotation, cryptogram)) {
+            candidates.row_twice = Framed{std::move(*row), index};
+            return candidates;
+        }
+        if (index == 0 && (!reading.other_turn || places.blocks == 1)) {
+            for (MistakeCandidate& c :
+                 PassesOutOfOrder(places, reading.rotation, frame.other_turn_allowed)) {
+                candidates.framed.push_back(
+                    {std::move(c), std::numeric_limits<std::size_t>::max()});
+            }
+        }
+        for (MistakeCandidate& c : PassesInPreviousOrder(turned, rotation)) {
+            candidates.framed.push_back({std::move(c), index});
+        }
+        // Every swap is a reading of the whole text: only in the best two turns,
+        // and of a text short enough to read that many times.
+        if (index < 2 && cryptogram.size() <= kLongestSwapped) {
+            for (MistakeCandidate& c : NeighboursSwapped(turned, rotation, cryptogram)) {
+                candidates.framed.push_back({std::move(c), index});
+            }
+        }
+    }
+    return candidates;
+}
+
+// The candidate whose reading beats the faultless one by most more than its
+// kind could gain by chance, the best score of the others, and whether an
+// order of the passes reads about as well as the faultless one.
+struct BestMistake {
+    std::optional<std::size_t> best;
+    std::optional<OrderChoice> choice;
+    std::int64_t runner_up = 0;
+    bool doubtful_order = false;
+};
+
+BestMistake BestOf(const std::vector<Framed>& candidates, const Reader& reader,
+                   std::int64_t faultless) {
+    BestMistake found;
+    found.runner_up = faultless;
+    double best_excess = 0;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        OrderChoice choice = reader.Read(candidates[i].candidate.orders);
+        const double gain =
+            static_cast<double>(choice.score - faultless) / LanguageModel::kUnitsPerNat;
+        const Kind kind = candidates[i].candidate.mistake.kind;
+        const double excess = gain - NatsToBelieve(kind);
+        found.doubtful_order =
+            found.doubtful_order || (kind == Kind::kPassesOutOfOrder && gain > -kDoubtfulOrderNats);
+        if (excess > best_excess) {
+            if (found.choice) {
+                found.runner_up = std::max(found.runner_up, found.choice->score);
+            }
+            best_excess = excess;
+            found.best = i;
+            found.choice = std::move(choice);
+        } else {
+            found.runner_up = std::max(found.runner_up, choice.score);
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 SolveResult ReadAroundWritingMistakes(SolveResult result, std::u16string_view cryptogram,
@@ -146,108 +270,32 @@ SolveResult ReadAroundWritingMistakes(SolveResult result, std::u16string_view cr
     const StencilPlaces places = PlacesOf(found, convention, cryptogram.size());
     const std::optional<PaddingModel> padding = PaddingFor(model, convention, cryptogram);
     const Reader reader{model, cryptogram, padding, places.block_length};
-
-    // The faultless readings: the stencil in each turn, either way round.
-    struct Faultless {
-        std::int64_t score = 0;
-        int rotation = 0;
-        bool other_turn = false;
-    };
-    std::vector<Faultless> faultless_readings;
-    const std::vector<BlockOrders> readings = FaultlessReadings(places, frame.other_turn_allowed);
-    const std::size_t each = frame.other_turn_allowed ? 2 : 1;
-    for (std::size_t i = 0; i < readings.size(); ++i) {
-        faultless_readings.push_back(
-            {reader.Read(readings[i]).score, static_cast<int>(i / each), i % each == 1});
-    }
-    std::sort(faultless_readings.begin(), faultless_readings.end(),
-              [](const Faultless& a, const Faultless& b) { return a.score > b.score; });
+    const std::vector<Faultless> faultless_readings = FaultlessBestFirst(reader, places, frame);
     const std::int64_t faultless = faultless_readings.front().score;
-    // A mistake within a pass can spoil a join, and the order of the passes
-    // with it: each reading near the best is read around the mistakes.
-    std::vector<StencilPlaces> turned_places;
-    turned_places.reserve(faultless_readings.size());
-    struct Framed {
-        MistakeCandidate candidate;
-        std::size_t places;
-    };
-    std::vector<Framed> candidates;
-    for (const Faultless& reading : faultless_readings) {
-        if (reading.score < faultless - kNearFaultless * LanguageModel::kUnitsPerNat) {
-            break;
-        }
-        // The other way round, position j is the frame's position -j.
-        GrilleConvention read_turn = convention;
-        if (reading.other_turn) {
-            read_turn.turn = convention.turn == TurnDirection::kClockwise
-                                 ? TurnDirection::kCounterClockwise
-                                 : TurnDirection::kClockwise;
-        }
-        const int rotation = reading.other_turn ? (-reading.rotation) & 3 : reading.rotation;
-        turned_places.push_back(PlacesOf(found, read_turn, cryptogram.size()));
-        const StencilPlaces& turned = turned_places.back();
-        const std::size_t index = turned_places.size() - 1;
-        // Two rows alike are the mistake whatever the text reads.
-        if (std::optional<MistakeCandidate> row = RowTwice(turned, rotation, cryptogram)) {
-            OrderChoice choice = reader.Read(row->orders);
-            return WithMistake(std::move(result), *row, std::move(choice), turned, found, model, 0);
-        }
-        if (index == 0 && (!reading.other_turn || places.blocks == 1)) {
-            for (MistakeCandidate& c :
-                 PassesOutOfOrder(places, reading.rotation, frame.other_turn_allowed)) {
-                candidates.push_back({std::move(c), std::numeric_limits<std::size_t>::max()});
-            }
-        }
-        for (MistakeCandidate& c : PassesInPreviousOrder(turned, rotation)) {
-            candidates.push_back({std::move(c), index});
-        }
-        // Every swap is a reading of the whole text: only in the best two turns,
-        // and of a text short enough to read that many times.
-        if (index < 2 && cryptogram.size() <= kLongestSwapped) {
-            for (MistakeCandidate& c : NeighboursSwapped(turned, rotation, cryptogram)) {
-                candidates.push_back({std::move(c), index});
-            }
-        }
-    }
+    Candidates candidates = CandidatesNear(faultless_readings, found, places, cryptogram, frame);
     const auto places_of = [&](const Framed& framed) -> const StencilPlaces& {
-        return framed.places < turned_places.size() ? turned_places[framed.places] : places;
+        return framed.places < candidates.turned_places.size()
+                   ? candidates.turned_places[framed.places]
+                   : places;
     };
-    double best_excess = 0;
-    // An order of the passes that reads about as well as the faultless one.
-    bool doubtful_order = false;
-    std::optional<std::size_t> best;
-    std::int64_t runner_up = faultless;
-    std::optional<OrderChoice> best_choice;
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        OrderChoice choice = reader.Read(candidates[i].candidate.orders);
-        const double gain =
-            static_cast<double>(choice.score - faultless) / LanguageModel::kUnitsPerNat;
-        const Kind kind = candidates[i].candidate.mistake.kind;
-        const double excess = gain - NatsToBelieve(kind);
-        doubtful_order =
-            doubtful_order || (kind == Kind::kPassesOutOfOrder && gain > -kDoubtfulOrderNats);
-        if (excess > best_excess) {
-            if (best_choice) {
-                runner_up = std::max(runner_up, best_choice->score);
-            }
-            best_excess = excess;
-            best = i;
-            best_choice = std::move(choice);
-        } else {
-            runner_up = std::max(runner_up, choice.score);
-        }
+    if (candidates.row_twice) {
+        OrderChoice choice = reader.Read(candidates.row_twice->candidate.orders);
+        return WithMistake(std::move(result), candidates.row_twice->candidate, std::move(choice),
+                           places_of(*candidates.row_twice), found, model, 0);
     }
-    if (!best) {
-        if (doubtful_order) {
+    BestMistake best = BestOf(candidates.framed, reader, faultless);
+    if (!best.best) {
+        if (best.doubtful_order) {
             result.confidence = std::min(result.confidence, kDoubtfulOrderConfidence);
             result.order_close = true;
         }
         return result;
     }
+    const Framed& taken = candidates.framed[*best.best];
     const double margin =
-        static_cast<double>(best_choice->score - runner_up) / LanguageModel::kUnitsPerNat;
-    SolveResult undone = WithMistake(result, candidates[*best].candidate, std::move(*best_choice),
-                                     places_of(candidates[*best]), found, model, margin);
+        static_cast<double>(best.choice->score - best.runner_up) / LanguageModel::kUnitsPerNat;
+    SolveResult undone = WithMistake(result, taken.candidate, std::move(*best.choice),
+                                     places_of(taken), found, model, margin);
     // A mistake is only named in a text that reads once it is undone: any
     // nonsense reads a little better with some swap or order.
     const double reads = ResultConfidence(model, undone, undone.agreeing_restarts,

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "analysis/language/language_model.h"
-#include "analysis/search/solver.h"
+#include "analysis/shared/solve_result.h"
 
 namespace zilmarin::analysis::reading {
 

@@ -20,13 +20,11 @@ std::uint8_t NthAllowedTurn(std::uint8_t allowed, int n) {
     return 0;
 }
 
-}  // namespace
-
-AnnealingOutcome Anneal(StencilSearchState& state, SearchRandom& random, const AnnealingPlan& plan,
-                        std::stop_token stop, const ImprovementHook& on_improvement) {
+// The state set to random turns, each of an orbit's allowed ones; the orbits
+// left open to move, with part of the stencil known (only those move).
+std::vector<int> SetRandomStart(StencilSearchState& state, SearchRandom& random) {
     const int orbits = state.orbit_count();
     std::vector<std::uint8_t> start(static_cast<std::size_t>(orbits));
-    // With part of the stencil known, only the orbits left open move.
     std::vector<int> open_orbits;
     for (int orbit = 0; orbit < orbits; ++orbit) {
         std::uint8_t& turn = start[static_cast<std::size_t>(orbit)];
@@ -42,6 +40,15 @@ AnnealingOutcome Anneal(StencilSearchState& state, SearchRandom& random, const A
         }
     }
     state.SetTurns(start);
+    return open_orbits;
+}
+
+}  // namespace
+
+AnnealingOutcome Anneal(StencilSearchState& state, SearchRandom& random, const AnnealingPlan& plan,
+                        std::stop_token stop, const ImprovementHook& on_improvement) {
+    const int orbits = state.orbit_count();
+    const std::vector<int> open_orbits = SetRandomStart(state, random);
     // While the text is still mostly nonsense, a boundary chosen freely would
     // call nearly all of it fill, where no move gains or loses: the search
     // would drift. A message of at least a pass keeps it climbing.
@@ -183,6 +190,15 @@ AnnealingPlan DefaultPlan(int size, int blocks) {
     plan.start_temperature = 8000.0 * blocks;
     plan.end_temperature = 300.0 * blocks;
     plan.moves = static_cast<std::int64_t>(4000 * orbits);
+    return plan;
+}
+
+AnnealingPlan PlanUnder(const GrilleConvention& convention, int blocks) {
+    if (convention.side % 2 == 0) {
+        return DefaultPlan(convention.side / 2, blocks);
+    }
+    AnnealingPlan plan = DefaultPlan(1, blocks);
+    plan.moves *= OrbitCount(convention.side);
     return plan;
 }
 

@@ -7,6 +7,7 @@
 
 #include "analysis/search/random.h"
 #include "analysis/search/search_state.h"
+#include "grille/convention.h"
 
 namespace zilmarin::analysis {
 
@@ -48,5 +49,8 @@ void ClimbByPairs(StencilSearchState& state, std::stop_token stop);
 
 // The plan used for a grille of size N and a cryptogram of `blocks` blocks.
 AnnealingPlan DefaultPlan(int size, int blocks);
+
+// DefaultPlan for the convention's orbits (the same plan for an even side).
+AnnealingPlan PlanUnder(const GrilleConvention& convention, int blocks);
 
 }  // namespace zilmarin::analysis

@@ -12,17 +12,22 @@
 // or, for a small side, every stencil; Solve tries the conventions in turn.
 namespace zilmarin::analysis {
 
-// A result this sure ends the trial of further sizes and conventions.
-inline constexpr double kConvincing = 0.5;
-
 inline double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The time limit in `options` counts from `start`, the whole solve's start.
-SolveResult SolveUnder(std::u16string_view cryptogram, const LanguageModel& model,
-                       const GrilleConvention& convention, const SolveOptions& options,
-                       std::stop_token stop, const ProgressCallback& progress,
-                       std::chrono::steady_clock::time_point start);
+// What stays the same through one solve: the cryptogram and its language's
+// model, the caller's stop and progress, and the moment the whole solve began,
+// from which the time limit of every search in it counts.
+struct SolveRun {
+    std::u16string_view cryptogram;
+    const LanguageModel& model;
+    std::stop_token stop;
+    const ProgressCallback& progress;
+    std::chrono::steady_clock::time_point start;
+};
+
+SolveResult SolveUnder(const SolveRun& run, const GrilleConvention& convention,
+                       const SolveOptions& options);
 
 }  // namespace zilmarin::analysis

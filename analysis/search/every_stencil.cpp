@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "analysis/search/conventions.h"
+#include "analysis/reading/readings_under.h"
 #include "analysis/search/search_state.h"
+#include "analysis/shared/conventions.h"
 
 namespace zilmarin::analysis {
 

@@ -8,9 +8,9 @@
 #include "analysis/reading/result_reading.h"
 #include "analysis/search/candidates.h"
 #include "analysis/search/convention_search.h"
-#include "analysis/search/conventions.h"
-#include "analysis/search/cribs.h"
 #include "analysis/search/letter_place_search.h"
+#include "analysis/shared/conventions.h"
+#include "analysis/shared/cribs.h"
 
 namespace zilmarin::analysis {
 

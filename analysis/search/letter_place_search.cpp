@@ -10,10 +10,10 @@
 #include "analysis/language/alphabet.h"
 #include "analysis/reading/result_reading.h"
 #include "analysis/search/annealer.h"
-#include "analysis/search/conventions.h"
 #include "analysis/search/letter_mistakes.h"
 #include "analysis/search/random.h"
 #include "analysis/search/search_state.h"
+#include "analysis/shared/conventions.h"
 
 namespace zilmarin::analysis {
 

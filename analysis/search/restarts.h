@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "analysis/search/solver.h"
-#include "analysis/search/turns.h"
+#include "analysis/shared/turns.h"
 
 // The restarts of an annealing solve: what the workers share with the thread
 // that called Solve, and the rule that stops them.

@@ -162,6 +162,52 @@ void StencilSearchState::UsePadding(const PaddingModel& padding, std::u16string_
     ChooseBoundary();
 }
 
+namespace {
+
+// Where the message lies on the ring of a pass's characters, read as message
+// rather than fill for the gains given.
+struct MessageSpan {
+    int pass = 0;
+    int length = 0;
+};
+
+MessageSpan BestMessageSpan(const std::vector<std::int64_t>& gain,
+                            const std::vector<std::int64_t>& start_gain, bool fill_first,
+                            int shortest_message) {
+    // The message starts at a pass (each pass holds length / 4 characters), or
+    // ends at one when its fill comes first, and runs for the length whose
+    // gains sum highest; the rest of the ring is fill.
+    const auto length = static_cast<int>(gain.size());
+    int best_pass = 0;
+    int best_length = length;
+    std::int64_t best_gain = std::numeric_limits<std::int64_t>::min();
+    for (int pass = 0; pass < 4; ++pass) {
+        const int edge = pass * length / 4;
+        std::int64_t sum = 0;
+        for (int m = 0; m <= length; ++m) {
+            const auto first = static_cast<std::size_t>(
+                ((fill_first ? edge - m : edge) % length + length) % length);
+            // Reading forwards the first character is known before the others
+            // are added; reading back from the message's end it changes with m.
+            const std::int64_t gained = sum + (fill_first && m > 0 ? start_gain[first] : 0);
+            if (m >= shortest_message &&
+                (gained > best_gain || (gained == best_gain && m == length))) {
+                best_gain = gained;
+                best_pass = pass;
+                best_length = m;
+            }
+            if (m < length) {
+                const int i = fill_first ? edge - m - 1 : edge + m;
+                const auto index = static_cast<std::size_t>((i % length + length) % length);
+                sum += gain[index] + (!fill_first && m == 0 ? start_gain[index] : 0);
+            }
+        }
+    }
+    return {best_pass, best_length};
+}
+
+}  // namespace
+
 void StencilSearchState::ChooseBoundary(int shortest_message) {
     if (in_fill_.empty()) {
         return;
@@ -198,35 +244,10 @@ void StencilSearchState::ChooseBoundary(int shortest_message) {
                 letter_case_->StartUnits(case_cells_[cell(i)]) - after;
         }
     }
-    // The message starts at a pass (each pass holds length / 4 characters), or
-    // ends at one when its fill comes first, and runs for the length whose
-    // gains sum highest; the rest of the ring is fill.
     const bool fill_first = convention_.backwards;
-    int best_pass = 0;
-    int best_length = length;
-    std::int64_t best_gain = std::numeric_limits<std::int64_t>::min();
-    for (int pass = 0; pass < 4; ++pass) {
-        const int edge = pass * length / 4;
-        std::int64_t sum = 0;
-        for (int m = 0; m <= length; ++m) {
-            const auto first = static_cast<std::size_t>(
-                ((fill_first ? edge - m : edge) % length + length) % length);
-            // Reading forwards the first character is known before the others
-            // are added; reading back from the message's end it changes with m.
-            const std::int64_t gained = sum + (fill_first && m > 0 ? start_gain[first] : 0);
-            if (m >= shortest_message &&
-                (gained > best_gain || (gained == best_gain && m == length))) {
-                best_gain = gained;
-                best_pass = pass;
-                best_length = m;
-            }
-            if (m < length) {
-                const int i = fill_first ? edge - m - 1 : edge + m;
-                const auto index = static_cast<std::size_t>((i % length + length) % length);
-                sum += gain[index] + (!fill_first && m == 0 ? start_gain[index] : 0);
-            }
-        }
-    }
+    const MessageSpan best = BestMessageSpan(gain, start_gain, fill_first, shortest_message);
+    const int best_pass = best.pass;
+    const int best_length = best.length;
     std::fill(in_fill_.begin(), in_fill_.end(), 0);
     const int places = 4 * cells_;
     const int edge = best_pass * length / 4;

@@ -116,138 +116,192 @@ LanguagePlan PlanLanguages(std::u16string_view cryptogram, std::optional<Languag
     return plan;
 }
 
-SolveOutcome SolveInLanguages(std::u16string_view cryptogram,
-                              const std::vector<LanguageModel>& models, const SolveOptions& options,
-                              std::stop_token stop, const ProgressCallback& progress) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
-    const auto spent = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
-    const auto remaining = [&] { return std::max(0.001, options.seconds - spent()); };
-    const auto solve = [&](const LanguageModel& model, SolveOptions these) {
-        if (options.seconds > 0) {
-            these.seconds = these.seconds > 0 ? std::min(these.seconds, remaining()) : remaining();
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool Finished(const SolveResult& result) {
+    return result.stop_reason == StopReason::kTimeLimit ||
+           result.stop_reason == StopReason::kCancelled;
+}
+
+// One solve across the languages of a plan, within one time limit counted
+// from its start: the best outcome so far and the model that gave it.
+class LanguageTrial {
+public:
+    LanguageTrial(std::u16string_view cryptogram, const std::vector<LanguageModel>& models,
+                  const SolveOptions& options, std::stop_token stop,
+                  const ProgressCallback& progress)
+        : cryptogram_(cryptogram),
+          models_(models),
+          options_(options),
+          stop_(std::move(stop)),
+          progress_(progress) {}
+
+    SolveOutcome Run() {
+        if (models_.empty()) {
+            best_.error = SolveError{"no language model to solve with", {}};
+            return best_;
         }
-        const double offset = spent();
+        if (!LookInEach() || !LookWhereBetter()) {
+            return best_;
+        }
+        SearchOnUnlessNothingReads();
+        // The time of the whole solve, every language tried.
+        best_.result->seconds = Spent();
+        return best_;
+    }
+
+private:
+    double Spent() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
+    double Remaining() const { return std::max(0.001, options_.seconds - Spent()); }
+
+    SolveOutcome SolveIn(const LanguageModel& model, SolveOptions these) const {
+        if (options_.seconds > 0) {
+            these.seconds = these.seconds > 0 ? std::min(these.seconds, Remaining()) : Remaining();
+        }
+        const double offset = Spent();
         ProgressCallback shifted;
-        if (progress) {
-            shifted = [&progress, offset](const SolveProgress& report) {
+        if (progress_) {
+            shifted = [this, offset](const SolveProgress& report) {
                 SolveProgress since_start = report;
                 since_start.seconds += offset;
-                progress(since_start);
+                progress_(since_start);
             };
         }
-        return Solve(cryptogram, model, these, stop, shifted);
-    };
-    const auto finished = [](const SolveResult& result) {
-        return result.stop_reason == StopReason::kTimeLimit ||
-               result.stop_reason == StopReason::kCancelled;
-    };
+        return Solve(cryptogram_, model, these, stop_, shifted);
+    }
 
-    SolveOutcome best;
-    if (models.empty()) {
-        best.error = SolveError{"no language model to solve with", {}};
-        return best;
-    }
-    // A first look in each language, until one reads convincingly ...
-    SolveOptions first_look = options;
-    first_look.keep_searching_while_unreadable = false;
-    const LanguageModel* best_model = nullptr;
-    std::size_t looked = 0;
     // Keeps the more confident result; a failed solve ends the whole solve.
-    const auto look = [&](const LanguageModel& model) {
-        ++looked;
-        SolveOutcome outcome = solve(model, first_look);
-        if (!outcome.result || !best.result ||
-            outcome.result->confidence > best.result->confidence) {
-            best = std::move(outcome);
-            best_model = &model;
-        }
-    };
-    for (const LanguageModel& model : models) {
-        look(model);
-        if (!best.result) {
-            return best;
-        }
-        if (best.result->confidence >= kConvincingConfidence || finished(*best.result) ||
-            stop.stop_requested()) {
-            break;
+    void Look(const LanguageModel& model) {
+        ++looked_;
+        SolveOptions first_look = options_;
+        first_look.keep_searching_while_unreadable = false;
+        SolveOutcome outcome = SolveIn(model, first_look);
+        if (!outcome.result || !best_.result ||
+            outcome.result->confidence > best_.result->confidence) {
+            best_ = std::move(outcome);
+            best_model_ = &model;
         }
     }
+
+    // A first look in each language, until one reads convincingly; false when
+    // a solve failed.
+    bool LookInEach() {
+        for (const LanguageModel& model : models_) {
+            Look(model);
+            if (!best_.result) {
+                return false;
+            }
+            if (best_.result->confidence >= kConvincingConfidence || Finished(*best_.result) ||
+                stop_.stop_requested()) {
+                break;
+            }
+        }
+        return true;
+    }
+
     // ... where a language not looked at yet may read the same text better: a
     // German text of technical words can read convincingly enough as French.
     // Its own language rates it highest; that one gets a look too.
-    if (best.result->confidence >= kConvincingConfidence) {
-        const std::u16string message(MessageOf(*best.result));
-        const double reading = ShareOfLanguage(*best_model, message);
-        for (std::size_t i = looked; i < models.size(); ++i) {
-            if (finished(*best.result) || stop.stop_requested()) {
+    bool LookWhereBetter() {
+        if (best_.result->confidence < kConvincingConfidence) {
+            return true;
+        }
+        const std::u16string message(MessageOf(*best_.result));
+        const double reading = ShareOfLanguage(*best_model_, message);
+        for (std::size_t i = looked_; i < models_.size(); ++i) {
+            if (Finished(*best_.result) || stop_.stop_requested()) {
                 break;
             }
-            if (MayReadBetter(models[i], message, reading)) {
-                look(models[i]);
-                if (!best.result) {
-                    return best;
+            if (MayReadBetter(models_[i], message, reading)) {
+                Look(models_[i]);
+                if (!best_.result) {
+                    return false;
                 }
             }
         }
+        return true;
     }
-    // ... else the likeliest is searched on until the time limit, unless after
-    // the first look nothing reads as any language, or its message (holding
-    // every known word) is too short for any reading to be sure.
+
+    // A text of too few letters reads as no language whatever the stencil (a
+    // transposition keeps its characters), and more time changes nothing.
+    bool TooFewLetters() const { return LetterShare(best_.result->text) < kLettersTooFew; }
+
     // Neither the whole text nor what is read as its message: a message found
     // amid its fill reads as the language although the whole text does not.
     // A user who knows words of the message is never told it reads as nothing.
-    // A text of too few letters reads as no language whatever the stencil (a
-    // transposition keeps its characters), and more time changes nothing.
-    const auto too_few_letters = [&] { return LetterShare(best.result->text) < kLettersTooFew; };
-    const auto reads_as_nothing = [&] {
-        const SolveResult& result = *best.result;
+    bool ReadsAsNothing() const {
+        const SolveResult& result = *best_.result;
         const std::u16string_view text = result.text;
-        return options.cribs.empty() &&
-               (too_few_letters() ||
-                (ShareOfLanguage(*best_model, text) < kUnreadableShare &&
-                 ShareOfLanguage(*best_model, MessageOf(result)) < kUnreadableMessageShare));
-    };
+        return options_.cribs.empty() &&
+               (TooFewLetters() ||
+                (ShareOfLanguage(*best_model_, text) < kUnreadableShare &&
+                 ShareOfLanguage(*best_model_, MessageOf(result)) < kUnreadableMessageShare));
+    }
+
     // Searches on in the likeliest language, for `seconds` or, given 0, for the
     // rest of the time.
-    const auto search_on = [&](double seconds) {
-        SolveOptions more = options;
-        more.size = best.result->size;
+    void SearchOn(double seconds) {
+        SolveOptions more = options_;
+        more.size = best_.result->size;
         more.seconds = seconds;
-        SolveOutcome outcome = solve(*best_model, more);
-        if (outcome.result && outcome.result->confidence > best.result->confidence) {
-            best = std::move(outcome);
+        SolveOutcome outcome = SolveIn(*best_model_, more);
+        if (outcome.result && outcome.result->confidence > best_.result->confidence) {
+            best_ = std::move(outcome);
         } else if (outcome.result) {
-            best.result->stop_reason = outcome.result->stop_reason;
+            best_.result->stop_reason = outcome.result->stop_reason;
         }
-    };
-    if (options.keep_searching_while_unreadable &&
-        best.result->confidence < kConvincingConfidence && !finished(*best.result) &&
-        !stop.stop_requested()) {
-        const double first_look_end =
-            FirstLookSeconds(SizeOf(*best.result), options.first_look_seconds);
+    }
+
+    // ... else the likeliest is searched on until the time limit, unless after
+    // the first look nothing reads as any language, or its message (holding
+    // every known word) is too short for any reading to be sure.
+    void SearchOnUnlessNothingReads() {
+        SolveResult& result = *best_.result;
+        if (!options_.keep_searching_while_unreadable ||
+            result.confidence >= kConvincingConfidence || Finished(result) ||
+            stop_.stop_requested()) {
+            return;
+        }
+        const double first_look_end = FirstLookSeconds(SizeOf(result), options_.first_look_seconds);
         // A time limit within the first look is the user's: it is searched whole.
         // And when every stencil was tried, more time could find nothing more:
         // the verdict says so itself.
-        const bool may_give_up = options.give_up_when_nothing_reads &&
-                                 best.result->stop_reason != StopReason::kExhausted &&
-                                 (options.seconds <= 0 || options.seconds > first_look_end);
-        if (may_give_up && reads_as_nothing() && !too_few_letters() && spent() < first_look_end) {
-            search_on(first_look_end - spent());
+        const bool may_give_up = options_.give_up_when_nothing_reads &&
+                                 result.stop_reason != StopReason::kExhausted &&
+                                 (options_.seconds <= 0 || options_.seconds > first_look_end);
+        if (may_give_up && ReadsAsNothing() && !TooFewLetters() && Spent() < first_look_end) {
+            SearchOn(first_look_end - Spent());
         }
-        if (stop.stop_requested()) {
-            best.result->stop_reason = StopReason::kCancelled;
-        } else if (may_give_up && reads_as_nothing()) {
-            best.result->stop_reason = StopReason::kUnreadable;
-        } else if (best.result->confidence < kConvincingConfidence &&
-                   !(TooShortToBeSure(*best.result) && best.result->missing_cribs.empty()) &&
-                   (options.seconds <= 0 || spent() < options.seconds)) {
-            search_on(0);
+        if (stop_.stop_requested()) {
+            best_.result->stop_reason = StopReason::kCancelled;
+        } else if (may_give_up && ReadsAsNothing()) {
+            best_.result->stop_reason = StopReason::kUnreadable;
+        } else if (best_.result->confidence < kConvincingConfidence &&
+                   !(TooShortToBeSure(*best_.result) && best_.result->missing_cribs.empty()) &&
+                   (options_.seconds <= 0 || Spent() < options_.seconds)) {
+            SearchOn(0);
         }
     }
-    // The time of the whole solve, every language tried.
-    best.result->seconds = spent();
-    return best;
+
+    std::u16string_view cryptogram_;
+    const std::vector<LanguageModel>& models_;
+    const SolveOptions& options_;
+    std::stop_token stop_;
+    const ProgressCallback& progress_;
+    Clock::time_point start_ = Clock::now();
+    SolveOutcome best_;
+    const LanguageModel* best_model_ = nullptr;
+    std::size_t looked_ = 0;
+};
+
+}  // namespace
+
+SolveOutcome SolveInLanguages(std::u16string_view cryptogram,
+                              const std::vector<LanguageModel>& models, const SolveOptions& options,
+                              std::stop_token stop, const ProgressCallback& progress) {
+    return LanguageTrial(cryptogram, models, options, std::move(stop), progress).Run();
 }
 
 }  // namespace zilmarin::analysis

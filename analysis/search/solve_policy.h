@@ -19,9 +19,6 @@ namespace zilmarin::analysis {
 // Below this confidence a text probably reads wrong: the next language is tried,
 // and the front ends warn.
 inline constexpr double kConvincingConfidence = 0.5;
-inline constexpr double kDefaultSolveSeconds = 120;
-// The same seed every time, so that a class sees the same answer on every machine.
-inline constexpr std::uint64_t kDefaultSolveSeed = 1;
 
 // The models to try, likeliest language first.
 struct LanguagePlan {

@@ -150,6 +150,13 @@ void StencilSheet::AddHeading(Drawing& page, Phrase what) const {
 Drawing StencilSheet::StencilPage(const Stencil& stencil, std::string_view rim_note) const {
     Drawing page{content_width_mm_, content_height_mm_, {}};
     AddHeading(page, Phrase::kSheetStencil);
+    AddCard(page, stencil, rim_note);
+    AddTurnMarks(page);
+    AddKeyAndInstructions(page, stencil);
+    return page;
+}
+
+void StencilSheet::AddCard(Drawing& page, const Stencil& stencil, std::string_view rim_note) const {
     const Point grid = GridCorner();
     const double frame_left = grid.x - band_mm_;
     const double frame_top = grid.y - band_mm_;
@@ -189,7 +196,12 @@ Drawing StencilSheet::StencilPage(const Stencil& stencil, std::string_view rim_n
                                     note_mm,
                                     Typeface::kMono});
     }
+}
 
+void StencilSheet::AddTurnMarks(Drawing& page) const {
+    const Point grid = GridCorner();
+    const double frame_left = grid.x - band_mm_;
+    const double frame_top = grid.y - band_mm_;
     // The turns: 1 at the top edge, then 2, 3, 4 at the edges that come to the
     // top as the stencil turns, each upright when its edge is at the top.
     const Point centre{frame_left + FrameMm() / 2, frame_top + FrameMm() / 2};
@@ -210,7 +222,10 @@ Drawing StencilSheet::StencilPage(const Stencil& stencil, std::string_view rim_n
                                     std::to_string(quarter + 1), digit_mm, Typeface::kSansBold,
                                     Anchor::kStart, degrees});
     }
+}
 
+void StencilSheet::AddKeyAndInstructions(Drawing& page, const Stencil& stencil) const {
+    const double frame_top = GridCorner().y - band_mm_;
     // Under the stencil: the key and how to use the stencil.
     double y = frame_top + FrameMm() + kGapMm;
     const long long holes = HoleCount(side_);
@@ -233,7 +248,6 @@ Drawing StencilSheet::StencilPage(const Stencil& stencil, std::string_view rim_n
         page.shapes.push_back(Label{{0, y + kTextMm * kAscentEm}, std::move(line), kTextMm});
         y += kLineSpacingEm * kTextMm;
     }
-    return page;
 }
 
 Drawing StencilSheet::BoardPage() const {

@@ -46,6 +46,11 @@ private:
     // Where the stencil's cells begin on either page.
     Point GridCorner() const;
     void AddHeading(Drawing& page, Phrase what) const;
+    // The stencil page's parts: the card with its holes, the marks of its
+    // turns on its rim, and under it the key and how to use the stencil.
+    void AddCard(Drawing& page, const Stencil& stencil, std::string_view rim_note) const;
+    void AddTurnMarks(Drawing& page) const;
+    void AddKeyAndInstructions(Drawing& page, const Stencil& stencil) const;
 
     int side_;
     double cell_mm_;

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "analysis/language/padding.h"
-#include "analysis/search/conventions.h"
+#include "analysis/reading/readings_under.h"
 #include "analysis/search/random.h"
 #include "analysis/search/search_state.h"
 #include "analysis/search/solver.h"
+#include "analysis/shared/conventions.h"
 #include "grille/convention.h"
 #include "grille/random_source.h"
 #include "tests/analysis/support.h"

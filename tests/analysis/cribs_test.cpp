@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "analysis/search/cribs.h"
 #include "analysis/search/solver.h"
+#include "analysis/shared/cribs.h"
 #include "grille/blocks.h"
 #include "grille/key_format.h"
 #include "grille/random_source.h"

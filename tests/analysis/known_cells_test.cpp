@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "analysis/search/known_cells.h"
 #include "analysis/search/solver.h"
+#include "analysis/shared/known_cells.h"
 #include "grille/blocks.h"
 #include "grille/key_format.h"
 #include "grille/random_source.h"

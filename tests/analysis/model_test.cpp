@@ -12,7 +12,7 @@
 #include "analysis/language/model_checks.h"
 #include "analysis/language/model_files.h"
 #include "analysis/search/random.h"
-#include "analysis/search/turns.h"
+#include "analysis/shared/turns.h"
 #include "grille/blocks.h"
 #include "grille/letters.h"
 #include "tests/analysis/support.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analysis/reading/reading_climb.h"
+#include "analysis/search/reading_climb.h"
 #include "tests/analysis/support.h"
 
 namespace zilmarin::analysis {

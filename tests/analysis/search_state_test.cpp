@@ -5,7 +5,7 @@
 #include "analysis/search/annealer.h"
 #include "analysis/search/random.h"
 #include "analysis/search/search_state.h"
-#include "analysis/search/turns.h"
+#include "analysis/shared/turns.h"
 #include "grille/blocks.h"
 #include "tests/analysis/support.h"
 

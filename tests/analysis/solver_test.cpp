@@ -6,7 +6,7 @@
 #include "analysis/language/filler.h"
 #include "analysis/reading/certainty.h"
 #include "analysis/search/solver.h"
-#include "analysis/search/turns.h"
+#include "analysis/shared/turns.h"
 #include "grille/blocks.h"
 #include "grille/key_format.h"
 #include "grille/random_source.h"

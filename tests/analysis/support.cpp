@@ -7,7 +7,7 @@
 
 #include "analysis/language/model_files.h"
 #include "analysis/search/random.h"
-#include "analysis/search/turns.h"
+#include "analysis/shared/turns.h"
 #include "grille/blocks.h"
 
 namespace zilmarin::analysis::test_support {

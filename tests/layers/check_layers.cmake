@@ -6,8 +6,18 @@
 # ends share) lies on grille and analysis, under cli and window; the page's C++
 # (web) uses grille, engine, analysis and common, and nothing uses it.
 # analysis/ has one door: its top-level headers. Its folders (language/,
-# search/, reading/) are its own rooms, and no other layer includes them.
+# shared/, reading/, search/) are its own rooms, and no other layer includes them.
+#
+# Inside window/ and analysis/ the rooms (sub-folders) run one way too: each
+# room includes only rooms listed before it below, so that no two rooms use
+# each other. A new room is refused until it is given its place.
 cmake_minimum_required(VERSION 3.25)
+
+set(rooms_analysis language shared reading search models)
+set(rooms_window controls text help form files rule paper classroom solve menus startup)
+# Rooms that still include a room above them, each to be emptied when its work
+# lands: the form builds its menu bar, whose commands act on the form.
+set(room_exceptions "window/form -> window/menus")
 
 set(allowed_engine grille engine)
 set(allowed_grille grille)
@@ -37,7 +47,24 @@ foreach(layer engine grille common analysis cli presentation window web)
     if(source MATCHES "/analysis/models/")
       set(allowed ${allowed_model_tool})
     endif()
+    set(room "")
+    if(layer MATCHES "^(analysis|window)$" AND source MATCHES "/${layer}/([A-Za-z_]+)/")
+      set(room "${CMAKE_MATCH_1}")
+      list(FIND rooms_${layer} "${room}" room_place)
+      if(room_place EQUAL -1)
+        list(APPEND faults "${source}: ${layer}/${room}/ has no place among ${layer}/'s rooms")
+        set(room "")
+      endif()
+    endif()
     foreach(line IN LISTS includes)
+      if(room AND line MATCHES "#[ \t]*include[ \t]*\"${layer}/([A-Za-z_]+)/")
+        set(other "${CMAKE_MATCH_1}")
+        list(FIND rooms_${layer} "${other}" other_place)
+        if(NOT other STREQUAL room AND other_place GREATER_EQUAL room_place
+           AND NOT "${layer}/${room} -> ${layer}/${other}" IN_LIST room_exceptions)
+          list(APPEND faults "${source}: ${layer}/${room}/ includes ${layer}/${other}/, a room above it")
+        endif()
+      endif()
       if(line MATCHES "#[ \t]*include[ \t]*\"([A-Za-z_]+)/")
         set(folder "${CMAKE_MATCH_1}")
         if(folder IN_LIST project_folders AND NOT folder IN_LIST allowed)
@@ -61,4 +88,4 @@ if(faults)
   list(LENGTH faults count)
   message(FATAL_ERROR "${count} include(s) against the layers")
 endif()
-message(STATUS "Every layer includes only what lies below it")
+message(STATUS "Every layer and every room includes only what lies below it")

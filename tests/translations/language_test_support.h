@@ -10,7 +10,8 @@
 #include <memory>
 #include <optional>
 
-#include "window/startup/interface_language.h"
+#include "window/startup/window_arguments.h"
+#include "window/text/interface_language.h"
 
 // What the language tests share: the language variables set for one case, the
 // language installed as the program installs it, and the program started.

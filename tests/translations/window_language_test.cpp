@@ -25,7 +25,7 @@
 #include "tests/window/user_input.h"
 #include "tests/window/window_test_support.h"
 #include "window/solve/solve_dialog.h"
-#include "window/startup/interface_language.h"
+#include "window/text/interface_language.h"
 
 using namespace zilmarin;
 using namespace zilmarin::testing;

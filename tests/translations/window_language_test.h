@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "window/startup/interface_language.h"
+#include "window/text/interface_language.h"
 
 Q_DECLARE_METATYPE(zilmarin::InterfaceLanguage)
 

@@ -5,7 +5,7 @@
 #include "tests/window/named_controls.h"
 #include "tests/window/suites.h"
 #include "tests/window/window_test_support.h"
-#include "window/form/text_convert.h"
+#include "window/text/text_convert.h"
 
 using namespace zilmarin;
 using zilmarin::testing::CloseBy;

@@ -23,8 +23,8 @@
 #include "grille/key_format.h"
 #include "grille/random_source.h"
 #include "tests/window/named_controls.h"
-#include "window/form/text_convert.h"
 #include "window/solve/solve_command.h"
+#include "window/text/text_convert.h"
 
 namespace zilmarin::testing {
 

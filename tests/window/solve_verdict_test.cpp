@@ -21,9 +21,9 @@
 #include "tests/window/named_controls.h"
 #include "tests/window/solve_test.h"
 #include "tests/window/solve_test_support.h"
-#include "window/form/text_convert.h"
 #include "window/solve/solve_command.h"
 #include "window/solve/solve_dialog.h"
+#include "window/text/text_convert.h"
 
 namespace zilmarin::testing {
 

@@ -17,8 +17,8 @@
 #include "window/classroom/worksheet_output.h"
 #include "window/files/file_commands.h"
 #include "window/files/file_dialog.h"
-#include "window/form/text_convert.h"
-#include "window/startup/interface_language.h"
+#include "window/text/interface_language.h"
+#include "window/text/text_convert.h"
 
 namespace zilmarin {
 

@@ -18,9 +18,9 @@
 #include "common/paper/worksheet_pages.h"
 #include "window/files/file_commands.h"
 #include "window/files/text_files.h"
-#include "window/form/text_convert.h"
 #include "window/paper/drawing_painter.h"
-#include "window/startup/interface_language.h"
+#include "window/text/interface_language.h"
+#include "window/text/text_convert.h"
 
 namespace zilmarin {
 

@@ -10,8 +10,8 @@
 #include "window/form/Unit1.h"
 #include "window/form/key_messages.h"
 #include "window/form/messages.h"
-#include "window/form/text_convert.h"
 #include "window/form/warning_box.h"
+#include "window/text/text_convert.h"
 
 namespace zilmarin {
 

@@ -7,7 +7,7 @@
 #include "common/key_file.h"
 #include "common/utf8.h"
 #include "grille/key_format.h"
-#include "window/form/text_convert.h"
+#include "window/text/text_convert.h"
 
 namespace zilmarin {
 

@@ -14,10 +14,10 @@
 #include "window/form/form_run_window.h"
 #include "window/form/frame_centring.h"
 #include "window/form/messages.h"
-#include "window/form/text_convert.h"
 #include "window/form/warning_box.h"
 #include "window/help/help_window.h"
-#include "window/rule/rule_dialog.h"
+#include "window/text/rule_words.h"
+#include "window/text/text_convert.h"
 
 namespace zilmarin {
 

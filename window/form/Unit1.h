@@ -95,6 +95,13 @@ protected:
 
 private:
     void CreateControls();
+    void CreateTitleAndBoard(QWidget* client, AnchoredLayout& layout);
+    void CreateSliders(QWidget* client, AnchoredLayout& layout);
+    void CreateSourceAndButtons(QWidget* client, AnchoredLayout& layout);
+    void CreateKeyAndCryptogram(QWidget* client, AnchoredLayout& layout);
+    void CreateImages(QWidget* client, AnchoredLayout& layout);
+    // Each counter its field's caption, and every control its design name.
+    void NameControls();
     void ConnectHandlers();
     void SetTabOrder();
     // Runs one command with the controls that would corrupt it locked.

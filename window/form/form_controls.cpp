@@ -33,7 +33,16 @@ void TForm1::CreateControls() {
     setCentralWidget(client_);
     QWidget* const client = client_;
     AnchoredLayout& layout = client_->Layout();
+    // In the order of the window's design, which is the children's order.
+    CreateTitleAndBoard(client, layout);
+    CreateSliders(client, layout);
+    CreateSourceAndButtons(client, layout);
+    CreateKeyAndCryptogram(client, layout);
+    CreateImages(client, layout);
+    NameControls();
+}
 
+void TForm1::CreateTitleAndBoard(QWidget* client, AnchoredLayout& layout) {
     Label1 = new QLabel(tr("Шифратор «Зильмарин»"), client);
     QFont title_font(QStringLiteral("Georgia"));
     title_font.setPixelSize(27);
@@ -52,7 +61,9 @@ void TForm1::CreateControls() {
     table_block->setAccessibleDescription(tr("Клетки, в которые решётка вписывает буквы текста"));
     layout.Place(table_block, {24, 174, 662, 275},
                  kAnchorLeft | kAnchorTop | kAnchorRight | kAnchorBottom);
+}
 
+void TForm1::CreateSliders(QWidget* client, AnchoredLayout& layout) {
     settings_table_width = MakeSlider(client, 2, 15, 2);
     settings_table_width->setAccessibleName(tr("Размерность малой решётки"));
     settings_table_width->setAccessibleDescription(
@@ -68,7 +79,9 @@ void TForm1::CreateControls() {
     layout.Place(settings_animation_speed, {416, 88, 194, 26}, kAnchorLeft | kAnchorTop);
     label_animation_speed = MakeCounterLabel(client);
     layout.Place(label_animation_speed, {424, 69, 116, 13}, kAnchorLeft | kAnchorTop, true);
+}
 
+void TForm1::CreateSourceAndButtons(QWidget* client, AnchoredLayout& layout) {
     edit_source_text = new SourceLineEdit(client);
     QFont source_font(QStringLiteral("Tahoma"));
     source_font.setPixelSize(13);
@@ -88,7 +101,9 @@ void TForm1::CreateControls() {
     Button2->setAccessibleName(tr("Расшифровать"));
     Button2->setAccessibleDescription(tr("Прочитать исходный текст из криптограммы по ключу"));
     layout.Place(Button2, {525, 575, 161, 27}, kAnchorRight | kAnchorBottom);
+}
 
+void TForm1::CreateKeyAndCryptogram(QWidget* client, AnchoredLayout& layout) {
     Label_key_text = MakeCounterLabel(client);
     layout.Place(Label_key_text, {24, 464, 121, 13}, kAnchorLeft | kAnchorBottom, true);
     Label_kriptogramma_text = MakeCounterLabel(client);
@@ -104,7 +119,9 @@ void TForm1::CreateControls() {
     edit_key_text->setAccessibleName(tr("Ключ криптограммы"));
     edit_key_text->setAccessibleDescription(tr("4N² знаков построчно: 1 — отверстие, 0 — закрыто"));
     layout.Place(edit_key_text, {24, 483, 305, 114}, kAnchorLeft | kAnchorBottom);
+}
 
+void TForm1::CreateImages(QWidget* client, AnchoredLayout& layout) {
     Image_author_copyright = new DrawnImage({150, 30}, client);
     Image_author_copyright->setCursor(Qt::PointingHandCursor);
     Image_author_copyright->setToolTip(tr("Перейти на сайт разработчика"));
@@ -114,7 +131,9 @@ void TForm1::CreateControls() {
     layout.Place(Image_author_copyright, {536, 16, 150, 30}, kAnchorTop | kAnchorRight);
     Image_program_version = new DrawnImage({105, 20}, client);
     layout.Place(Image_program_version, {581, 47, 105, 20}, kAnchorTop | kAnchorRight);
+}
 
+void TForm1::NameControls() {
     // Each counter is its field's caption, to a screen reader as on the screen.
     label_table_width->setBuddy(settings_table_width);
     label_animation_speed->setBuddy(settings_animation_speed);

@@ -2,7 +2,7 @@
 
 #include "presentation/step_display.h"
 #include "window/form/Unit1.h"
-#include "window/form/text_convert.h"
+#include "window/text/text_convert.h"
 
 namespace zilmarin {
 

@@ -1,8 +1,8 @@
 #include "window/form/key_messages.h"
 
 #include "window/form/messages.h"
-#include "window/form/text_convert.h"
-#include "window/rule/rule_dialog.h"
+#include "window/text/rule_words.h"
+#include "window/text/text_convert.h"
 
 namespace zilmarin {
 

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "grille/convention.h"
 #include "grille/key_format.h"
-#include "window/form/Unit1.h"
-#include "window/form/text_convert.h"
+#include "window/text/text_convert.h"
 
 namespace zilmarin {
 
@@ -260,22 +260,22 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
-void ShowHowItWorks(TForm1& form) {
-    auto* help = form.findChild<HelpWindow*>(QStringLiteral("help_window"));
+void ShowHowItWorks(QWidget& window) {
+    auto* help = window.findChild<HelpWindow*>(QStringLiteral("help_window"));
     if (help == nullptr) {
-        help = new HelpWindow(&form);
+        help = new HelpWindow(&window);
     }
     help->show();
     help->raise();
     help->activateWindow();
 }
 
-void ShowAbout(TForm1& form) {
+void ShowAbout(QWidget& window) {
     const QString address = QStringLiteral(ZILMARIN_MAKER_ADDRESS);
     // No link until the project has an address of its own.
     const QString link =
         address.isEmpty() ? QString() : QStringLiteral("<p><a href=\"%1\">%1</a></p>").arg(address);
-    QMessageBox::about(&form, HelpWindow::tr("О программе"),
+    QMessageBox::about(&window, HelpWindow::tr("О программе"),
                        HelpWindow::tr("<h3>Зильмарин</h3><p>Версия %1</p><p>Учебный шифратор: шифр "
                                       "поворотной решётки шаг за шагом, на доске из клеток.</p>")
                                .arg(QStringLiteral(ZILMARIN_VERSION)) +

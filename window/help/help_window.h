@@ -7,8 +7,6 @@ class QTextBrowser;
 
 namespace zilmarin {
 
-class TForm1;
-
 // Справка → Как работает поворотная решётка: a short illustrated page in its
 // own window, beside the main one.
 class HelpWindow : public QWidget {
@@ -22,8 +20,8 @@ private:
     QTextBrowser* browser_;
 };
 
-void ShowHowItWorks(TForm1& form);
+void ShowHowItWorks(QWidget& window);
 // Справка → О программе.
-void ShowAbout(TForm1& form);
+void ShowAbout(QWidget& window);
 
 }  // namespace zilmarin

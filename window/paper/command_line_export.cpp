@@ -7,8 +7,8 @@
 #include "grille/key_forms.h"
 #include "window/files/file_commands.h"
 #include "window/form/key_messages.h"
-#include "window/form/text_convert.h"
 #include "window/paper/stencil_export.h"
+#include "window/text/text_convert.h"
 
 namespace zilmarin {
 

@@ -8,7 +8,7 @@
 #include <QPrinter>
 
 #include "window/paper/drawing_painter.h"
-#include "window/startup/interface_language.h"
+#include "window/text/interface_language.h"
 
 namespace zilmarin {
 

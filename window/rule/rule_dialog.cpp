@@ -8,8 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "common/rule_words.h"
-#include "window/startup/interface_language.h"
+#include "window/text/rule_words.h"
 
 namespace zilmarin {
 
@@ -36,21 +35,6 @@ QRadioButton* Option(const QString& text, const char* name, QWidget* parent) {
 }
 
 }  // namespace
-
-QString RuleSummary(const GrilleRule& rule, int size) {
-    if (rule.IsWindows()) {
-        return {};
-    }
-    return QString::fromStdString(Words(ConventionLine(rule.ForSize(size)), LanguageOf()));
-}
-
-QString RuleRefusalWords(InputRefusal refusal, qsizetype key_length, qsizetype cryptogram_length,
-                         const GrilleRule& rule, int size) {
-    const std::optional<PhraseLine> line =
-        RuleRefusalLine(refusal, static_cast<std::size_t>(key_length),
-                        static_cast<std::size_t>(cryptogram_length), rule, size);
-    return line ? QString::fromStdString(Words(*line, LanguageOf())) : QString();
-}
 
 GrilleRuleDialog::GrilleRuleDialog(const GrilleRule& rule, int size, QWidget* parent)
     : QDialog(parent), size_(size) {

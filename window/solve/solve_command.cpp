@@ -7,11 +7,11 @@
 #include "window/form/Unit1.h"
 #include "window/form/busy_state.h"
 #include "window/form/messages.h"
-#include "window/form/text_convert.h"
 #include "window/form/warning_box.h"
 #include "window/solve/solve_dialog.h"
 #include "window/solve/solve_session.h"
 #include "window/solve/solve_text.h"
+#include "window/text/text_convert.h"
 
 namespace zilmarin {
 

@@ -16,9 +16,9 @@
 #include <algorithm>
 
 #include "window/controls/graphite_style.h"
-#include "window/form/text_convert.h"
 #include "window/solve/dialog_placement.h"
 #include "window/solve/solve_text.h"
+#include "window/text/text_convert.h"
 
 namespace zilmarin {
 

@@ -3,7 +3,7 @@
 #include <QMetaObject>
 #include <utility>
 
-#include "window/form/text_convert.h"
+#include "window/text/text_convert.h"
 
 namespace zilmarin {
 

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "window/startup/interface_language.h"
+#include "window/text/interface_language.h"
 
 namespace zilmarin {
 

@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "window/classroom/worksheet_output.h"
-#include "window/form/text_convert.h"
 #include "window/paper/command_line_export.h"
+#include "window/text/text_convert.h"
 
 namespace zilmarin {
 
@@ -226,6 +226,13 @@ int RunWithoutWindow(const WindowArguments& arguments) {
             break;
     }
     return EX_SOFTWARE;  // the window is not opened from here
+}
+
+InterfaceLanguage ChosenInterfaceLanguage(const QStringList& arguments) {
+    if (const auto asked = WindowCommandLine::Read(arguments).language) {
+        return *asked;
+    }
+    return LanguageFromEnvironment();
 }
 
 }  // namespace zilmarin

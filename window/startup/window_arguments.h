@@ -58,4 +58,8 @@ public:
 // arguments it refuses, as sysexits.h has it).
 int RunWithoutWindow(const WindowArguments& arguments);
 
+// "--lang en" or "--lang ru" (also "--lang=en") among the arguments wins; else
+// the environment, by the rule zilmarin-cli follows too.
+InterfaceLanguage ChosenInterfaceLanguage(const QStringList& arguments);
+
 }  // namespace zilmarin

@@ -1,4 +1,4 @@
-#include "analysis/search/known_cells.h"
+#include "analysis/shared/known_cells.h"
 
 #include "grille/geometry.h"
 #include "grille/key_format.h"

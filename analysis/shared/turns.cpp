@@ -1,4 +1,4 @@
-#include "analysis/search/turns.h"
+#include "analysis/shared/turns.h"
 
 namespace zilmarin::analysis {
 

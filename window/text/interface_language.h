@@ -9,10 +9,6 @@
 
 namespace zilmarin {
 
-// "--lang en" or "--lang ru" (also "--lang=en") among the arguments wins; else
-// the environment, by the rule zilmarin-cli follows too.
-InterfaceLanguage ChosenInterfaceLanguage(const QStringList& arguments);
-
 // Where the compiled English translation is looked for: share/zilmarin/translations
 // beside the program's folder (an install), then the program's own folder (the
 // build tree).

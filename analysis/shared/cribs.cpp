@@ -1,4 +1,4 @@
-#include "analysis/search/cribs.h"
+#include "analysis/shared/cribs.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,17 +8,9 @@
 #include <vector>
 
 #include "analysis/language/language_model.h"
+#include "analysis/shared/known_words.h"
 
 namespace zilmarin::analysis {
-
-// Known words of the message (cribs), and a known start of it. They are written
-// as the text is prepared: a space as "_".
-struct Cribs {
-    std::vector<std::u16string> words;
-    std::u16string start;
-
-    bool empty() const { return words.empty() && start.empty(); }
-};
 
 // A transposition keeps the cryptogram's characters: a crib needs every one of
 // its characters there, as often as it has them. The first crib that cannot fit

@@ -1,4 +1,4 @@
-#include "analysis/reading/reading_climb.h"
+#include "analysis/search/reading_climb.h"
 
 #include <algorithm>
 #include <array>

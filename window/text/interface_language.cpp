@@ -1,23 +1,14 @@
-#include "window/startup/interface_language.h"
+#include "window/text/interface_language.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
-
-#include "window/startup/window_arguments.h"
 
 namespace zilmarin {
 
 namespace {
 const QString kTranslationFile = QStringLiteral("zilmarin_en.qm");
 }  // namespace
-
-InterfaceLanguage ChosenInterfaceLanguage(const QStringList& arguments) {
-    if (const auto asked = WindowCommandLine::Read(arguments).language) {
-        return *asked;
-    }
-    return LanguageFromEnvironment();
-}
 
 QStringList TranslationFolders() {
     const QString program_folder = QCoreApplication::applicationDirPath();

@@ -1,0 +1,4 @@
+#pragma once
+
+// A room that no order names.
+#include "analysis/language/alphabet.h"

@@ -1,0 +1,2 @@
+// The search reads what it finds: the way the rooms run.
+#include "analysis/reading/uses_search.h"
