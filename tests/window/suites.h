@@ -177,3 +177,13 @@ private slots:
     void aFileNameIsShownAsWrittenNotAsMarkup();
     void aMegabyteSentenceIsQuotedShortInABoxOnTheScreen();
 };
+
+class PasteTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pastedKeyFormsAreTakenApartOnRequest_data();
+    void pastedKeyFormsAreTakenApartOnRequest();
+    void okLeavesAPastedKeyAsItWas();
+    void aSourcePastedPastTheLimitIsSaid_data();
+    void aSourcePastedPastTheLimitIsSaid();
+};

@@ -12,6 +12,8 @@
 #include "window/form/form_run_window.h"
 #include "window/form/frame_centring.h"
 #include "window/form/messages.h"
+#include "window/form/pasted_key_offer.h"
+#include "window/form/source_paste_note.h"
 #include "window/form/text_convert.h"
 #include "window/form/warning_box.h"
 #include "window/help/help_window.h"
@@ -50,6 +52,11 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent)
     rule_summary_->setObjectName(QStringLiteral("rule_summary"));
     statusBar()->addWidget(rule_summary_, 1);
     statusBar()->hide();
+    paste_note_ = std::make_unique<SourcePasteNote>(*statusBar(), *rule_summary_);
+    connect(edit_source_text, &SourceLineEdit::PasteCut, this,
+            [this](qsizetype pasted, qsizetype taken) {
+                paste_note_->Show(pasted, taken, settings_table_width->value());
+            });
     view_ = new BoardView(*this);
     menus_ = BuildMenus(*menuBar(), *this);
     // Only the size slider and the commands could pull the boards from under a
@@ -184,16 +191,23 @@ void TForm1::Button2Click() {
     const InputRefusal refusal = CheckDecryptInput(ToU16(key), ToU16(kriptogramma), rule_);
     switch (refusal) {
         case InputRefusal::kNone:
-            RunLocked([this] { engine_->DecryptText(); });
+            RunLocked([this] {
+                engine_->DecryptText();
+                // A text longer than the field shows from its start, where it
+                // is read, unless the user is in the field already.
+                if (!edit_source_text->hasFocus()) {
+                    edit_source_text->home(false);
+                }
+            });
             return;
         case InputRefusal::kKeyEmpty:
             ShowWarning(this, messages::KeyEmpty());
             return;
         case InputRefusal::kCryptogramEmpty:
-            ShowWarning(this, messages::KriptogrammaEmpty());
+            RefuseCryptogramEmpty(this, *edit_key_text, *edit_kriptogramma_text);
             return;
         case InputRefusal::kKeyWrongLength:
-            ShowWarning(this, messages::KeyWrongLength(key.size()));
+            RefuseKeyLength(this, *edit_key_text, *edit_kriptogramma_text);
             return;
         case InputRefusal::kCryptogramShorterThanKey:
             ShowWarning(this,
@@ -231,6 +245,9 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::edit_source_textChange() {
+    if (paste_note_) {
+        paste_note_->Clear();
+    }
     UpdateSourceCounter();
 }
 
