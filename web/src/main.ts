@@ -4,6 +4,7 @@ import { CheckDialog, checkTexts } from './check_dialog';
 import { exportStencil, openText, saveKeyAndCryptogram } from './files';
 import { Form } from './form';
 import { registerServiceWorker } from './offline';
+import { refuseDecryption, showSourceStart, watchSourcePastes } from './pasted_fields';
 import { refusalWords } from './refusal_words';
 import { RuleDialog, ruleTexts } from './rule_dialog';
 import { Refusal, RunModule, RunPage } from './run_module';
@@ -157,11 +158,12 @@ async function main(): Promise<void> {
     const cryptogram = form.cryptogram.text;
     const refusal = run.checkDecrypt(key, cryptogram);
     if (refusal !== Refusal.None) {
-      void showWarning(refusalWords(run, refusal, key, cryptogram));
+      void refuseDecryption(form, run, refusal);
       return;
     }
-    void runLocked(() => run.decrypt());
+    void runLocked(() => run.decrypt()).then(() => showSourceStart(form));
   });
+  watchSourcePastes(form, run);
   form.ruleButton.addEventListener('click', () => ruleDialog.open());
   form.pauseButton.addEventListener('click', () =>
     form.pacing.state === 'paused' ? form.pacing.resume() : form.pacing.pause(),
