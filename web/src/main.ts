@@ -78,6 +78,9 @@ const staticTexts: Array<[string, string]> = [
   ['label_known_start', 'Начало сообщения (необязательно):'],
   ['solve_board_note', 'Решётку окна — чётной стороны 2N, с поворотом по часовой стрелке и текстом с начала — поля принимают одним блоком, а в этой криптограмме их несколько, поэтому ключ и текст в поля не вставляются: ключ нарисован ниже («#» — отверстие), их можно скопировать.'],
   ['notice_maker', 'Учебный шифратор'],
+  ['run_key_pause', 'пауза и продолжение'],
+  ['run_key_step', 'следующий шаг'],
+  ['run_key_finish', 'завершить без пауз'],
   ...worksheetTexts,
   ...checkTexts,
   ...ruleTexts,
@@ -129,7 +132,22 @@ async function runLocked(run: () => Promise<void>): Promise<void> {
 async function main(): Promise<void> {
   const asked = new URLSearchParams(location.search).get('lang');
   applyLanguage(asked === 'en' || asked === 'ru' ? asked : browserLanguage(navigator.languages));
-  const run = await RunModule.load(page, startSeed());
+  const status = document.getElementById('load_status') as HTMLElement;
+  status.textContent = tr('Загрузка программы…');
+  let run: RunModule;
+  try {
+    run = await RunModule.load(page, startSeed());
+  } catch (error) {
+    // The commands stay off: nothing they could run is there.
+    status.textContent = tr('Программа не загрузилась (%1).\rПроверьте соединение и обновите страницу', String(error)).replace(/\r/g, '\n');
+    status.classList.add('failed');
+    status.setAttribute('role', 'alert');
+    return;
+  }
+  status.hidden = true;
+  for (const control of document.querySelectorAll<HTMLButtonElement>('button[data-waits]')) {
+    control.disabled = false;
+  }
   const ruleDialog = new RuleDialog(run);
   rules = ruleDialog;
   form.blockLength = () => run.blockLength();

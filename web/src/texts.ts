@@ -42,6 +42,12 @@ const english: Record<string, string> = {
   'криптограмма.txt': 'cryptogram.txt',
   'трафарет.svg': 'stencil.svg',
   'Загрузка языковых моделей…': 'Loading the language models…',
+  'Загрузка программы…': 'Loading the program…',
+  'пауза и продолжение': 'pause and continue',
+  'следующий шаг': 'next step',
+  'завершить без пауз': 'finish without pauses',
+  'Программа не загрузилась (%1).\rПроверьте соединение и обновите страницу':
+    'The program did not load (%1).\rCheck the connection and reload the page',
   'Ошибка! Поле "Исходный текст" пустое.\rВведите исходный текст':
     'Error! The "Source text" field is empty.\rEnter the source text',
   'Ошибка! Поле "Ключ криптограммы" пустое.\rВведите ключ криптограммы':
