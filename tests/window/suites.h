@@ -187,3 +187,9 @@ private slots:
     void aSourcePastedPastTheLimitIsSaid_data();
     void aSourcePastedPastTheLimitIsSaid();
 };
+
+class EnglishTest : public QObject {
+    Q_OBJECT
+private slots:
+    void anEnglishWindowFillsInLatinAndOffersEnglishSentences();
+};

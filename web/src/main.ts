@@ -145,6 +145,7 @@ async function main(): Promise<void> {
     return;
   }
   status.hidden = true;
+  run.setLanguage(language() === 'en');
   for (const control of document.querySelectorAll<HTMLButtonElement>('button[data-waits]')) {
     control.disabled = false;
   }
@@ -205,9 +206,10 @@ async function main(): Promise<void> {
   form.worksheetButton.addEventListener('click', () => worksheet.open());
   const check = new CheckDialog(run);
   form.checkButton.addEventListener('click', () => check.open());
-  (document.getElementById('language') as HTMLButtonElement).addEventListener('click', () =>
-    applyLanguage(language() === 'ru' ? 'en' : 'ru'),
-  );
+  (document.getElementById('language') as HTMLButtonElement).addEventListener('click', () => {
+    applyLanguage(language() === 'ru' ? 'en' : 'ru');
+    run.setLanguage(language() === 'en');
+  });
 
   // The window's shortcuts for a run, and for its file and solve commands.
   document.addEventListener('keydown', (event) => {

@@ -29,6 +29,7 @@ export interface GrilleRule {
 
 interface RunExports extends HeapModule {
   _zl_start(high: number, low: number): void;
+  _zl_set_language(english: number): void;
   _zl_set_rule(counterClockwise: number, backwards: number, oddSide: number, centreLetter: number): void;
   _zl_rule_summary(english: number): void;
   _zl_block_length(): number;
@@ -180,6 +181,11 @@ export class RunModule {
   }
   // The key's holes under the page's rule, "1" and "0" row by row, or why
   // the text is no key.
+  // The page's language, which chooses what a short text is filled up with.
+  setLanguage(english: boolean): void {
+    this.module._zl_set_language(english ? 1 : 0);
+  }
+
   // Nothing when the key field's text is no pasted key.
   pastedKey(text: string, english: boolean): PastedKey | null {
     const cause = withTexts(this.module, [text], (p, n) => this.module._zl_pasted_key(p, n, english ? 1 : 0));

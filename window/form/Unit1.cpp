@@ -18,6 +18,7 @@
 #include "window/form/warning_box.h"
 #include "window/help/help_window.h"
 #include "window/rule/rule_dialog.h"
+#include "window/startup/interface_language.h"
 
 namespace zilmarin {
 
@@ -45,6 +46,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent)
     step_display_ = std::make_unique<StepDisplay>(*table_block);
     run_window_ = std::make_unique<FormRunWindow>(*this, *step_display_, *random_);
     engine_ = std::make_unique<GrilleEngine>(*run_window_);
+    engine_->SetFillerAlphabet(FillerAlphabetOf(LanguageOf()));
     menuBar()->setObjectName(QStringLiteral("menu_bar"));
     // Below the client area, so that no control leaves its place: shown only
     // while another rule than the window's is in force.
