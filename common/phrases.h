@@ -184,6 +184,8 @@ enum class Phrase {
     kPageRunKeyPause,
     kPageRunKeyStep,
     kPageRunKeyFinish,
+    kPageScreenshotWide,
+    kPageScreenshotNarrow,
     kRunNumbering,
     kRunCopyingNumbers,
     kRunHoles,

@@ -63,10 +63,12 @@ function writeIcons(out) {
   );
 }
 
-// The page's description, for search engines and the installed page, in the
-// program's own language from the core's catalogue, as every word of the page.
+// The page's description, for search engines and the installed page, and its
+// screenshots' labels, in the program's own language from the core's catalogue,
+// as every word of the page.
 function writeDescriptions(out, contractPath) {
-  const { ru } = JSON.parse(readFileSync(contractPath, 'utf8')).phrases.description;
+  const { phrases } = JSON.parse(readFileSync(contractPath, 'utf8'));
+  const { ru } = phrases.description;
   const attribute = ru.replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;');
   const page = join(out, 'index.html');
   const html = readFileSync(page, 'utf8');
@@ -76,7 +78,9 @@ function writeDescriptions(out, contractPath) {
   writeFileSync(page, html.replace('<meta name="description" content="">', `<meta name="description" content="${attribute}">`));
   const manifestPath = join(out, 'manifest.webmanifest');
   const manifest = JSON.parse(readFileSync(manifestPath, 'utf8'));
-  writeFileSync(manifestPath, `${JSON.stringify({ ...manifest, description: ru }, null, 2)}\n`);
+  const labels = { wide: phrases.screenshotWide.ru, narrow: phrases.screenshotNarrow.ru };
+  const screenshots = manifest.screenshots.map((shot) => ({ ...shot, label: labels[shot.form_factor] }));
+  writeFileSync(manifestPath, `${JSON.stringify({ ...manifest, description: ru, screenshots }, null, 2)}\n`);
 }
 
 async function build(options) {

@@ -103,6 +103,8 @@ constexpr std::array kPagePhrases{
     std::pair{"runKeyPause", Phrase::kPageRunKeyPause},
     std::pair{"runKeyStep", Phrase::kPageRunKeyStep},
     std::pair{"runKeyFinish", Phrase::kPageRunKeyFinish},
+    std::pair{"screenshotWide", Phrase::kPageScreenshotWide},
+    std::pair{"screenshotNarrow", Phrase::kPageScreenshotNarrow},
 };
 nlohmann::json Phrases() {
     nlohmann::json phrases = nlohmann::json::object();
