@@ -44,8 +44,11 @@ int main(int argc, char* argv[]) {
     zilmarin::ApplyGraphiteStyle(application);
     const auto installed =
         zilmarin::InstallInterfaceLanguage(language, zilmarin::TranslationFolders());
-    QApplication::setApplicationName(QStringLiteral(u"Зильмарин"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.zilmarin"));
+    // X11 takes the window's class from the application's name, in Latin-1: an
+    // ASCII name reads the same in every window manager. The window's title
+    // and the desktop entry carry the Russian name.
+    QApplication::setApplicationName(QStringLiteral("Zilmarin"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZILMARIN_APP_ID));
 
     // The window centres itself on the screen by its outer frame as it opens.
     zilmarin::TForm1 form(std::move(random));

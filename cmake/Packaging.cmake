@@ -3,7 +3,7 @@
 # every architecture (`zilmarin` depends on `zilmarin-models` of its version).
 set(CPACK_PACKAGE_NAME zilmarin)
 set(CPACK_PACKAGE_VENDOR "Zilmarin")
-set(CPACK_PACKAGE_CONTACT "Zilmarin maker <zilmarin@example.org>")
+set(CPACK_PACKAGE_CONTACT "Zilmarin developers <zilmarin@users.noreply.github.com>")
 # Each package's description begins with its own synopsis; with no summary of
 # the whole, CPack puts none of its own in front of them.
 string(CONCAT CPACK_COMPONENT_PROGRAM_DESCRIPTION

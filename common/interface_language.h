@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "grille/marks.h"
+
 namespace zilmarin {
 
 // The language the program speaks: Russian, its own and its texts' source,
@@ -20,5 +22,12 @@ InterfaceLanguage LanguageOfLocale(std::string_view locale);
 
 // "ru" or "en", as asked for on a command line; nothing for anything else.
 std::optional<InterfaceLanguage> LanguageFromCode(std::string_view code);
+
+// What the window and the page fill a short text up with: the filler alphabet
+// in Russian, Latin letters and digits in English, which a student there can
+// copy and type.
+constexpr std::u16string_view FillerAlphabetOf(InterfaceLanguage language) {
+    return language == InterfaceLanguage::kEnglish ? kLatinFillerAlphabet : kFillerAlphabet;
+}
 
 }  // namespace zilmarin

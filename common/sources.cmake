@@ -13,6 +13,7 @@ set(common_portable_sources
   ${CMAKE_CURRENT_LIST_DIR}/classroom/sentences.cpp
   ${CMAKE_CURRENT_LIST_DIR}/classroom/set_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/key_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pasted_key.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paper/drawing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paper/stencil_sheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paper/svg_drawing.cpp

@@ -33,7 +33,7 @@ std::u16string GrilleEngine::ReadKey() const {
 std::u16string GrilleEngine::PrepareText(std::u16string_view text) {
     // A text longer than the board (one that the program set) is kept whole.
     std::u16string prepared = MarkSpaces(std::u16string(text));
-    FillToLength(prepared, BlockLength(run_size_), window_.Random());
+    FillToLength(prepared, BlockLength(run_size_), window_.Random(), filler_alphabet_);
     return prepared;
 }
 

@@ -43,6 +43,10 @@ public:
     void EncryptUnderRule(const GrilleRule& rule);
     void DecryptUnderRule(const GrilleRule& rule);
 
+    // What a short text is filled up with: the filler alphabet unless the
+    // interface's language asks for another (grille/marks.h).
+    void SetFillerAlphabet(std::u16string_view alphabet) { filler_alphabet_ = alphabet; }
+
     // Turns the visible board a quarter turn clockwise, without a step.
     void QuarterTurn();
     std::u16string ReadKey() const;
@@ -79,6 +83,7 @@ private:
     DrawnHolesTable drawn_holes_{};
     // The N and the speed that the running encryption read at its start.
     int run_size_ = 0;
+    std::u16string_view filler_alphabet_;
     int run_speed_ = 0;
 };
 

@@ -94,7 +94,7 @@ void GrilleEngine::EncryptUnderRule(const GrilleRule& rule) {
     // The text is taken now, when the stencil is complete; a backwards message
     // is written from its end, its fill (placed before it) last.
     const std::u16string prepared =
-        zilmarin::PrepareText(window_.SourceText(), convention, window_.Random());
+        zilmarin::PrepareText(window_.SourceText(), convention, window_.Random(), filler_alphabet_);
     const std::u16string written =
         convention.backwards ? std::u16string(prepared.rbegin(), prepared.rend()) : prepared;
     window_.SetKeyText(key);

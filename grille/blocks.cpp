@@ -15,10 +15,12 @@ std::u16string MarkSpaces(std::u16string text) {
     return text;
 }
 
-void FillToLength(std::u16string& text, std::size_t length, RandomSource& random) {
-    const int alphabet_size = static_cast<int>(kFillerAlphabet.size());
+void FillToLength(std::u16string& text, std::size_t length, RandomSource& random,
+                  std::u16string_view alphabet) {
+    const std::u16string_view drawn_from = alphabet.empty() ? kFillerAlphabet : alphabet;
+    const int alphabet_size = static_cast<int>(drawn_from.size());
     while (text.size() < length) {
-        text += kFillerAlphabet[static_cast<std::size_t>(random.Uniform(alphabet_size))];
+        text += drawn_from[static_cast<std::size_t>(random.Uniform(alphabet_size))];
     }
 }
 

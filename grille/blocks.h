@@ -22,7 +22,9 @@ std::u16string MarkSpaces(std::u16string text);
 
 // Appends characters drawn from the filler alphabet until the text has `length`
 // code units; a text that long already is left as it is.
-void FillToLength(std::u16string& text, std::size_t length, RandomSource& random);
+// `alphabet` is the filler alphabet unless another is given.
+void FillToLength(std::u16string& text, std::size_t length, RandomSource& random,
+                  std::u16string_view alphabet = {});
 
 // A text ready for writing through the window's grille of size N: spaces
 // marked, then filled up to a whole number of blocks (one block at least), as

@@ -60,12 +60,12 @@ void PlaceFill(std::u16string& prepared, std::size_t message_length,
 }
 
 std::u16string PrepareText(std::u16string text, const GrilleConvention& convention,
-                           RandomSource& random) {
+                           RandomSource& random, std::u16string_view alphabet) {
     const std::size_t message_length = text.size();
     std::u16string prepared = MarkSpaces(std::move(text));
     const std::size_t length = FilledLength(message_length, convention);
     prepared.reserve(length);
-    FillToLength(prepared, length, random);
+    FillToLength(prepared, length, random, alphabet);
     PlaceFill(prepared, message_length, convention);
     return prepared;
 }

@@ -109,8 +109,9 @@ void PlaceFill(std::u16string& prepared, std::size_t message_length,
 // marked, then filled up from the filler alphabet to a whole number of blocks
 // (one block at least), the fill placed by PlaceFill. The window's
 // PrepareText(text, size, random) is this under its own rule.
+// `alphabet` as FillToLength's.
 std::u16string PrepareText(std::u16string text, const GrilleConvention& convention,
-                           RandomSource& random);
+                           RandomSource& random, std::u16string_view alphabet = {});
 
 // A whole text written and read under a convention: a backwards message is
 // reversed before its blocks are written, and after they are read; each block

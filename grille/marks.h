@@ -14,4 +14,8 @@ inline constexpr char16_t kSpaceMark = u'_';
 // (11th and 22nd place), so it is drawn twice as often as each other character.
 inline constexpr std::u16string_view kFillerAlphabet = u"Абвгдеёжзиклмнопрстуфкцчшщэюя0123456789";
 
+// The fill of the English interface: Latin letters and digits, which a student
+// can copy by hand and type on any keyboard.
+inline constexpr std::u16string_view kLatinFillerAlphabet = u"abcdefghijklmnopqrstuvwxyz0123456789";
+
 }  // namespace zilmarin

@@ -668,6 +668,10 @@
         <translation>&lt;h3&gt;Зильмарин&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;A teaching cipher machine: the turning grille cipher step by step, on a board of cells.&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>&lt;p&gt;Свободная программа: её можно распространять и изменять на условиях GNU GPL версии 3 или любой более поздней.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Free software: you may share and change it under the GNU GPL, version 3 or any later version.&lt;/p&gt;</translation>
+    </message>
+    <message>
         <source>Для класса</source>
         <translation>For a class</translation>
     </message>

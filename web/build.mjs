@@ -33,7 +33,10 @@ export async function finishSite(out) {
   for (const name of files.filter((name) => !made(name))) {
     hash.update(`${name}\0`).update(createHash('sha256').update(readFileSync(join(out, name))).digest());
   }
-  const shell = ['./', 'index.html', 'style.css', 'manifest.webmanifest', 'page.js', 'solve_worker.js', ...modules];
+  const shell = [
+    './', 'index.html', 'style.css', 'manifest.webmanifest', 'icon.svg', 'icon_maskable.svg', 'page.js', 'solve_worker.js',
+    ...modules,
+  ];
   await esbuild.build({
     ...common,
     entryPoints: [join(here, 'src/sw.ts')],
@@ -43,6 +46,41 @@ export async function finishSite(out) {
   for (const name of readdirSync(out).filter((name) => compressible.has(extname(name)))) {
     writeFileSync(join(out, `${name}.gz`), gzipSync(readFileSync(join(out, name)), { level: 9 }));
   }
+}
+
+// The program's own icon (data/zilmarin.svg), as the page's favicon and the
+// installed page's icon, and a maskable one: the same drawing on a full square
+// of its paper, within the middle 80 % that every mask leaves whole.
+function writeIcons(out) {
+  const icon = readFileSync(join(here, '../data/zilmarin.svg'), 'utf8');
+  writeFileSync(join(out, 'icon.svg'), icon);
+  const drawing = /<svg[^>]*>([\s\S]*)<\/svg>/.exec(icon)[1];
+  writeFileSync(
+    join(out, 'icon_maskable.svg'),
+    '<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">' +
+      '<rect width="128" height="128" fill="#2a2d31"/>' +
+      `<g transform="translate(17.6 17.6) scale(0.725)">${drawing}</g></svg>\n`,
+  );
+}
+
+// The page's description, for search engines and the installed page, and its
+// screenshots' labels, in the program's own language from the core's catalogue,
+// as every word of the page.
+function writeDescriptions(out, contractPath) {
+  const { phrases } = JSON.parse(readFileSync(contractPath, 'utf8'));
+  const { ru } = phrases.description;
+  const attribute = ru.replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;');
+  const page = join(out, 'index.html');
+  const html = readFileSync(page, 'utf8');
+  if (!html.includes('<meta name="description" content="">')) {
+    throw new Error('build.mjs: index.html has no empty description to fill');
+  }
+  writeFileSync(page, html.replace('<meta name="description" content="">', `<meta name="description" content="${attribute}">`));
+  const manifestPath = join(out, 'manifest.webmanifest');
+  const manifest = JSON.parse(readFileSync(manifestPath, 'utf8'));
+  const labels = { wide: phrases.screenshotWide.ru, narrow: phrases.screenshotNarrow.ru };
+  const screenshots = manifest.screenshots.map((shot) => ({ ...shot, label: labels[shot.form_factor] }));
+  writeFileSync(manifestPath, `${JSON.stringify({ ...manifest, description: ru, screenshots }, null, 2)}\n`);
 }
 
 async function build(options) {
@@ -57,6 +95,8 @@ async function build(options) {
   for (const name of modules) {
     copyFileSync(join(options.wasm, name), join(out, name));
   }
+  writeIcons(out);
+  writeDescriptions(out, join(options.wasm, 'page_contract.json'));
   // Compressed once here, unpacked by the solver's worker: any static server can
   // serve them, and the browser keeps the small form.
   for (const name of readdirSync(options.models).filter((name) => name.endsWith('.ngrams'))) {

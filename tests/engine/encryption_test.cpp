@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "testing/engine_fixture.h"
 
@@ -82,6 +83,30 @@ TEST(Encryption, FillDrawsKTwiceAsOftenAsEachOtherCharacter) {
     const double mean_other = (20 * 899 - counts[u'к']) / 37.0;
     EXPECT_NEAR(counts[u'к'] / mean_other, 2.0, 0.25);
     EXPECT_NEAR(counts[u'А'] / mean_other, 1.0, 0.2);
+}
+
+TEST(Encryption, TheEnglishFillIsLatinLettersAndDigitsUnderEveryRule) {
+    // In code unit order, as the set holds them.
+    const std::u16string latin = u"0123456789abcdefghijklmnopqrstuvwxyz";
+    for (const bool backwards : {false, true}) {
+        EngineRig rig(9);
+        rig.window.SetTableWidth(15);
+        rig.window.recording = false;
+        GrilleRule rule;
+        rule.backwards = backwards;
+        rig.window.SetRule(rule);
+        rig.engine.SetFillerAlphabet(kLatinFillerAlphabet);
+        std::set<char16_t> drawn;
+        for (int run = 0; run < 3; ++run) {
+            rig.window.SetSourceText(u"\u2603");  // in neither alphabet
+            rig.engine.EncryptText();
+            const std::u16string cryptogram = rig.window.CryptogramText();
+            drawn.insert(cryptogram.begin(), cryptogram.end());
+        }
+        EXPECT_EQ(drawn.erase(u'\u2603'), 1u);
+        // 3 × 899 draws of 36 characters leave none out.
+        EXPECT_EQ(std::u16string(drawn.begin(), drawn.end()), latin) << backwards;
+    }
 }
 
 TEST(Encryption, TakesTheSourceTextAsItStandsWhenTheStencilIsComplete) {

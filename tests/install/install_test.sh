@@ -9,7 +9,7 @@ build_dir=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
-app_id=org.example.zilmarin
+app_id=io.github.zilmarin.zilmarin
 program=$prefix/bin/zilmarin
 desktop=$prefix/share/applications/$app_id.desktop
 icon=$prefix/share/icons/hicolor/scalable/apps/zilmarin.svg

@@ -87,6 +87,7 @@ void HelpTest::aboutBoxFromTheMenu() {
     });
     ClickMenuCommand(*form->menuBar(), *form->Menus().help, *form->Menus().about);
     QVERIFY2(shown.contains(u"Зильмарин") && shown.contains(u"Версия 3"), qPrintable(shown));
+    QVERIFY2(shown.contains(u"GNU GPL версии 3 или любой более поздней"), qPrintable(shown));
 }
 
 // Until the project has an address of its own, the maker's notice leads to the

@@ -31,6 +31,8 @@ int main(int argc, char* argv[]) {
     suites.push_back(std::make_unique<RuleTest>());
     suites.push_back(std::make_unique<BoardViewTest>());
     suites.push_back(std::make_unique<HostileTextTest>());
+    suites.push_back(std::make_unique<PasteTest>());
+    suites.push_back(std::make_unique<EnglishTest>());
     const QByteArray only = qgetenv("ZILMARIN_TEST_SUITE");
     int failed = 0;
     int ran = 0;

@@ -189,6 +189,22 @@ private slots:
     void aLongPastedLineReadsBackWholeThroughEveryEdit();
 };
 
+class PasteTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pastedKeyFormsAreTakenApartOnRequest_data();
+    void pastedKeyFormsAreTakenApartOnRequest();
+    void okLeavesAPastedKeyAsItWas();
+    void aSourcePastedPastTheLimitIsSaid_data();
+    void aSourcePastedPastTheLimitIsSaid();
+};
+
+class EnglishTest : public QObject {
+    Q_OBJECT
+private slots:
+    void anEnglishWindowFillsInLatinAndOffersEnglishSentences();
+};
+
 // The window saving a long cryptogram, run as a process of its own for the
 // test of a signal during «Сохранить»; chosen by an environment variable.
 bool IsSaveForTheSignalTest();

@@ -97,6 +97,14 @@ constexpr std::array kPagePhrases{
     std::pair{"sentencesFile", Phrase::kPageSentencesFile},
     std::pair{"noSentencesFile", Phrase::kPageNoSentencesFile},
     std::pair{"setFile", Phrase::kPageSetFile},
+    std::pair{"description", Phrase::kPageDescription},
+    std::pair{"loadingProgram", Phrase::kPageLoadingProgram},
+    std::pair{"programNotLoaded", Phrase::kPageProgramNotLoaded},
+    std::pair{"runKeyPause", Phrase::kPageRunKeyPause},
+    std::pair{"runKeyStep", Phrase::kPageRunKeyStep},
+    std::pair{"runKeyFinish", Phrase::kPageRunKeyFinish},
+    std::pair{"screenshotWide", Phrase::kPageScreenshotWide},
+    std::pair{"screenshotNarrow", Phrase::kPageScreenshotNarrow},
 };
 nlohmann::json Phrases() {
     nlohmann::json phrases = nlohmann::json::object();

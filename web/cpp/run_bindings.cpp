@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/final_line_break.h"
+#include "common/interface_language.h"
 #include "common/key_file.h"
 #include "common/paper/stencil_sheet.h"
 #include "common/rule_words.h"
@@ -87,6 +88,11 @@ extern "C" {
 // Seeds the random source once, as the program does at its start.
 EMSCRIPTEN_KEEPALIVE void zl_start(std::uint32_t seed_high, std::uint32_t seed_low) {
     program = std::make_unique<Program>((std::uint64_t{seed_high} << 32) | seed_low);
+}
+
+// The page's language (1: English), which chooses the fill of a short text.
+EMSCRIPTEN_KEEPALIVE void zl_set_language(int english) {
+    program->engine.SetFillerAlphabet(zilmarin::FillerAlphabetOf(LanguageOf(english)));
 }
 
 // The rule chosen in the page's dialog; the page hears of it as of a rule

@@ -5,6 +5,7 @@ import { CheckDialog, checkTexts } from './check_dialog';
 import { exportStencil, openText, saveKeyAndCryptogram } from './files';
 import { Form } from './form';
 import { registerServiceWorker } from './offline';
+import { refuseDecryption, showSourceStart, watchSourcePastes } from './pasted_fields';
 import { refusalWords } from './refusal_words';
 import { RuleDialog, ruleTexts } from './rule_dialog';
 import { Refusal, RunModule, RunPage } from './run_module';
@@ -79,6 +80,9 @@ const staticTexts: Array<[string, WordName]> = [
   ['label_known_start', 'knownStart'],
   ['solve_board_note', 'boardNote'],
   ['notice_maker', 'maker'],
+  ['run_key_pause', 'runKeyPause'],
+  ['run_key_step', 'runKeyStep'],
+  ['run_key_finish', 'runKeyFinish'],
   ...worksheetTexts,
   ...checkTexts,
   ...ruleTexts,
@@ -147,9 +151,25 @@ async function main(): Promise<void> {
   applyLimits();
   const asked = new URLSearchParams(location.search).get('lang');
   applyLanguage(asked === 'en' || asked === 'ru' ? asked : browserLanguage(navigator.languages));
-  const run = await RunModule.load(page, startSeed());
+  const status = document.getElementById('load_status') as HTMLElement;
+  status.textContent = tr('loadingProgram');
+  let run: RunModule;
+  try {
+    run = await RunModule.load(page, startSeed());
+  } catch (error) {
+    // The commands stay off: nothing they could run is there.
+    status.textContent = tr('programNotLoaded', String(error)).replace(/\r/g, '\n');
+    status.classList.add('failed');
+    status.setAttribute('role', 'alert');
+    return;
+  }
+  status.hidden = true;
   form.pacing.control = run.runControl();
   form.showRunState();
+  run.setLanguage(language() === 'en');
+  for (const control of document.querySelectorAll<HTMLButtonElement>('button[data-waits]')) {
+    control.disabled = false;
+  }
   const ruleDialog = new RuleDialog(run);
   rules = ruleDialog;
   form.blockLength = () => run.blockLength();
@@ -180,11 +200,12 @@ async function main(): Promise<void> {
     const cryptogram = form.cryptogram.text;
     const refusal = run.checkDecrypt(key, cryptogram);
     if (refusal !== Refusal.None) {
-      void showWarning(refusalWords(run, refusal, key, cryptogram));
+      void refuseDecryption(form, run, refusal);
       return;
     }
-    void runLocked(() => run.decrypt());
+    void runLocked(() => run.decrypt()).then(() => showSourceStart(form));
   });
+  watchSourcePastes(form, run);
   form.ruleButton.addEventListener('click', () => ruleDialog.open());
   form.pauseButton.addEventListener('click', () => form.pacing.command('pause-or-continue'));
   form.stepButton.addEventListener('click', () => form.pacing.command('next-step'));
@@ -206,9 +227,10 @@ async function main(): Promise<void> {
   form.worksheetButton.addEventListener('click', () => worksheet.open());
   const check = new CheckDialog(run);
   form.checkButton.addEventListener('click', () => check.open());
-  (document.getElementById('language') as HTMLButtonElement).addEventListener('click', () =>
-    applyLanguage(language() === 'ru' ? 'en' : 'ru'),
-  );
+  (document.getElementById('language') as HTMLButtonElement).addEventListener('click', () => {
+    applyLanguage(language() === 'ru' ? 'en' : 'ru');
+    run.setLanguage(language() === 'en');
+  });
 
   // The window's shortcuts for a run, and for its file and solve commands.
   document.addEventListener('keydown', (event) => {

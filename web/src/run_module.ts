@@ -39,6 +39,7 @@ export interface GrilleRule {
 
 interface RunExports extends HeapModule {
   _zl_start(high: number, low: number): void;
+  _zl_set_language(english: number): void;
   _zl_set_rule(counterClockwise: number, backwards: number, oddSide: number, centreLetter: number): void;
   _zl_rule_summary(english: number): void;
   _zl_block_length(): number;
@@ -53,6 +54,8 @@ interface RunExports extends HeapModule {
   _zl_keep_board(slot: number): void;
   _zl_put_board_back(slot: number): void;
   _zl_stencil_sheet_svg(key: number, length: number, english: number): void;
+  _zl_pasted_key(key: number, length: number, english: number): number;
+  _zl_source_cut_words(pasted: number, taken: number, size: number, english: number): void;
   _zl_make_set(
     kind: number, size: number, count: number, englishSentences: number, seed: number,
     own: number, bytes: number, length: number, english: number,
@@ -90,6 +93,16 @@ export interface SetChoices {
   englishSentences: boolean;
   seed: number;
   ownSentences: Uint8Array | null; // a teacher's file's bytes
+}
+
+// A key pasted as people paste one (common/pasted_key.h): its refusal, the
+// command that takes it apart, the key's digits and what followed them.
+export interface PastedKey {
+  withCryptogram: boolean;
+  refusal: string;
+  command: string;
+  key: string;
+  cryptogram: string;
 }
 
 export type Verdict = 'right' | 'wrong' | 'refused';
@@ -187,6 +200,28 @@ export class RunModule {
   }
   // The key's holes under the page's rule, "1" and "0" row by row, or why
   // the text is no key.
+  // The page's language, which chooses what a short text is filled up with.
+  setLanguage(english: boolean): void {
+    this.module._zl_set_language(english ? 1 : 0);
+  }
+
+  // Nothing when the key field's text is no pasted key.
+  pastedKey(text: string, english: boolean): PastedKey | null {
+    const cause = withTexts(this.module, [text], (p, n) => this.module._zl_pasted_key(p, n, english ? 1 : 0));
+    if (cause < 0) {
+      return null;
+    }
+    const [refusal, command, key, ...rest] = this.result().split('\0');
+    // PastedKey::Cause::kCryptogramAfterKey
+    return { withCryptogram: cause === 3, refusal, command, key, cryptogram: rest.join('\0') };
+  }
+
+  // The words for a paste into the source field that its limit cut.
+  sourceCutWords(pasted: number, taken: number, size: number, english: boolean): string {
+    this.module._zl_source_cut_words(pasted, taken, size, english ? 1 : 0);
+    return this.result();
+  }
+
   stencilDigits(key: string): { refusal: Refusal; digits: string } {
     const refusal = withTexts(this.module, [key], (p, n) => this.module._zl_stencil_digits(p, n));
     return { refusal, digits: this.result() };

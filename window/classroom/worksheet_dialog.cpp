@@ -21,6 +21,7 @@
 #include "window/files/file_dialog.h"
 #include "window/files/text_files.h"
 #include "window/form/warning_box.h"
+#include "window/text/interface_language.h"
 
 namespace zilmarin {
 
@@ -95,6 +96,8 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
     language_->setObjectName(QStringLiteral("worksheet_language"));
     language_->addItem(WorksheetTexts::tr("русский"));
     language_->addItem(WorksheetTexts::tr("английский"));
+    // The class's language is most likely the interface's.
+    language_->setCurrentIndex(LanguageOf() == InterfaceLanguage::kEnglish ? 1 : 0);
     form->addRow(WorksheetTexts::tr("&Язык предложений:"), language_);
 
     seed_ = new QSpinBox(this);

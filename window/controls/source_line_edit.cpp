@@ -1,8 +1,14 @@
 #include "window/controls/source_line_edit.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace zilmarin {
@@ -40,6 +46,12 @@ void SourceLineEdit::SetUserLimit(int limit) {
 }
 
 void SourceLineEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        const qsizetype room = PasteRoom();
+        QLineEdit::keyPressEvent(event);
+        TellIfCut(room);
+        return;
+    }
     // Enter types nothing here; a key that carries a separator as its text would.
     QString text = event->text();
     if (!text.contains(QChar::LineSeparator) && !text.contains(QChar::ParagraphSeparator)) {
@@ -52,6 +64,32 @@ void SourceLineEdit::keyPressEvent(QKeyEvent* event) {
                       event->count());
     QLineEdit::keyPressEvent(&without);
     event->setAccepted(without.isAccepted());
+}
+
+void SourceLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    // The room is the field's as the menu opened: the paste replaces the
+    // selection of that moment.
+    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        const qsizetype room = PasteRoom();
+        connect(paste, &QAction::triggered, this, [this, room] { TellIfCut(room); });
+    }
+    menu->exec(event->globalPos());
+}
+
+qsizetype SourceLineEdit::PasteRoom() const {
+    if (user_limit_ == 0) {
+        return -1;
+    }
+    const qsizetype kept = text().size() - selectedText().size();
+    return std::max<qsizetype>(user_limit_ - kept, 0);
+}
+
+void SourceLineEdit::TellIfCut(qsizetype room) {
+    const qsizetype pasted = QGuiApplication::clipboard()->text().size();
+    if (room >= 0 && pasted > room) {
+        emit PasteCut(pasted, room);
+    }
 }
 
 void SourceLineEdit::OnWidgetTextChanged() {

@@ -29,13 +29,20 @@ public:
 
 signals:
     void Changed();
+    // A paste of `pasted` characters of which the limit let only `taken` in;
+    // emitted after the field's own `Changed`.
+    void PasteCut(qsizetype pasted, qsizetype taken);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void OnWidgetTextChanged();
     void ApplyWidgetLimit(qsizetype length);
+    // What a paste may still add under the user's limit; -1 for no limit.
+    qsizetype PasteRoom() const;
+    void TellIfCut(qsizetype room);
 
     int user_limit_ = 0;
     QString program_text_;

@@ -14,8 +14,11 @@
 #include "window/form/form_run_window.h"
 #include "window/form/frame_centring.h"
 #include "window/form/messages.h"
+#include "window/form/pasted_key_offer.h"
+#include "window/form/source_paste_note.h"
 #include "window/form/warning_box.h"
 #include "window/help/help_window.h"
+#include "window/text/interface_language.h"
 #include "window/text/rule_words.h"
 #include "window/text/text_convert.h"
 
@@ -45,6 +48,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent)
     step_display_ = std::make_unique<StepDisplay>(*table_block);
     run_window_ = std::make_unique<FormRunWindow>(*this, *step_display_, *random_);
     engine_ = std::make_unique<GrilleEngine>(*run_window_);
+    engine_->SetFillerAlphabet(FillerAlphabetOf(LanguageOf()));
     menuBar()->setObjectName(QStringLiteral("menu_bar"));
     // Below the client area, so that no control leaves its place: shown only
     // while another rule than the window's is in force.
@@ -55,6 +59,11 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent)
     run_status_->setObjectName(QStringLiteral("run_status"));
     statusBar()->addPermanentWidget(run_status_);
     statusBar()->hide();
+    paste_note_ = std::make_unique<SourcePasteNote>(*statusBar(), *rule_summary_);
+    connect(edit_source_text, &SourceLineEdit::PasteCut, this,
+            [this](qsizetype pasted, qsizetype taken) {
+                paste_note_->Show(pasted, taken, settings_table_width->value());
+            });
     view_ = new BoardView(*this);
     menus_ = BuildMenus(*menuBar(), *this);
     // Only the size slider and the commands could pull the boards from under a
@@ -215,16 +224,23 @@ void TForm1::Button2Click() {
     const InputRefusal refusal = CheckDecryptInput(ToU16(key), ToU16(kriptogramma), rule_);
     switch (refusal) {
         case InputRefusal::kNone:
-            RunLocked([this] { engine_->DecryptText(); });
+            RunLocked([this] {
+                engine_->DecryptText();
+                // A text longer than the field shows from its start, where it
+                // is read, unless the user is in the field already.
+                if (!edit_source_text->hasFocus()) {
+                    edit_source_text->home(false);
+                }
+            });
             return;
         case InputRefusal::kKeyEmpty:
             ShowWarning(this, messages::KeyEmpty());
             return;
         case InputRefusal::kCryptogramEmpty:
-            ShowWarning(this, messages::KriptogrammaEmpty());
+            RefuseCryptogramEmpty(this, *edit_key_text, *edit_kriptogramma_text);
             return;
         case InputRefusal::kKeyWrongLength:
-            ShowWarning(this, messages::KeyWrongLength(key.size()));
+            RefuseKeyLength(this, *edit_key_text, *edit_kriptogramma_text);
             return;
         case InputRefusal::kCryptogramShorterThanKey:
             ShowWarning(this,
@@ -262,6 +278,9 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::edit_source_textChange() {
+    if (paste_note_) {
+        paste_note_->Clear();
+    }
     UpdateSourceCounter();
 }
 

@@ -23,6 +23,7 @@ namespace zilmarin {
 
 class BoardView;
 class FormRunWindow;
+class SourcePasteNote;
 
 // The main window: the board, the two sliders, the three fields with their
 // counters, and the Encrypt and Decrypt commands in the client area as it was
@@ -138,6 +139,7 @@ private:
     BoardView* view_ = nullptr;  // a child of the form
     FormMenus menus_;
     std::unique_ptr<BusyState> busy_;
+    std::unique_ptr<SourcePasteNote> paste_note_;
     QString title_;
     GrilleRule rule_;
     QLabel* rule_summary_ = nullptr;

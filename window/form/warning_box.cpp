@@ -40,7 +40,8 @@ protected:
 };
 }  // namespace
 
-void ShowWarning(QWidget* parent, const QString& message) {
+namespace {
+bool ShowBox(QWidget* parent, const QString& message, const QString& command) {
     QString shown = message;
     shown.replace(u'\r', u'\n');
     CentredMessageBox box(QMessageBox::Warning,
@@ -49,10 +50,25 @@ void ShowWarning(QWidget* parent, const QString& message) {
     // A message quotes file names and texts the user gave: shown as they are,
     // never read as markup, which Qt would otherwise guess from a "<b>".
     box.setTextFormat(Qt::PlainText);
+    QPushButton* mend = nullptr;
+    if (!command.isEmpty()) {
+        mend = box.addButton(command, QMessageBox::ActionRole);
+        mend->setObjectName(QStringLiteral("warning_command"));
+    }
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
+    return mend != nullptr && box.clickedButton() == mend;
+}
+}  // namespace
+
+void ShowWarning(QWidget* parent, const QString& message) {
+    ShowBox(parent, message, {});
+}
+
+bool ShowWarningWithCommand(QWidget* parent, const QString& message, const QString& command) {
+    return ShowBox(parent, message, command);
 }
 
 }  // namespace zilmarin

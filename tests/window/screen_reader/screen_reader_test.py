@@ -13,7 +13,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-PROGRAM_NAME = "Зильмарин"
+# The application as the bus names it: its name in Latin letters, the same as
+# its X11 class; the window's title carries the Russian name.
+PROGRAM_NAME = "Zilmarin"
 # Roles a user acts on or reads: each must be named.
 NAMED_ROLES = {
     "push button", "toggle button", "check box", "radio button", "slider", "spin button",
