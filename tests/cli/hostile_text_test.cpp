@@ -101,5 +101,26 @@ TEST(HostileText, ATeachersSentencesAreComposedAndWhatNoCellHoldsIsRefused) {
     EXPECT_EQ(refused.out, "");
 }
 
+// What solve quotes of its input reaches the terminal with its control and
+// direction-changing characters shown by their codes: an escape sequence in a
+// known word cannot retitle the terminal, return the cursor or turn the line.
+TEST(HostileText, SolveQuotesAKnownWordWithoutLettingItActOnTheTerminal) {
+    TempFolder folder;
+    folder.Write("cryptogram.txt", "AMNEIFJBKCODPGHL");
+    const ProgramRun run = RunProgram(
+        folder,
+        "solve --crib '\x1b]0;owned\a\r\xE2\x80\xAE' '" + folder.File("cryptogram.txt") + "'", "",
+        "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C");
+    EXPECT_EQ(run.exit_code, 65) << run.err;
+    EXPECT_EQ(run.out, "");
+    for (const std::string acting : {"\x1b", "\a", "\r", "\xE2\x80\xAE"}) {
+        EXPECT_EQ(run.err.find(acting), std::string::npos) << run.err;
+    }
+    EXPECT_NE(run.err.find("zilmarin-cli: «\\x1b]0;owned\\x07\\x0d\\u202E»: ни один трафарет не "
+                           "прочтёт это слово"),
+              std::string::npos)
+        << run.err;
+}
+
 }  // namespace
 }  // namespace zilmarin::cli::testing
