@@ -186,6 +186,8 @@ enum class Phrase {
     kPageRunKeyFinish,
     kPageScreenshotWide,
     kPageScreenshotNarrow,
+    kPageCellHole,
+    kPageCellCovered,
     kRunNumbering,
     kRunCopyingNumbers,
     kRunHoles,

@@ -1,17 +1,15 @@
 #include "presentation/board_zoom.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+
+#include "common/board_zoom_steps.h"
 
 namespace zilmarin {
 
 namespace {
 constexpr int kWidthAtOne = 35;
 constexpr int kHeightAtOne = 24;
-// A step lands on one of these, whatever zoom it starts from (a fitted one too).
-constexpr std::array kSteps{0.25, 0.33, 0.5,  0.67, 0.75, 0.8, 0.9, 1.0, 1.1,
-                            1.25, 1.5,  1.75, 2.0,  2.5,  3.0, 4.0, 5.0, 6.0};
 // Zooms this close are the same step: a fitted zoom a hair below 1 steps to 1.1.
 constexpr double kSameStep = 1e-3;
 }  // namespace
@@ -27,17 +25,18 @@ CellMetrics CellsAt(double zoom, int letter_pixels) {
             std::max(1, static_cast<int>(std::lround(letter_pixels * zoom)))};
 }
 
+// A step lands on one of the steps, whatever zoom it starts from (a fitted one too).
 double StepZoom(double zoom, int steps) {
     double result = zoom;
     for (; steps > 0; --steps) {
-        const auto next = std::find_if(kSteps.begin(), kSteps.end(),
+        const auto next = std::find_if(kBoardZoomSteps.begin(), kBoardZoomSteps.end(),
                                        [result](double step) { return step > result + kSameStep; });
-        result = next != kSteps.end() ? *next : kSteps.back();
+        result = next != kBoardZoomSteps.end() ? *next : kBoardZoomSteps.back();
     }
     for (; steps < 0; ++steps) {
-        const auto next = std::find_if(kSteps.rbegin(), kSteps.rend(),
+        const auto next = std::find_if(kBoardZoomSteps.rbegin(), kBoardZoomSteps.rend(),
                                        [result](double step) { return step < result - kSameStep; });
-        result = next != kSteps.rend() ? *next : kSteps.front();
+        result = next != kBoardZoomSteps.rend() ? *next : kBoardZoomSteps.front();
     }
     return std::clamp(result, kMinBoardZoom, kMaxBoardZoom);
 }

@@ -2,6 +2,8 @@
 
 #include <QSize>
 
+#include "common/board_zoom_steps.h"
+
 namespace zilmarin {
 
 // How large the board's cells are drawn: its own 35 × 24 pixels with 13-pixel
@@ -14,8 +16,8 @@ struct CellMetrics {
     friend bool operator==(const CellMetrics&, const CellMetrics&) = default;
 };
 
-inline constexpr double kMinBoardZoom = 0.25;
-inline constexpr double kMaxBoardZoom = 6.0;
+inline constexpr double kMinBoardZoom = kBoardZoomSteps.front();
+inline constexpr double kMaxBoardZoom = kBoardZoomSteps.back();
 
 // The cells at a zoom, for letters of `letter_pixels` at a zoom of 1. Sizes
 // are rounded down, so that a board fitted to a space never spills over it.

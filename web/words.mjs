@@ -63,7 +63,7 @@ export function pageModule(contract, translation, references) {
   const words = { ...fromWindow, ...contract.phrases };
   const names = Object.keys(words);
   const table = (language) => names.map((name) => `    ${name}: ${literal(words[name][language])},`).join('\n');
-  const limits = Object.entries(contract.limits).map(([name, value]) => `  ${name}: ${value},`).join('\n');
+  const limits = Object.entries(contract.limits).map(([name, value]) => `  ${name}: ${JSON.stringify(value)},`).join('\n');
   const enums = Object.entries(contract.enums).map(
     ([name, values]) => `export enum ${name} {\n${values.map((value, index) => `  ${value} = ${index},`).join('\n')}\n}`,
   );

@@ -44,29 +44,54 @@ test('printed, the page is its board, without the controls', async () => {
   await page.close();
 });
 
-test('the widest number a run writes fits its cell at N = 15, on a desktop, a phone and paper', async () => {
+// N = 15 held in its numbering once three-digit numbers are on the board: the
+// speed one below the fastest (5 ms a step), F8 as soon as 100 shows.
+async function holdNumbering(page) {
+  await setSlider(page, 'Размерность малой решётки', 15, 2);
+  await press(page.getByRole('slider', { name: 'Скорость анимации' }));
+  await page.keyboard.press('End');
+  await page.keyboard.press('ArrowLeft');
+  await typeInto(page, 'Исходный текст', 'цифры');
+  await press(button(page, 'Шифровать'));
+  await page.waitForFunction(() => [...document.querySelectorAll('#table_block .cell')].some((cell) => cell.textContent === '100'));
+  await page.keyboard.press('F8');
+  await page.waitForFunction(() => document.title.includes('—'));
+}
+
+// The cells that hold a number of three digits, and those of them whose text
+// runs past the cell.
+const overflowing = (page) => page.locator('#table_block').evaluate((board) => {
+  const cells = [...board.querySelectorAll('.cell')].filter((cell) => /^\d{3}$/.test(cell.textContent));
+  return { threeDigits: cells.length, past: cells.filter((cell) => cell.scrollWidth > cell.clientWidth).length };
+});
+
+test('the numbers of a run fit their cells at N = 15, on a desktop, a phone and paper, at every zoom and full screen', async () => {
   for (const [viewport, media] of [
     [{ width: 1366, height: 768 }, 'screen'],
-    [{ width: 360, height: 740 }, 'screen'],
+    [{ width: 360, height: 640 }, 'screen'],
     [{ width: 1366, height: 768 }, 'print'],
   ]) {
     const page = await openPage(browser);
     await page.setViewportSize(viewport);
-    await setSlider(page, 'Размерность малой решётки', 15, 2);
-    await setSlider(page, 'Скорость анимации', 100, 1);
-    await typeInto(page, 'Исходный текст', 'цифры');
-    await press(button(page, 'Шифровать'));
-    await waitIdle(page);
+    await holdNumbering(page);
     await page.emulateMedia({ media });
-    // The run's board of 30 × 30, every cell given three digits.
-    const overflowing = await page.locator('#table_block').evaluate((board) => {
-      const cells = [...board.querySelectorAll('.cell')];
-      for (const cell of cells) {
-        cell.textContent = '225';
+    const where = `${viewport.width} px, ${media}`;
+    const seen = await overflowing(page);
+    assert.ok(seen.threeDigits > 0, where);
+    assert.equal(seen.past, 0, where);
+    if (media === 'screen') {
+      // From the smallest step to the largest, then full screen.
+      for (let i = 0; i < 18; ++i) {
+        await press(button(page, 'Мельче'));
       }
-      return [cells.length, cells.filter((cell) => cell.scrollWidth > cell.clientWidth).length];
-    });
-    assert.deepEqual(overflowing, [900, 0], `${viewport.width} px, ${media}`);
+      for (let step = 0; step < 18; ++step) {
+        assert.equal((await overflowing(page)).past, 0, `${where}, step ${step}`);
+        await press(button(page, 'Крупнее'));
+      }
+      await press(button(page, 'Во весь экран'));
+      await page.waitForFunction(() => document.fullscreenElement !== null);
+      assert.equal((await overflowing(page)).past, 0, `${where}, full screen`);
+    }
     await page.close();
   }
 });

@@ -1,9 +1,8 @@
 // What the page takes from the core rather than copying it: the limits of its
-// controls, the names of the codes the modules answer with (the input checks'
-// refusals, the kinds of exercise, what a file holds, an answer's verdict), the
-// opaque mark and the catalogue's words that only the page says. Run by node when the
-// page is built; it prints them as JSON, from which web/words.mjs writes the
-// page's typed module.
+// controls and the board's zoom steps, the names of the codes the modules answer with (the input
+// checks' refusals, the kinds of exercise, what a file holds, an answer's verdict), the opaque mark
+// and the catalogue's words that only the page says. Run by node when the page is built; it prints
+// them as JSON, from which web/words.mjs writes the page's typed module.
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/board_zoom_steps.h"
 #include "common/classroom/exercise_code.h"
 #include "common/phrases.h"
 #include "common/utf8.h"
@@ -105,6 +105,8 @@ constexpr std::array kPagePhrases{
     std::pair{"runKeyFinish", Phrase::kPageRunKeyFinish},
     std::pair{"screenshotWide", Phrase::kPageScreenshotWide},
     std::pair{"screenshotNarrow", Phrase::kPageScreenshotNarrow},
+    std::pair{"cellHole", Phrase::kPageCellHole},
+    std::pair{"cellCovered", Phrase::kPageCellCovered},
 };
 nlohmann::json Phrases() {
     nlohmann::json phrases = nlohmann::json::object();
@@ -132,7 +134,8 @@ int main(int argc, char** argv) {
           {"maxExerciseSize", zilmarin::classroom::kMaxSize},
           {"maxStudents", zilmarin::classroom::kMaxStudents},
           {"maxSeed", zilmarin::classroom::kMaxSeed},
-          {"solveThreadPool", std::atoi(argv[1])}}},
+          {"solveThreadPool", std::atoi(argv[1])},
+          {"zoomSteps", zilmarin::kBoardZoomSteps}}},
         {"enums",
          {{"InputRefusal", NamesOf(kRefusals)},
           {"ExerciseKind", NamesOf(kExerciseKinds)},

@@ -11,6 +11,7 @@ import { RuleDialog, ruleTexts } from './rule_dialog';
 import { Refusal, RunModule, RunPage } from './run_module';
 import { SolveUi } from './solve_ui';
 import { type Language, type WordName, browserLanguage, language, setLanguage, tr } from './texts';
+import { viewTexts, wireViewCommands } from './view_commands';
 import { showWarning } from './warning';
 import { WorksheetDialog, worksheetTexts } from './worksheet_dialog';
 
@@ -86,6 +87,7 @@ const staticTexts: Array<[string, WordName]> = [
   ...worksheetTexts,
   ...checkTexts,
   ...ruleTexts,
+  ...viewTexts,
 ];
 const accessibleNames: Array<[string, WordName]> = [
   ['settings_table_width', 'tableWidthName'],
@@ -130,6 +132,7 @@ function applyLanguage(chosen: Language): void {
   form.showCounters();
   form.showRunState();
   form.showStage();
+  form.board.nameCells();
   rules?.showSummary();
 }
 
@@ -149,6 +152,7 @@ async function runLocked(run: () => Promise<void>): Promise<void> {
 
 async function main(): Promise<void> {
   applyLimits();
+  wireViewCommands(form.boardElement);
   const asked = new URLSearchParams(location.search).get('lang');
   applyLanguage(asked === 'en' || asked === 'ru' ? asked : browserLanguage(navigator.languages));
   const status = document.getElementById('load_status') as HTMLElement;
