@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  openBrowser, openPage, press,
+  button, openBrowser, openPage, press, setSlider, typeInto, waitIdle,
 } from './support.mjs';
 
 let browser;
@@ -58,5 +58,62 @@ test('Tab goes through the controls in the window’s order, the board first', a
     'action_export_stencil',
     'action_crack',
   ]);
+  await page.close();
+});
+
+test('the board is a grid the arrow keys move through, each cell read by its text and as a hole or covered', async () => {
+  const page = await openPage(browser);
+  await setSlider(page, 'Скорость анимации', 100, 1);
+  // The key 1000000101010000 in its fourth position opens (0, 1), (0, 2),
+  // (2, 2) and (3, 0), where AMNEIFJBKCODPGHL has M, N, O and P; (3, 0) is
+  // read last.
+  await typeInto(page, 'Ключ криптограммы', '1000000101010000');
+  await typeInto(page, 'Криптограмма', 'AMNEIFJBKCODPGHL');
+  await press(button(page, 'Расшифровать'));
+  await waitIdle(page);
+  const grid = page.getByRole('grid', { name: 'Доска шифрования' });
+  assert.deepEqual([await grid.getAttribute('aria-rowcount'), await grid.getAttribute('aria-colcount')], ['4', '4']);
+  assert.equal(await page.getByRole('row').count(), 4);
+  assert.equal(await page.getByRole('gridcell').count(), 16);
+  assert.equal(await page.locator('[aria-current=true]').getAttribute('aria-label'), 'P, отверстие');
+  // The mouse puts the keys on (0, 1).
+  const first = await page.locator('#cell_0_1').boundingBox();
+  await page.mouse.click(first.x + first.width / 2, first.y + first.height / 2);
+  // Each key, the cell it leads to (row, column) and what is read there.
+  const walk = [
+    [null, '0 1', 'M, отверстие'],
+    ['ArrowRight', '0 2', 'N, отверстие'],
+    ['ArrowRight', '0 3', 'закрыта трафаретом'],
+    ['ArrowRight', '0 3', 'закрыта трафаретом'], // the edge
+    ['ArrowDown', '1 3', 'закрыта трафаретом'],
+    ['ArrowDown', '2 3', 'закрыта трафаретом'],
+    ['ArrowLeft', '2 2', 'O, отверстие'],
+    ['ArrowDown', '3 2', 'закрыта трафаретом'],
+    ['ArrowDown', '3 2', 'закрыта трафаретом'], // the edge
+    ['Home', '3 0', 'P, отверстие'],
+    ['Control+Home', '0 0', 'закрыта трафаретом'],
+    ['ArrowUp', '0 0', 'закрыта трафаретом'], // the edge
+    ['Control+End', '3 3', 'закрыта трафаретом'],
+    ['End', '3 3', 'закрыта трафаретом'],
+  ];
+  const heard = [];
+  for (const [key] of walk) {
+    if (key) {
+      await page.keyboard.press(key);
+    }
+    const [focus, id, name] = await page.evaluate(() => {
+      const board = document.activeElement;
+      const cell = document.getElementById(board?.getAttribute('aria-activedescendant') ?? '');
+      return [board?.id, cell?.id, cell?.getAttribute('aria-label') ?? cell?.textContent];
+    });
+    assert.equal(focus, 'table_block', String(key));
+    heard.push([key, id.replace(/^cell_(\d+)_(\d+)$/, '$1 $2'), name]);
+  }
+  assert.deepEqual(heard, walk);
+  // In English, the same cells in its words.
+  await press(button(page, 'English'));
+  assert.equal(await page.locator('[aria-current=true]').getAttribute('aria-label'), 'P, hole');
+  assert.equal(await page.locator('#cell_0_0').getAttribute('aria-label'), 'covered by the stencil');
+  assert.deepEqual(page.errors, []);
   await page.close();
 });
