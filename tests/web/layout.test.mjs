@@ -96,9 +96,33 @@ test('the numbers of a run fit their cells at N = 15, on a desktop, a phone and 
   }
 });
 
-test('the notice stands out 4.5 to 1 and, on a phone, every target is 24 px tall', async () => {
+// The targets a finger can hit, in the page or in its open dialog, that are
+// less than 24 px tall or wide.
+const smallTargets = (page, within) => page.locator(within).evaluate((root) => [...root.querySelectorAll(
+  'input[type=range], button, input[type=file], label, select',
+)].filter((target) => target.offsetParent !== null || target.closest('dialog[open]'))
+  .filter((target) => {
+    const box = target.getBoundingClientRect();
+    return box.width > 0 && (box.height < 24 || box.width < 24);
+  })
+  .map((target) => `${target.id || target.textContent}: ${target.getBoundingClientRect().height}`));
+
+// A tap of a finger on the middle of a control, as a phone's touch screen
+// gives it (the browser makes the click of it).
+async function tap(page, locator) {
+  await locator.scrollIntoViewIfNeeded();
+  const box = await locator.boundingBox();
+  const session = await page.context().newCDPSession(page);
+  await session.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+  const point = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+  await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await session.detach();
+}
+
+test('the notice stands out 4.5 to 1 and, on a phone, every target is 24 px and every dialog keeps within the screen', async () => {
   const page = await openPage(browser);
-  await page.setViewportSize({ width: 360, height: 740 });
+  await page.setViewportSize({ width: 360, height: 640 });
   // The contrast ratio of the guidelines, from the colours the page shows.
   const ratio = await page.evaluate(() => {
     const rgb = (text) => text.match(/\d+(\.\d+)?/g).slice(0, 3).map(Number);
@@ -114,19 +138,22 @@ test('the notice stands out 4.5 to 1 and, on a phone, every target is 24 px tall
     return (Math.max(ink, ground) + 0.05) / (Math.min(ink, ground) + 0.05);
   });
   assert.ok(ratio >= 4.5, String(ratio));
-  const short = await page.evaluate(() => [...document.querySelectorAll(
-    'main input[type=range], main button, main input[type=file]:not([hidden])',
-  )].filter((target) => target.offsetParent !== null && target.getBoundingClientRect().height < 24)
-    .map((target) => `${target.id || target.textContent}: ${target.getBoundingClientRect().height}`));
-  assert.deepEqual(short, []);
-  // The check dialog, with its radio labels and file input, keeps within the screen.
-  await press(button(page, 'Проверить ответ…'));
-  const dialog = await page.locator('#check_dialog').boundingBox();
-  assert.ok(dialog.x >= 0 && dialog.x + dialog.width <= 360, JSON.stringify(dialog));
-  const small = await page.locator('#check_dialog').evaluate((box) => [...box.querySelectorAll(
-    'label, button, input[type=file]',
-  )].filter((target) => target.offsetParent !== null && target.getBoundingClientRect().height < 24)
-    .map((target) => `${target.id || target.textContent}: ${target.getBoundingClientRect().height}`));
-  assert.deepEqual(small, []);
+  assert.deepEqual(await smallTargets(page, 'main'), []);
+  // Each dialog, opened by a tap: within the 360 px screen, and its targets too.
+  for (const [command, dialog] of [
+    ['Правило решётки…', 'rule_dialog'],
+    ['Задания для класса…', 'worksheet_dialog'],
+    ['Проверить ответ…', 'check_dialog'],
+    ['Шифровать', 'warning'],
+  ]) {
+    await tap(page, button(page, command));
+    await page.locator(`#${dialog}`).waitFor();
+    const box = await page.locator(`#${dialog}`).boundingBox();
+    assert.ok(box.x >= 0 && box.x + box.width <= 360 && box.y >= 0 && box.y + box.height <= 640, `${dialog}: ${JSON.stringify(box)}`);
+    assert.deepEqual(await smallTargets(page, `#${dialog}`), [], dialog);
+    await page.keyboard.press(dialog === 'warning' ? 'Enter' : 'Escape');
+    await page.locator(`#${dialog}`).waitFor({ state: 'hidden' });
+  }
+  assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 360);
   await page.close();
 });
