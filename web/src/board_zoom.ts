@@ -2,11 +2,11 @@
 // it has, and full screen for a projector, the board with the run's controls.
 //
 // The zoom scales the board's cells and letters alike, never the page: the
-// keys the browser zooms the page with (Ctrl++, Ctrl+−, Ctrl+0) and Ctrl+wheel
-// zoom the board only when they are given over it (the board or its view
-// commands has the keyboard, the pointer is on the board, or the board is full
-// screen). Anywhere else they stay the browser's, which a reader who enlarges
-// the whole page relies on; the page's own buttons do the same from anywhere.
+// keys the browser zooms the page with (Ctrl++, Ctrl+−, Ctrl+0) zoom the board
+// only when the board or its view commands have the keyboard or the board is
+// full screen, and Ctrl+wheel only over the board. Anywhere else they stay the
+// browser's, which a reader who enlarges the whole page relies on; the page's
+// own buttons zoom the board from anywhere.
 import { limits } from '../generated/words';
 
 const steps: readonly number[] = limits.zoomSteps;
