@@ -15,10 +15,15 @@ import { tr } from './texts';
 export { OPAQUE_MARK };
 
 // A cell's letters are sized by how many characters it holds (CSS reads the
-// attribute): a letter as large as its cell allows, a number of three digits
-// still within it.
-function charsOf(text: string): string {
-  return String(Math.min(3, Math.max(1, [...text].length)));
+// attribute, which a cell of one character or none goes without): a letter as
+// large as its cell allows, a number of three digits still within it.
+function showLength(cell: HTMLElement, text: string): void {
+  const length = Math.min(3, [...text].length);
+  if (length > 1) {
+    cell.dataset.chars = String(length);
+  } else {
+    delete cell.dataset.chars;
+  }
 }
 
 export class BoardView {
@@ -115,7 +120,7 @@ export class BoardView {
       }
       cell.classList.toggle('opaque', opaque);
       cell.textContent = opaque ? '' : text;
-      cell.dataset.chars = charsOf(text);
+      showLength(cell, text);
     }
     // The stencil laid on the board or lifted from it makes every cell a hole
     // or no longer one.
