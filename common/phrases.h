@@ -187,7 +187,6 @@ enum class Phrase {
     kPageScreenshotWide,
     kPageScreenshotNarrow,
     kPageCellHole,
-    kPageCellCovered,
     kRunNumbering,
     kRunCopyingNumbers,
     kRunHoles,

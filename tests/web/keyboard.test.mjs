@@ -61,8 +61,10 @@ test('Tab goes through the controls in the window’s order, the board first', a
   await page.close();
 });
 
-test('the board is a grid the arrow keys move through, each cell read by its text and as a hole or covered', async () => {
+test('the board is a grid the arrow keys move through, each cell read by its text, as empty, covered or a hole', async () => {
   const page = await openPage(browser);
+  // The idle board's cells hold nothing yet.
+  assert.equal(await page.locator('#cell_0_0').getAttribute('aria-label'), 'пусто');
   await setSlider(page, 'Скорость анимации', 100, 1);
   // The key 1000000101010000 in its fourth position opens (0, 1), (0, 2),
   // (2, 2) and (3, 0), where AMNEIFJBKCODPGHL has M, N, O and P; (3, 0) is
@@ -83,18 +85,18 @@ test('the board is a grid the arrow keys move through, each cell read by its tex
   const walk = [
     [null, '0 1', 'M, отверстие'],
     ['ArrowRight', '0 2', 'N, отверстие'],
-    ['ArrowRight', '0 3', 'закрыта трафаретом'],
-    ['ArrowRight', '0 3', 'закрыта трафаретом'], // the edge
-    ['ArrowDown', '1 3', 'закрыта трафаретом'],
-    ['ArrowDown', '2 3', 'закрыта трафаретом'],
+    ['ArrowRight', '0 3', 'закрыто'],
+    ['ArrowRight', '0 3', 'закрыто'], // the edge
+    ['ArrowDown', '1 3', 'закрыто'],
+    ['ArrowDown', '2 3', 'закрыто'],
     ['ArrowLeft', '2 2', 'O, отверстие'],
-    ['ArrowDown', '3 2', 'закрыта трафаретом'],
-    ['ArrowDown', '3 2', 'закрыта трафаретом'], // the edge
+    ['ArrowDown', '3 2', 'закрыто'],
+    ['ArrowDown', '3 2', 'закрыто'], // the edge
     ['Home', '3 0', 'P, отверстие'],
-    ['Control+Home', '0 0', 'закрыта трафаретом'],
-    ['ArrowUp', '0 0', 'закрыта трафаретом'], // the edge
-    ['Control+End', '3 3', 'закрыта трафаретом'],
-    ['End', '3 3', 'закрыта трафаретом'],
+    ['Control+Home', '0 0', 'закрыто'],
+    ['ArrowUp', '0 0', 'закрыто'], // the edge
+    ['Control+End', '3 3', 'закрыто'],
+    ['End', '3 3', 'закрыто'],
   ];
   const heard = [];
   for (const [key] of walk) {
@@ -113,7 +115,7 @@ test('the board is a grid the arrow keys move through, each cell read by its tex
   // In English, the same cells in its words.
   await press(button(page, 'English'));
   assert.equal(await page.locator('[aria-current=true]').getAttribute('aria-label'), 'P, hole');
-  assert.equal(await page.locator('#cell_0_0').getAttribute('aria-label'), 'covered by the stencil');
+  assert.equal(await page.locator('#cell_0_0').getAttribute('aria-label'), 'covered');
   assert.deepEqual(page.errors, []);
   await page.close();
 });

@@ -106,7 +106,6 @@ constexpr std::array kPagePhrases{
     std::pair{"screenshotWide", Phrase::kPageScreenshotWide},
     std::pair{"screenshotNarrow", Phrase::kPageScreenshotNarrow},
     std::pair{"cellHole", Phrase::kPageCellHole},
-    std::pair{"cellCovered", Phrase::kPageCellCovered},
 };
 nlohmann::json Phrases() {
     nlohmann::json phrases = nlohmann::json::object();

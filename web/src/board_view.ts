@@ -1,8 +1,8 @@
 // The board of cells on the page: a grid whose cells show their texts, the
 // covered ones as the stencil's dark plates, and the selection of the last step.
 // For assistive technology it is a grid of rows and cells, each named by its
-// text and, while the stencil lies on the board, as a hole or a covered cell;
-// the step's cells are the current ones.
+// text, «пусто» or «закрыто» as the window names them, and, while the stencil
+// lies on the board, an open one as a hole; the step's cells are the current ones.
 //
 // Changes are kept and written to the page together when the browser is about
 // to show them (flush, or the next frame): a run without pauses makes many
@@ -81,6 +81,7 @@ export class BoardView {
       }
       this.element.append(line);
     }
+    this.nameCells();
     this.cursor.reset(columns, rows);
   }
 
@@ -152,6 +153,8 @@ export class BoardView {
       cell.setAttribute('aria-label', tr('cellCovered'));
     } else if (this.covered > 0) {
       cell.setAttribute('aria-label', text === '' ? tr('cellHole') : `${text}, ${tr('cellHole')}`);
+    } else if (text === '') {
+      cell.setAttribute('aria-label', tr('cellEmpty'));
     } else {
       // Its text is its name.
       cell.removeAttribute('aria-label');
