@@ -6,6 +6,7 @@
 #include "grille/random_source.h"
 #include "window/controls/graphite_style.h"
 #include "window/form/Unit1.h"
+#include "window/menus/menu_bar.h"
 #include "window/startup/window_arguments.h"
 #include "window/text/interface_language.h"
 
@@ -51,7 +52,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(ZILMARIN_APP_ID));
 
     // The window centres itself on the screen by its outer frame as it opens.
-    zilmarin::TForm1 form(std::move(random));
+    zilmarin::TForm1 form(std::move(random), zilmarin::BuildMenus);
     form.show();
     return QApplication::exec();
 }

@@ -15,6 +15,7 @@
 #include "grille/random_source.h"
 #include "window/controls/memo_field.h"
 #include "window/form/Unit1.h"
+#include "window/menus/menu_bar.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
     for (qsizetype i = 0; i < length; i += 7) {
         line[i] = u'1';
     }
-    TForm1 form(zilmarin::MakeRandomSource(12345));
+    TForm1 form(zilmarin::MakeRandomSource(12345), zilmarin::BuildMenus);
     form.show();
     QApplication::processEvents();
     std::printf("A one-line paste of %.1f MB (platform: %s; medians of 5)\n", megabytes,

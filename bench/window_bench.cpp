@@ -15,13 +15,14 @@
 #include "grille/random_source.h"
 #include "window/controls/graphite_style.h"
 #include "window/form/Unit1.h"
+#include "window/menus/menu_bar.h"
 
 namespace {
 
 using zilmarin::TForm1;
 
 std::unique_ptr<TForm1> ShownForm(int size, int speed) {
-    auto form = std::make_unique<TForm1>(zilmarin::MakeRandomSource(12345));
+    auto form = std::make_unique<TForm1>(zilmarin::MakeRandomSource(12345), zilmarin::BuildMenus);
     form->show();
     QApplication::processEvents();
     form->settings_table_width->setValue(size);
@@ -117,7 +118,7 @@ double RealtimeMs() {
 // The child: starts as the program does and reports when its window first painted.
 int StartupChild(QApplication& application) {
     zilmarin::ApplyGraphiteStyle(application);
-    TForm1 form(zilmarin::MakeRandomSource(zilmarin::ClockSeed()));
+    TForm1 form(zilmarin::MakeRandomSource(zilmarin::ClockSeed()), zilmarin::BuildMenus);
     double first_paint = 0;
     struct PaintWatch : QObject {
         double* at;

@@ -16,6 +16,7 @@
 #include "window/controls/graphite_style.h"
 #include "window/form/Unit1.h"
 #include "window/help/help_window.h"
+#include "window/menus/menu_bar.h"
 #include "window/paper/drawing_painter.h"
 #include "window/paper/stencil_export.h"
 
@@ -64,7 +65,7 @@ int main(int argc, char* argv[]) {
     zilmarin::ApplyGraphiteStyle(application);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    zilmarin::TForm1 form(zilmarin::MakeRandomSource(20261215));
+    zilmarin::TForm1 form(zilmarin::MakeRandomSource(20261215), zilmarin::BuildMenus);
     form.show();
     form.settings_animation_speed->setValue(90);
     form.edit_source_text->SetText(QStringLiteral(u"Шифр поворотной решётки"));

@@ -11,6 +11,7 @@
 #include "presentation/step_display.h"
 #include "window/controls/graphite_style.h"
 #include "window/form/Unit1.h"
+#include "window/menus/menu_bar.h"
 #include "window/startup/window_arguments.h"
 #include "window/text/interface_language.h"
 
@@ -40,7 +41,7 @@ int main(int argc, char* argv[]) {
     const auto translation =
         zilmarin::InstallInterfaceTranslation(language, zilmarin::TranslationFolders());
 
-    zilmarin::TForm1 form(zilmarin::MakeRandomSource(20270103));
+    zilmarin::TForm1 form(zilmarin::MakeRandomSource(20270103), zilmarin::BuildMenus);
     form.show();
     form.settings_animation_speed->setValue(90);
     form.settings_table_width->setValue(rule.odd_side ? 2 : 3);

@@ -9,6 +9,7 @@
 #include "grille/random_source.h"
 #include "window/controls/graphite_style.h"
 #include "window/form/Unit1.h"
+#include "window/menus/menu_bar.h"
 #include "window/startup/window_arguments.h"
 #include "window/text/interface_language.h"
 
@@ -26,7 +27,7 @@ int main(int argc, char* argv[]) {
     const auto translation =
         zilmarin::InstallInterfaceTranslation(language, zilmarin::TranslationFolders());
 
-    zilmarin::TForm1 form(zilmarin::MakeRandomSource(20261215));
+    zilmarin::TForm1 form(zilmarin::MakeRandomSource(20261215), zilmarin::BuildMenus);
     form.show();
     form.edit_source_text->SetText(language == zilmarin::InterfaceLanguage::kEnglish
                                        ? QStringLiteral("Turning grille cipher")

@@ -15,9 +15,6 @@ cmake_minimum_required(VERSION 3.25)
 
 set(rooms_analysis language shared reading search models)
 set(rooms_window controls text help form files rule paper classroom solve menus startup)
-# Rooms that still include a room above them, each to be emptied when its work
-# lands: the form builds its menu bar, whose commands act on the form.
-set(room_exceptions "window/form -> window/menus")
 
 set(allowed_engine grille engine)
 set(allowed_grille grille)
@@ -60,8 +57,7 @@ foreach(layer engine grille common analysis cli presentation window web)
       if(room AND line MATCHES "#[ \t]*include[ \t]*\"${layer}/([A-Za-z_]+)/")
         set(other "${CMAKE_MATCH_1}")
         list(FIND rooms_${layer} "${other}" other_place)
-        if(NOT other STREQUAL room AND other_place GREATER_EQUAL room_place
-           AND NOT "${layer}/${room} -> ${layer}/${other}" IN_LIST room_exceptions)
+        if(NOT other STREQUAL room AND other_place GREATER_EQUAL room_place)
           list(APPEND faults "${source}: ${layer}/${room}/ includes ${layer}/${other}/, a room above it")
         endif()
       endif()

@@ -8,11 +8,12 @@
 #include <QTimer>
 
 #include "grille/random_source.h"
+#include "window/menus/menu_bar.h"
 
 namespace zilmarin::testing {
 
 std::unique_ptr<TForm1> MakeForm(std::uint64_t seed) {
-    auto form = std::make_unique<TForm1>(MakeRandomSource(seed));
+    auto form = std::make_unique<TForm1>(MakeRandomSource(seed), BuildMenus);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) {
         qWarning("the test window was not exposed");

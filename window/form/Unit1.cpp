@@ -38,7 +38,7 @@ QString MakerAddress() {
 }
 }  // namespace
 
-TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent)
+TForm1::TForm1(std::unique_ptr<RandomSource> random, MenuBuilder build_menus, QWidget* parent)
     : QMainWindow(parent), random_(std::move(random)) {
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
@@ -65,7 +65,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent)
                 paste_note_->Show(pasted, taken, settings_table_width->value());
             });
     view_ = new BoardView(*this);
-    menus_ = BuildMenus(*menuBar(), *this);
+    menus_ = build_menus(*menuBar(), *this);
     // Only the size slider and the commands could pull the boards from under a
     // run or a solve, or open a dialog that would stall it; everything else
     // stays usable while they go on. The run control says which.
@@ -81,10 +81,8 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent)
     busy_ = std::make_unique<BusyState>(*table_block, std::move(locked));
     busy_->LockAlso(menus_.between_runs);
     ConnectHandlers();
-    connect(step_display_.get(), &StepDisplay::RunStateChanged, this, [this](RunState state) {
-        ShowRunState(menus_, state);
-        ShowRunStateInTitle();
-    });
+    connect(step_display_.get(), &StepDisplay::RunStateChanged, this,
+            [this] { ShowRunStateInTitle(); });
     connect(step_display_.get(), &StepDisplay::StepShown, this, [this] {
         if (ShownAsHeld(step_display_->State())) {
             ShowRunStateInTitle();

@@ -17,7 +17,7 @@
 #include "window/controls/status_line.h"
 #include "window/form/busy_state.h"
 #include "window/form/client_area.h"
-#include "window/menus/menu_bar.h"
+#include "window/form/form_menus.h"
 
 namespace zilmarin {
 
@@ -32,7 +32,9 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TForm1(std::unique_ptr<RandomSource> random, QWidget* parent = nullptr);
+    // `build_menus` fills the menu bar (BuildMenus, of the menus).
+    TForm1(std::unique_ptr<RandomSource> random, MenuBuilder build_menus,
+           QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Controls, in the order of the window's design. Each is a child widget of

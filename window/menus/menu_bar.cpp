@@ -177,6 +177,10 @@ FormMenus BuildMenus(QMenuBar& bar, TForm1& form) {
     }
     ReachMenusInEveryLayout(bar);
     ShowRunState(menus, RunState::kIdle);
+    // The form keeps the menus it is given, and they follow each run.
+    TForm1* const window = &form;
+    QObject::connect(&form.Steps(), &StepDisplay::RunStateChanged, &form,
+                     [window](RunState state) { ShowRunState(window->Menus(), state); });
     return menus;
 }
 
