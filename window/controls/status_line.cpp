@@ -11,11 +11,15 @@ namespace {
 // event that carries the new words with it.
 class StatusLineAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit StatusLineAccessible(QLabel* line)
+    explicit StatusLineAccessible(StatusLine* line)
         : QAccessibleWidget(line, QAccessible::StaticText), line_(line) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) {
+        // A selectable label reports its own text changes whenever it lays its
+        // text out, a second and third saying of the same news: it is read as
+        // text only while it says its news, and otherwise by its name.
+        if (type == QAccessible::TextInterface &&
+            (line_->textInteractionFlags() == Qt::NoTextInteraction || line_->Saying())) {
             return static_cast<QAccessibleTextInterface*>(this);
         }
         return QAccessibleWidget::interface_cast(type);
@@ -47,7 +51,7 @@ public:
     }
 
 private:
-    QLabel* line_;
+    StatusLine* line_;
 };
 
 QAccessibleInterface* StatusLineFactory(const QString& class_name, QObject* object) {
@@ -76,8 +80,10 @@ void StatusLine::Say(const QString& text, Repeat repeat) {
     // The label raises its name change itself; the text change tells what the
     // line now says, in one event.
     setText(text);
+    saying_ = true;
     QAccessibleTextUpdateEvent update(this, 0, before, text);
     QAccessible::updateAccessibility(&update);
+    saying_ = false;
     emit Said(text);
 }
 

@@ -21,10 +21,15 @@ public:
     explicit StatusLine(QWidget* parent = nullptr);
 
     void Say(const QString& text, Repeat repeat = Repeat::kSaysNothing);
+    // Within Say, while the news goes out.
+    bool Saying() const { return saying_; }
 
 signals:
     // A text just raised to assistive technology.
     void Said(const QString& text);
+
+private:
+    bool saying_ = false;
 };
 
 }  // namespace zilmarin
