@@ -175,6 +175,7 @@ class BoardViewTest : public QObject {
     Q_OBJECT
 private slots:
     void zoomKeysAndTheWheelScaleTheCells();
+    void everyZoomStepScalesCellsAndLettersAlike();
     void fittingShowsTheWholeBoard();
     void fullScreenShowsTheWholeBoardAtEverySize_data();
     void fullScreenShowsTheWholeBoardAtEverySize();
