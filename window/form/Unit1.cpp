@@ -191,6 +191,11 @@ void TForm1::ShowRunStage() {
                                            : InterfaceLanguage::kRussian;
     const QString words = line ? QString::fromStdString(Words(*line, language)) : QString();
     run_status_->Say(words);
+    // A run keeps the keyboard on the board, and a screen reader speaks a
+    // change of the focused control's description: the board says the stage too.
+    if (!words.isEmpty()) {
+        table_block->setAccessibleDescription(words);
+    }
     ShowStatusBar();
 }
 

@@ -55,6 +55,8 @@ DECRYPTION_STAGES = [
 # Events a screen reader speaks without the keyboard moving: the news of a
 # status bar or a verdict, carrying the words said.
 NEWS = "object:text-changed:insert"
+# What a screen reader speaks of the control with the keyboard when it changes.
+FOCUS_NEWS = "object:property-change:accessible-description"
 
 failures = []
 events = []
@@ -143,6 +145,12 @@ def run_is_announced(frame, command, stages):
     sources = [e[3] for e in events[start:] if e[0] == NEWS and e[1] == "label"]
     check(all(source.parent.getRoleName() == "status bar" for source in sources),
           f"{command}: announced by labels outside the status bar")
+    # The keyboard waits on the board, which says each stage too.
+    check(any(e[1] == "table" for e in focused_since(start)),
+          f"{command}: the keyboard never waited on the board")
+    on_board = [e for e in events[start:] if e[0] == FOCUS_NEWS and e[1] == "table"]
+    check(len(on_board) == len(stages),
+          f"{command}: the board's description changed {len(on_board)} times")
     cells = [e for e in focused_since(start) if e[1] == "table cell"]
     check(not cells, f"{command}: the run moved the focus through {len(cells)} cells")
 
@@ -315,7 +323,8 @@ def main():
     program = find_program()
     frame = next(program.getChildAtIndex(i) for i in range(program.childCount)
                  if program.getChildAtIndex(i).getRoleName() == "frame")
-    pyatspi.Registry.registerEventListener(heard, "focus:", "object:state-changed:focused", NEWS)
+    pyatspi.Registry.registerEventListener(heard, "focus:", "object:state-changed:focused", NEWS,
+                                           FOCUS_NEWS)
     steps = scenario(program, frame)
     waiting = {"until": None, "deadline": 0.0}
 
