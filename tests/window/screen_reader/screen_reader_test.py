@@ -1,7 +1,7 @@
 """The window as a screen reader meets it, through the accessibility bus.
 
 Run by run.sh under a real X server. Every control has a name; every field is
-labelled by its caption; the menu bar opens from the keyboard in a Latin layout;
+labelled by its caption; the menu bar opens from the keyboard in a Latin layout, «О программе» too;
 after an encryption typed on the keyboard, the board is a table whose cells
 read the cryptogram, and an arrow key is heard as the cell it moves to; a run
 announces each of its stages once in the status line, and none of its steps;
@@ -25,7 +25,7 @@ NAMED_ROLES = {
     "text", "table", "image", "menu item", "combo box", "page tab",
 }
 KEY_TAB, KEY_LEFT, KEY_ESCAPE, KEY_F9 = 0xFF09, 0xFF51, 0xFF1B, 0xFFC6
-KEY_HOME, KEY_END, KEY_RETURN = 0xFF50, 0xFF57, 0xFF0D
+KEY_HOME, KEY_END, KEY_RETURN, KEY_DOWN = 0xFF50, 0xFF57, 0xFF0D, 0xFF54
 # Alt held: the X server's Mod1, locked while the key goes by, so that the key
 # reaches the window with Alt in its state as a held Alt gives it.
 MOD1_MASK = 1 << 3
@@ -265,15 +265,26 @@ def scenario(application, frame):
 
     # Alt and the key that carries «Ф» on the Russian layout, in the X server's
     # Latin layout, open «Файл».
-    key(MOD1_MASK, pyatspi.KEY_LOCKMODIFIERS)
-    key(ord("a"))
-    key(MOD1_MASK, pyatspi.KEY_UNLOCKMODIFIERS)
+    with_keys_held(MOD1_MASK, ord("a"))
     file_menu = find(find(frame, "menu item", "Файл"), "popup menu")
     yield lambda: file_menu.getState().contains(pyatspi.STATE_SHOWING)
     check(file_menu.getState().contains(pyatspi.STATE_SHOWING), "Alt+A left «Файл» closed")
     key(KEY_ESCAPE)
     key(KEY_ESCAPE)
     yield 0.3
+    # «Справка» by its letter «С» (Latin c), then «О программе», its second item.
+    with_keys_held(MOD1_MASK, ord("c"))
+    help_menu = find(find(frame, "menu item", "Справка"), "popup menu")
+    yield lambda: help_menu.getState().contains(pyatspi.STATE_SHOWING)
+    key(KEY_DOWN)
+    key(KEY_DOWN)
+    key(KEY_RETURN)
+    yield lambda: find_dialog(application, "О программе") is not None
+    check(find_dialog(application, "О программе") is not None,
+          "Alt+C, Down, Down and Enter opened no «О программе»")
+    key(KEY_ESCAPE)
+    yield lambda: find_dialog(application, "О программе") is None
+    yield from take_keyboard(frame)
 
     source = find(frame, "text", "Исходный текст")
     cryptogram = find(frame, "text", "Криптограмма")
@@ -314,6 +325,8 @@ def scenario(application, frame):
         row, column = board.getRowAtIndex(index), board.getColumnAtIndex(index)
         check(cell.name == written[row * 10 + column],
               f"the cell heard at {row}, {column} is {cell.name!r}")
+        check(cell.description == f"строка {row + 1}, столбец {column + 1}",
+              f"the cell heard at {row}, {column} says {cell.description!r}")
 
     yield from stages_are_announced(frame, source)
     yield from verdicts_are_announced(application, frame)
