@@ -6,7 +6,8 @@ after an encryption typed on the keyboard, the board is a table whose cells
 read the cryptogram, and an arrow key is heard as the cell it moves to; a run
 announces each of its stages once in the status line, and none of its steps;
 the check dialog's result is announced each time an answer is checked, and the
-solve dialog's verdict once, when the search ends.
+solve dialog's verdict once, when the search ends; the pictures read as what
+they show or open.
 Keys and clicks go through the X server, as a person's do.
 """
 
@@ -223,6 +224,20 @@ def verdicts_are_announced(application, frame):
           f"the solve's verdict was announced as {said}")
 
 
+def pictures_say_what_they_are(application, frame):
+    """The version picture reads its number; the maker's notice is named for
+    the help it opens, and a click on it opens that help."""
+    versions = [n.name for n, _ in walk(frame) if n.getRoleName() == "image" and
+                n.name.startswith("Версия ")]
+    check(len(versions) == 1 and versions[0][-1:].isdigit(), f"the version reads {versions}")
+    notice = find(frame, "image", "Справка")
+    if check(notice is not None, "no picture is named «Справка»"):
+        click(notice)
+        yield lambda: find_dialog(application, "Как работает поворотная решётка") is not None
+        check(find_dialog(application, "Как работает поворотная решётка") is not None,
+              "a click on «Справка» opened no help")
+
+
 def find_dialog(application, title):
     for i in range(application.childCount):
         node = application.getChildAtIndex(i)
@@ -330,6 +345,9 @@ def scenario(application, frame):
 
     yield from stages_are_announced(frame, source)
     yield from verdicts_are_announced(application, frame)
+    yield 0.5
+    yield from take_keyboard(frame)
+    yield from pictures_say_what_they_are(application, frame)
 
 
 def main():
