@@ -103,6 +103,7 @@ class RunStatusTest : public QObject {
 private slots:
     void eachStageIsAnnouncedOnce_data();
     void eachStageIsAnnouncedOnce();
+    void theBoardSaysTheStageAndWhereAHeldRunWaits();
 };
 
 class FileCommandsTest : public QObject {

@@ -11,7 +11,6 @@ they show or open.
 Keys and clicks go through the X server, as a person's do.
 """
 
-import re
 import sys
 import time
 
@@ -26,8 +25,7 @@ NAMED_ROLES = {
     "push button", "toggle button", "check box", "radio button", "slider", "spin button",
     "text", "table", "image", "menu item", "combo box", "page tab",
 }
-KEY_TAB, KEY_LEFT, KEY_ESCAPE, KEY_F8, KEY_F9, KEY_F10 = \
-    0xFF09, 0xFF51, 0xFF1B, 0xFFC5, 0xFFC6, 0xFFC7
+KEY_TAB, KEY_LEFT, KEY_ESCAPE, KEY_F9 = 0xFF09, 0xFF51, 0xFF1B, 0xFFC6
 KEY_HOME, KEY_END, KEY_RETURN, KEY_DOWN = 0xFF50, 0xFF57, 0xFF0D, 0xFF54
 # Alt held: the X server's Mod1, locked while the key goes by, so that the key
 # reaches the window with Alt in its state as a held Alt gives it.
@@ -182,24 +180,6 @@ def stages_are_announced(frame, source):
     yield 0.3
     yield from run_is_announced(frame, "Расшифровать", DECRYPTION_STAGES)
     check(text_of(source) == typed, f"decrypted back to {text_of(source)!r}")
-
-    # Held by F8, the board says where the run waits, as the title does, and
-    # each step F10 asks for.
-    board = find(frame, "table", "Доска шифрования")
-    start = len(events)
-    key(ord(" "))
-    key(KEY_F8)
-    yield lambda: "пауза" in board.description
-    held = board.description
-    key(KEY_F10)
-    yield lambda: board.description != held
-    stepped = board.description
-    key(KEY_F9)
-    yield lambda: DECRYPTION_STAGES[-1] in news_since(start)
-    at = [re.fullmatch(r"Трафарет рисуется по ключу — пауза, шаг (\d+)", words)
-          for words in (held, stepped)]
-    check(all(at) and int(at[1][1]) == int(at[0][1]) + 1,
-          f"held, the board said {held!r}, then {stepped!r}")
 
 
 def verdicts_are_announced(application, frame):
