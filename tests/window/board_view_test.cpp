@@ -76,6 +76,42 @@ void BoardViewTest::zoomKeysAndTheWheelScaleTheCells() {
     QCOMPARE(board.CellRect(1, 1).topLeft() - board.CellRect(0, 0).topLeft(), QPoint(39, 27));
 }
 
+void BoardViewTest::everyZoomStepScalesCellsAndLettersAlike() {
+    const auto form = MakeActiveForm();
+    BoardGrid& board = *FindNamedControls(*form).table_block;
+    // Worked by hand from the design's 35 × 24 cell and 13-pixel letters: the
+    // cell rounded down, the letters to the nearest pixel, at 90 %, 80 %, 75 %,
+    // 67 %, 50 %, 33 %, 25 % and then 110 % to 600 %.
+    struct Step {
+        QSize cell;
+        int letters;
+    };
+    const Step down[] = {{{31, 21}, 12}, {{28, 19}, 10}, {{26, 18}, 10}, {{23, 16}, 9},
+                         {{17, 12}, 7},  {{11, 7}, 4},   {{8, 6}, 3}};
+    const Step up[] = {{{38, 26}, 14},   {{43, 30}, 16},  {{52, 36}, 20},  {{61, 42}, 23},
+                       {{70, 48}, 26},   {{87, 60}, 33},  {{105, 72}, 39}, {{140, 96}, 52},
+                       {{175, 120}, 65}, {{210, 144}, 78}};
+    const auto shows = [&board](const Step& step) {
+        qInfo("zoom step: cell %d × %d px, letters %d px", board.CellRect(0, 0).width(),
+              board.CellRect(0, 0).height(), LetterPixels(board));
+        return CellSize(board) == step.cell && LetterPixels(board) == step.letters;
+    };
+    for (const Step& step : down) {
+        PressKey(*form, Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(shows(step));
+    }
+    // The smallest step is the last one out, the largest the last one in.
+    PressKey(*form, Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY(shows(down[std::size(down) - 1]));
+    PressKey(*form, Qt::Key_0, Qt::ControlModifier);
+    for (const Step& step : up) {
+        PressKey(*form, Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(shows(step));
+    }
+    PressKey(*form, Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY(shows(up[std::size(up) - 1]));
+}
+
 void BoardViewTest::fittingShowsTheWholeBoard() {
     const auto form = MakeActiveForm();
     const NamedControls c = FindNamedControls(*form);
@@ -126,6 +162,8 @@ void BoardViewTest::fullScreenShowsTheWholeBoardAtEverySize() {
     QCOMPARE(board.GetBoard()->ColumnCount(), 2 * size);
     QVERIFY(!c.edit_kriptogramma_text->toPlainText().isEmpty());
     QVERIFY(WholeBoardShows(board));
+    qInfo("full screen 1024 × 768, N = %d: cell %d × %d px, letters %d px", size,
+          CellSize(board).width(), CellSize(board).height(), LetterPixels(board));
     QVERIFY2(LetterPixels(board) >= least_letters,
              qPrintable(QString::number(LetterPixels(board))));
     // The largest number a run writes fits its cell.

@@ -2,7 +2,9 @@
 // its steps.
 #include <QAccessible>
 #include <QTest>
+#include <QTimer>
 
+#include "presentation/step_display.h"
 #include "tests/window/named_controls.h"
 #include "tests/window/suites.h"
 #include "tests/window/user_input.h"
@@ -79,4 +81,44 @@ void RunStatusTest::eachStageIsAnnouncedOnce() {
     if (!encrypt) {
         QCOMPARE(c.edit_source_text->Text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
     }
+}
+
+void RunStatusTest::theBoardSaysTheStageAndWhereAHeldRunWaits() {
+    const auto form = MakeActiveForm();
+    const NamedControls c = FindNamedControls(*form);
+    c.settings_animation_speed->setValue(99);
+    c.edit_key_text->SetText(QStringLiteral("1000000101010000"));
+    c.edit_kriptogramma_text->SetText(QStringLiteral("AMNEIFJBKCODPGHL"));
+    // What a screen reader reads of the board, which has the keyboard in a run.
+    const auto described = [&c] {
+        return QAccessible::queryAccessibleInterface(c.table_block)->text(QAccessible::Description);
+    };
+    QCOMPARE(described(), QStringLiteral(u"Клетки, в которые решётка вписывает буквы текста"));
+
+    QStringList heard;
+    QObject scope;
+    int shown = 0;
+    // Held at the second step by F8, looked at, a step on by F10, looked at,
+    // then finished by F9.
+    const auto when_held = [&](Qt::Key next_key) {
+        QTimer::singleShot(20, &scope, [&, next_key] {
+            heard << described();
+            PressKey(*form, next_key);
+        });
+    };
+    connect(&form->Steps(), &StepDisplay::StepShown, &scope, [&] {
+        ++shown;
+        if (shown == 2) {
+            PressKey(*form, Qt::Key_F8);
+            when_held(Qt::Key_F10);
+        } else if (shown == 3) {
+            when_held(Qt::Key_F9);
+        }
+    });
+    QTest::mouseClick(c.Button2, Qt::LeftButton);
+
+    QCOMPARE(heard, (QStringList{QStringLiteral(u"Трафарет рисуется по ключу — пауза, шаг 2"),
+                                 QStringLiteral(u"Трафарет рисуется по ключу — пауза, шаг 3")}));
+    QCOMPARE(described(), QStringLiteral(u"Расшифровка завершена"));
+    QCOMPARE(c.edit_source_text->Text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
 }

@@ -103,6 +103,7 @@ class RunStatusTest : public QObject {
 private slots:
     void eachStageIsAnnouncedOnce_data();
     void eachStageIsAnnouncedOnce();
+    void theBoardSaysTheStageAndWhereAHeldRunWaits();
 };
 
 class FileCommandsTest : public QObject {
@@ -175,6 +176,7 @@ class BoardViewTest : public QObject {
     Q_OBJECT
 private slots:
     void zoomKeysAndTheWheelScaleTheCells();
+    void everyZoomStepScalesCellsAndLettersAlike();
     void fittingShowsTheWholeBoard();
     void fullScreenShowsTheWholeBoardAtEverySize_data();
     void fullScreenShowsTheWholeBoardAtEverySize();

@@ -15,6 +15,7 @@
 #include "common/file_bytes.h"
 #include "common/input_bounds.h"
 #include "window/classroom/worksheet_output.h"
+#include "window/controls/status_line.h"
 #include "window/files/file_commands.h"
 #include "window/files/file_dialog.h"
 #include "window/text/interface_language.h"
@@ -76,7 +77,7 @@ CheckDialog::CheckDialog(QWidget* parent) : QDialog(parent) {
     set_row->addWidget(choose);
     form->addRow(WorksheetTexts::tr("Файл &набора:"), set_row);
 
-    verdict_ = new QLabel(this);
+    verdict_ = new StatusLine(this);
     verdict_->setObjectName(QStringLiteral("check_verdict"));
     verdict_->setWordWrap(true);
     verdict_->setTextFormat(Qt::PlainText);  // it quotes what was typed
@@ -113,8 +114,8 @@ void CheckDialog::Check() {
 }
 
 void CheckDialog::Say(const QString& verdict) {
-    verdict_->setText(verdict);
-    verdict_->setAccessibleName(verdict);
+    // Heard as it changes, and again for the next answer with the same verdict.
+    verdict_->Say(verdict, StatusLine::Repeat::kSaysAgain);
 }
 
 }  // namespace zilmarin

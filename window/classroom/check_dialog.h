@@ -2,11 +2,12 @@
 
 #include <QDialog>
 
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
 namespace zilmarin {
+
+class StatusLine;
 
 // Анализ → «Проверить ответ…»: the code from a student's sheet and the answer
 // typed, and, for a teacher's own sentences, the set's file; the verdict says
@@ -27,7 +28,7 @@ private:
     QLineEdit* code_;
     QPlainTextEdit* answer_;
     QLineEdit* set_file_;
-    QLabel* verdict_;
+    StatusLine* verdict_;
 };
 
 // The verdict on an answer in the window's words: the check's lines, or why

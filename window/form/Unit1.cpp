@@ -189,6 +189,7 @@ void TForm1::ShowRunStage() {
                                            : InterfaceLanguage::kRussian;
     const QString words = line ? QString::fromStdString(Words(*line, language)) : QString();
     run_status_->Say(words);
+    DescribeBoard();
     ShowStatusBar();
 }
 
@@ -337,6 +338,23 @@ void TForm1::ShowRunStateInTitle() {
         setWindowTitle(tr("%1 — пауза, шаг %2").arg(title).arg(step_display_->StepsShown()));
     } else {
         setWindowTitle(title);
+    }
+    DescribeBoard();
+}
+
+// A run keeps the keyboard on the board, and a screen reader speaks a change
+// of the focused control's description: the board says the stage, and the
+// step a held run waits at, as the title does.
+void TForm1::DescribeBoard() {
+    QString words = run_status_->text();
+    if (words.isEmpty()) {
+        return;  // before the first run the board keeps its own description
+    }
+    if (ShownAsHeld(step_display_->State())) {
+        words = tr("%1 — пауза, шаг %2").arg(words).arg(step_display_->StepsShown());
+    }
+    if (words != table_block->accessibleDescription()) {
+        table_block->setAccessibleDescription(words);
     }
 }
 

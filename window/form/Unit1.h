@@ -122,6 +122,9 @@ private:
     void ShowRunStage();
     // The status bar shows while it has something to say.
     void ShowStatusBar();
+    // The board's description during and after a run: the stage, and where a
+    // held run waits.
+    void DescribeBoard();
 
     // Each member is declared after what it refers to, so that it is released
     // first (the destructor releases them in that order explicitly): the engine

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "window/controls/graphite_style.h"
+#include "window/controls/status_line.h"
 #include "window/solve/dialog_placement.h"
 #include "window/solve/solve_text.h"
 #include "window/text/text_convert.h"
@@ -83,7 +84,7 @@ void SolveDialog::MakeResultParts() {
     best_text_->setReadOnly(true);
     best_text_->setAccessibleName(tr("Лучший текст на сейчас"));
     best_caption_->setBuddy(best_text_);
-    verdict_ = new QLabel(this);
+    verdict_ = new StatusLine(this);
     verdict_->setObjectName(QStringLiteral("solve_verdict"));
     verdict_->setWordWrap(true);
     verdict_->setTextFormat(Qt::PlainText);  // it quotes what was typed
@@ -225,10 +226,9 @@ void SolveDialog::ShowVerdict(const BreakVerdict& verdict) {
     best_text_->setAccessibleName(tr("Найденный текст"));
     ShowText(verdict);
     const QString lines = SolveText(verdict.lines, locale());
-    verdict_->setText(lines);
+    // Said to a screen reader as it appears, even when a search again finds the same.
+    verdict_->Say(lines, StatusLine::Repeat::kSaysAgain);
     verdict_->show();
-    // Its name is what a screen reader says: set, it tells it the verdict changed.
-    verdict_->setAccessibleName(lines);
     fits_the_window_ = verdict.fits_the_window;
     if (!fits_the_window_) {
         ShowKeyDrawing(ToQString(verdict.key_drawing));

@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace zilmarin {
 
+class StatusLine;
+
 // A solve beside the main window, from its start to the user's decision. It
 // blocks nothing: the main window stays usable, as during a run.
 //
@@ -91,7 +93,7 @@ private:
     QLabel* elapsed_ = nullptr;
     QLabel* best_caption_ = nullptr;
     QPlainTextEdit* best_text_ = nullptr;
-    QLabel* verdict_ = nullptr;
+    StatusLine* verdict_ = nullptr;
     QLabel* board_note_ = nullptr;
     QPlainTextEdit* key_drawing_ = nullptr;
     QPushButton* cancel_ = nullptr;
