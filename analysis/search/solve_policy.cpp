@@ -7,6 +7,7 @@
 
 #include "analysis/language/detect.h"
 #include "analysis/language/model_files.h"
+#include "analysis/language/word_filter.h"
 #include "analysis/reading/certainty.h"
 
 namespace zilmarin::analysis {
@@ -91,6 +92,18 @@ bool MayReadBetter(const LanguageModel& model, std::u16string_view message, doub
     // model rates letters it hardly knows.
     return OwnScriptShare(model.language(), message) >= 0.5 &&
            ShareOfLanguage(model, message) > reading + kBetterReading;
+}
+
+bool KnowsMoreOfItsWords(const LanguageModel& model, const LanguageModel& read_in,
+                         std::u16string_view message) {
+    if (OwnScriptShare(model.language(), message) < 0.5) {
+        return false;
+    }
+    const std::optional<double> its =
+        KnownWordShare(model.words(), model.language(), ClassesOf(model.language(), message));
+    const std::optional<double> theirs =
+        KnownWordShare(read_in.words(), read_in.language(), ClassesOf(read_in.language(), message));
+    return its && theirs && *its > *theirs + kMoreWordsKnown;
 }
 
 LanguagePlan PlanLanguages(std::u16string_view cryptogram, std::optional<Language> asked) {
@@ -214,7 +227,8 @@ private:
             if (Finished(*best_.result) || stop_.stop_requested()) {
                 break;
             }
-            if (MayReadBetter(models_[i], message, reading)) {
+            if (MayReadBetter(models_[i], message, reading) ||
+                KnowsMoreOfItsWords(models_[i], *best_model_, message)) {
                 Look(models_[i]);
                 if (!best_.result) {
                     return false;
