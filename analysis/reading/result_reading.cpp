@@ -27,7 +27,14 @@ std::optional<PaddingModel> PaddingFor(const LanguageModel& model,
 
 std::u16string_view RatedText(const SolveResult& result) {
     // The fill of a short message reads as nonsense: the message alone is rated.
-    return result.message_length >= 16 ? MessageOf(result) : std::u16string_view(result.text);
+    return result.message_length >= kShortestRatedMessage ? MessageOf(result)
+                                                          : std::u16string_view(result.text);
+}
+
+std::size_t CitedUniqueLength(const LanguageModel& model, const GrilleConvention& convention,
+                              std::u16string_view cryptogram) {
+    return std::max(ShortestUniqueMessageUnder(model, convention, cryptogram),
+                    kShortestRatedMessage);
 }
 
 SolveResult MakeResult(const LanguageModel& model, const GrilleConvention& convention,
@@ -49,7 +56,7 @@ SolveResult MakeResult(const LanguageModel& model, const GrilleConvention& conve
     result.text = searched.size() == cryptogram.size()
                       ? std::move(choice.text)
                       : DecryptBlocks(stencil, convention, cryptogram);
-    result.shortest_unique_message = ShortestUniqueMessageUnder(model, convention, cryptogram);
+    result.shortest_unique_message = CitedUniqueLength(model, convention, cryptogram);
     if (padding) {
         result.padding = padding->kind;
         result.message_start = choice.message_start;
@@ -68,9 +75,10 @@ SolveResult MakeResult(const LanguageModel& model, const GrilleConvention& conve
 
 double ResultConfidence(const LanguageModel& model, const SolveResult& result, int agreeing,
                         bool exhaustive) {
-    return HeldForUnknownWords(model, MessageOf(result),
-                               ReadingConfidence(model, RatedText(result),
-                                                 result.score_per_character, agreeing, exhaustive));
+    const double rating = ReadingConfidence(model, RatedText(result), result.score_per_character,
+                                            agreeing, exhaustive);
+    return JudgedByItsWords(result) ? HeldForUnknownWords(model, MessageOf(result), rating)
+                                    : rating;
 }
 
 SolveResult BetterOfBothTurns(SolveResult result, const GrilleConvention& other,
