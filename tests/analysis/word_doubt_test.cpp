@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/reading/partial_reading.h"
 #include "analysis/reading/result_reading.h"
 #include "grille/blocks.h"
 #include "grille/random_source.h"
@@ -58,6 +59,43 @@ TEST(WordDoubt, ANearReadingWithAnUnknownWordIsDoubtedBesideTheTrueOne) {
         near[orbit] = (*turns)[orbit];
     }
     EXPECT_GT(doubted, 0);
+}
+
+}  // namespace
+}  // namespace zilmarin::analysis::reading
+
+namespace zilmarin::analysis::reading {
+namespace {
+
+// Few of the message's words known holds a short message (amid its fill, or
+// within three times the shortest unique length) below probably right; a
+// longer text without fill reads surely by its n-grams and keeps its
+// confidence: holding it kept the search going to its limit on technical
+// prose read exactly.
+TEST(WordJudgement, OnlyAShortMessageIsHeldForWordsItsDictionaryLacks) {
+    const std::u16string garbled = u"Ммы_встретино_дурмолчанизка_к_амещи.";  // 37
+    const std::u16string four = garbled + garbled + garbled + garbled;       // 148
+    const struct {
+        std::size_t message_length;
+        std::size_t shortest_unique;
+        double confidence;
+    } cases[] = {
+        {148, 40, 0.94},  // 148 ≥ 3 × 40: judged by its n-grams
+        {148, 60, 0.45},  // 148 < 3 × 60
+        {37, 10, 0.45},   // amid its fill
+    };
+    for (const auto& c : cases) {
+        SolveResult result;
+        result.language = Language::kRussian;
+        result.text = four;
+        result.padding = PaddingKind::kProgramFill;
+        result.message_length = c.message_length;
+        result.shortest_unique_message = c.shortest_unique;
+        result.confidence = 0.94;
+        EXPECT_DOUBLE_EQ(DoubtUnknownWords(result, Model(Language::kRussian)).confidence,
+                         c.confidence)
+            << c.message_length << " " << c.shortest_unique;
+    }
 }
 
 }  // namespace
