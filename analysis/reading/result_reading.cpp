@@ -1,6 +1,7 @@
 #include "analysis/reading/result_reading.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "analysis/reading/alternatives.h"
 #include "analysis/reading/certainty.h"
@@ -31,9 +32,24 @@ std::u16string_view RatedText(const SolveResult& result) {
                                                           : std::u16string_view(result.text);
 }
 
+namespace {
+
+// How much longer than the count a message had to be to read surely, as one's
+// own sentences amid this program's fill measured it (`bench/reliability.py`):
+// Russian at N = 6, counted 33, read 3 of 11 times at 30 to 34 characters and
+// 11 of 12 at 35 to 39; at N = 5, counted 23, 2 of 8 below 25 and 6 of 6 at 25
+// to 29. The other languages read every sentence of 15 characters or more.
+double MeasuredScale(Language language) {
+    return language == Language::kRussian ? 1.06 : 1.0;
+}
+
+}  // namespace
+
 std::size_t CitedUniqueLength(const LanguageModel& model, const GrilleConvention& convention,
                               std::u16string_view cryptogram) {
-    return std::max(ShortestUniqueMessageUnder(model, convention, cryptogram),
+    const double counted =
+        static_cast<double>(ShortestUniqueMessageUnder(model, convention, cryptogram));
+    return std::max(static_cast<std::size_t>(std::ceil(counted * MeasuredScale(model.language()))),
                     kShortestRatedMessage);
 }
 
