@@ -191,11 +191,22 @@ private:
         SolveOptions first_look = options_;
         first_look.keep_searching_while_unreadable = false;
         SolveOutcome outcome = SolveIn(model, first_look);
-        if (!outcome.result || !best_.result ||
-            outcome.result->confidence > best_.result->confidence) {
+        if (!outcome.result || !best_.result || Beats(*outcome.result, model)) {
             best_ = std::move(outcome);
             best_model_ = &model;
         }
+    }
+
+    // The more confident reading wins; of two convincing readings of one
+    // message, the language whose dictionary knows clearly more of its words
+    // (French and English read «Le pain est encore chaud» alike).
+    bool Beats(const SolveResult& candidate, const LanguageModel& model) const {
+        const SolveResult& best = *best_.result;
+        if (candidate.confidence >= kConvincingConfidence &&
+            best.confidence >= kConvincingConfidence && MessageOf(candidate) == MessageOf(best)) {
+            return KnowsMoreOfItsWords(model, *best_model_, MessageOf(candidate));
+        }
+        return candidate.confidence > best.confidence;
     }
 
     // A first look in each language, until one reads convincingly; false when
