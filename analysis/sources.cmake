@@ -35,6 +35,7 @@ set(analysis_sources
   ${CMAKE_CURRENT_LIST_DIR}/search/convention_search.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/solver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/alternatives.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reading/calibration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/certainty.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/message_estimate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/mistake_candidates.cpp
@@ -42,5 +43,6 @@ set(analysis_sources
   ${CMAKE_CURRENT_LIST_DIR}/reading/partial_reading.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/readings_under.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/result_reading.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reading/word_doubt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/writing_mistakes.cpp
 )

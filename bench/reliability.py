@@ -24,9 +24,9 @@ CONFIDENCE_BINS = [(0.0, 0.3), (0.3, 0.5), (0.5, 0.7), (0.7, 0.9), (0.9, 1.01)]
 LENGTH_BINS = [(15, 24), (25, 29), (30, 34), (35, 39), (40, 44), (45, 60)]
 
 
-def run(build, lang, sizes, seconds, log):
+def run(build, lang, sizes, seconds, log, sentences):
     command = [os.path.join(build, "bench", "solver_bench"), "--held-out",
-               os.path.join(ROOT, "bench", "heldout", "short"), "--lang", lang, "--sizes", sizes,
+               os.path.join(ROOT, "bench", "heldout", sentences), "--lang", lang, "--sizes", sizes,
                "--detect", "--threads", "3", "--seconds", str(seconds), "--count", "1000",
                "--verbose"]
     rows = []
@@ -81,12 +81,13 @@ def main():
     parser.add_argument("--sizes", default="5,6")
     parser.add_argument("--seconds", type=float, default=20)
     parser.add_argument("--log")
+    parser.add_argument("--set", default="short")
     args = parser.parse_args()
     log = open(args.log, "w", encoding="utf-8") if args.log else None
     print(f"load average at start: {os.getloadavg()[0]:.2f}; 3 solver threads, "
           f"{args.seconds:g} s a solve at most")
     for lang in args.lang.split(","):
-        report(lang, run(args.build, lang, args.sizes, args.seconds, log))
+        report(lang, run(args.build, lang, args.sizes, args.seconds, log, args.set))
     print(f"\nload average at end: {os.getloadavg()[0]:.2f}")
 
 

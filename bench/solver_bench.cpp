@@ -34,6 +34,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -41,6 +43,7 @@
 
 #include "analysis/language/alphabet.h"
 #include "analysis/language/model_files.h"
+#include "analysis/language/word_filter.h"
 #include "analysis/reading/result_reading.h"
 #include "analysis/search/search_state.h"
 #include "analysis/search/solve_policy.h"
@@ -64,6 +67,23 @@ using namespace zilmarin::analysis;
 using zilmarin::bench::ParseSettings;
 using zilmarin::bench::Settings;
 using namespace zilmarin::bench;
+
+// How many of the message's words its language's dictionary does not know (-1
+// without a dictionary): what tells a near-miss reading from the true one.
+int UnknownWordsRead(const SolveResult& result) {
+    static std::map<Language, std::optional<LanguageModel>> models;
+    auto [entry, added] = models.try_emplace(result.language);
+    if (added) {
+        ModelError error;
+        entry->second = LoadModel(result.language, Writing::kProse, &error);
+    }
+    if (!entry->second) {
+        return -1;
+    }
+    const std::optional<std::size_t> count = UnknownWordCount(
+        entry->second->words(), result.language, ClassesOf(result.language, MessageOf(result)));
+    return count ? static_cast<int>(*count) : -1;
+}
 
 // The stencil found is the true one up to a quarter turn.
 bool SameStencilUpToTurns(const std::u16string& key, const Stencil& stencil, TurnDirection turn) {
@@ -287,13 +307,14 @@ int main(int argc, char** argv) {
                 if (settings.verbose) {
                     std::printf(
                         "  %s N=%d text %d: %s%s %.3f s, %d restarts (%d agree), %.3f "
-                        "nats/char, confidence %.2f, order margin %.1f, length %zu, unique %zu, "
-                        "%s\n",
+                        "nats/char, confidence %.2f, order margin %.1f, unknown words %d, message "
+                        "read %zu, length %zu, unique %zu, %s\n",
                         std::string(LanguageCode(language)).c_str(), convention.side / 2, i,
                         found ? "recovered" : "missed", result.text == plain ? ", exact" : "",
                         result.seconds, result.restarts, result.agreeing_restarts,
                         result.score_per_character, result.confidence, result.order_margin,
-                        message_length, result.shortest_unique_message,
+                        UnknownWordsRead(result), result.message_length, message_length,
+                        result.shortest_unique_message,
                         std::string(LanguageCode(result.language)).c_str());
                     if (!found) {
                         std::printf(

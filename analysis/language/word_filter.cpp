@@ -124,14 +124,21 @@ std::int64_t KnownWordUnits(const WordFilterView& filter, Language language,
     return units;
 }
 
-std::optional<double> KnownWordShare(const WordFilterView& filter, Language language,
-                                     std::span<const SymbolClass> message) {
-    if (filter.empty()) {
-        return std::nullopt;
-    }
+namespace {
+
+// The letters of a message's judged words (as KnownWordShare judges them), and
+// how many letters and words of them the filter knows.
+struct JudgedWords {
+    std::size_t letters = 0;
+    std::size_t known_letters = 0;
+    std::size_t words = 0;
+    std::size_t known_words = 0;
+};
+
+JudgedWords JudgeWords(const WordFilterView& filter, Language language,
+                       std::span<const SymbolClass> message) {
     const auto letters = static_cast<SymbolClass>(LetterCount(language));
-    std::size_t judged = 0;
-    std::size_t known = 0;
+    JudgedWords judged;
     std::size_t start = 0;
     for (std::size_t i = 0; i < message.size(); ++i) {
         if (message[i] != kSpaceClass && message[i] <= letters) {
@@ -139,15 +146,38 @@ std::optional<double> KnownWordShare(const WordFilterView& filter, Language lang
         }
         const std::size_t length = i - start;
         if (length >= kShortestFilterWord && length <= kLongestFilterWord) {
-            judged += length;
-            known += filter.Contains(message.subspan(start, length)) ? length : 0;
+            const bool known = filter.Contains(message.subspan(start, length));
+            judged.letters += length;
+            judged.known_letters += known ? length : 0;
+            ++judged.words;
+            judged.known_words += known ? 1 : 0;
         }
         start = i + 1;
     }
-    if (judged < kFewestJudgedLetters) {
+    return judged;
+}
+
+}  // namespace
+
+std::optional<double> KnownWordShare(const WordFilterView& filter, Language language,
+                                     std::span<const SymbolClass> message) {
+    if (filter.empty()) {
         return std::nullopt;
     }
-    return static_cast<double>(known) / static_cast<double>(judged);
+    const JudgedWords judged = JudgeWords(filter, language, message);
+    if (judged.letters < kFewestJudgedLetters) {
+        return std::nullopt;
+    }
+    return static_cast<double>(judged.known_letters) / static_cast<double>(judged.letters);
+}
+
+std::optional<std::size_t> UnknownWordCount(const WordFilterView& filter, Language language,
+                                            std::span<const SymbolClass> message) {
+    if (filter.empty()) {
+        return std::nullopt;
+    }
+    const JudgedWords judged = JudgeWords(filter, language, message);
+    return judged.words - judged.known_words;
 }
 
 const char* WordFilterFault(const WordFilterView& filter) {

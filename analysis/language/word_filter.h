@@ -68,6 +68,11 @@ inline constexpr std::size_t kFewestJudgedLetters = 12;
 std::optional<double> KnownWordShare(const WordFilterView& filter, Language language,
                                      std::span<const SymbolClass> message);
 
+// How many of those words the filter does not know; nothing when the filter is
+// empty.
+std::optional<std::size_t> UnknownWordCount(const WordFilterView& filter, Language language,
+                                            std::span<const SymbolClass> message);
+
 // Why the bits cannot be this many words' filter, or nullptr: too few probes or
 // too many, or a share of set bits far from what that many words set (a filter
 // of all ones would take every text for words).

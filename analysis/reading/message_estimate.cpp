@@ -6,6 +6,7 @@
 #include "analysis/language/padding.h"
 #include "analysis/reading/certainty.h"
 #include "analysis/reading/readings_under.h"
+#include "analysis/reading/result_reading.h"
 #include "analysis/shared/conventions.h"
 #include "grille/blocks.h"
 #include "grille/key_size.h"
@@ -94,7 +95,7 @@ std::optional<ShortMessageWarning> WarnShortMessage(const LanguageModel& model,
     warning.fill_estimate = std::min(*fill, cryptogram.size());
     warning.message_estimate = cryptogram.size() - warning.fill_estimate;
     warning.shortest_unique =
-        ShortestUniqueMessageUnder(model, GrilleConvention{.side = 2 * *size}, cryptogram);
+        reading::CitedUniqueLength(model, GrilleConvention{.side = 2 * *size}, cryptogram);
     if (warning.message_estimate >= warning.shortest_unique) {
         return std::nullopt;
     }

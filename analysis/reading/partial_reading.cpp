@@ -71,7 +71,15 @@ double HeldForUnknownWords(const LanguageModel& model, std::u16string_view messa
                                                  : confidence;
 }
 
+bool JudgedByItsWords(const SolveResult& result) {
+    return HasFill(result) || result.shortest_unique_message == 0 ||
+           result.message_length < kWordsJudgedWithin * result.shortest_unique_message;
+}
+
 SolveResult DoubtUnknownWords(SolveResult result, const LanguageModel& model) {
+    if (!JudgedByItsWords(result)) {
+        return result;
+    }
     result.confidence = HeldForUnknownWords(model, MessageOf(result), result.confidence);
     return result;
 }

@@ -29,6 +29,12 @@ SolveResult DoubtPartialReading(SolveResult result, const LanguageModel& model);
 // Of the held-out everyday sentences, every true one came to 0.64 or more, the
 // confident misreadings to 0 to 0.63.
 inline constexpr double kKnownWordShareSure = 0.6;
+// Only a message amid its fill, or near the shortest unique length, is judged
+// so: a longer text (a full block of technical prose: «dpkg», «debconf») reads
+// surely by its n-grams, however few of its words a dictionary knows, and
+// holding it kept the search going to its time limit on texts read exactly.
+inline constexpr std::size_t kWordsJudgedWithin = 3;
+bool JudgedByItsWords(const SolveResult& result);
 double HeldForUnknownWords(const LanguageModel& model, std::u16string_view message,
                            double confidence);
 SolveResult DoubtUnknownWords(SolveResult result, const LanguageModel& model);

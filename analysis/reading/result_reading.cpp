@@ -1,6 +1,7 @@
 #include "analysis/reading/result_reading.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "analysis/reading/alternatives.h"
 #include "analysis/reading/certainty.h"
@@ -27,7 +28,29 @@ std::optional<PaddingModel> PaddingFor(const LanguageModel& model,
 
 std::u16string_view RatedText(const SolveResult& result) {
     // The fill of a short message reads as nonsense: the message alone is rated.
-    return result.message_length >= 16 ? MessageOf(result) : std::u16string_view(result.text);
+    return result.message_length >= kShortestRatedMessage ? MessageOf(result)
+                                                          : std::u16string_view(result.text);
+}
+
+namespace {
+
+// How much longer than the count a message had to be to read surely, as one's
+// own sentences amid this program's fill measured it (`bench/reliability.py`):
+// Russian at N = 6, counted 33, read 3 of 11 times at 30 to 34 characters and
+// 11 of 12 at 35 to 39; at N = 5, counted 23, 2 of 8 below 25 and 6 of 6 at 25
+// to 29. The other languages read every sentence of 15 characters or more.
+double MeasuredScale(Language language) {
+    return language == Language::kRussian ? 1.06 : 1.0;
+}
+
+}  // namespace
+
+std::size_t CitedUniqueLength(const LanguageModel& model, const GrilleConvention& convention,
+                              std::u16string_view cryptogram) {
+    const double counted =
+        static_cast<double>(ShortestUniqueMessageUnder(model, convention, cryptogram));
+    return std::max(static_cast<std::size_t>(std::ceil(counted * MeasuredScale(model.language()))),
+                    kShortestRatedMessage);
 }
 
 SolveResult MakeResult(const LanguageModel& model, const GrilleConvention& convention,
@@ -49,7 +72,7 @@ SolveResult MakeResult(const LanguageModel& model, const GrilleConvention& conve
     result.text = searched.size() == cryptogram.size()
                       ? std::move(choice.text)
                       : DecryptBlocks(stencil, convention, cryptogram);
-    result.shortest_unique_message = ShortestUniqueMessageUnder(model, convention, cryptogram);
+    result.shortest_unique_message = CitedUniqueLength(model, convention, cryptogram);
     if (padding) {
         result.padding = padding->kind;
         result.message_start = choice.message_start;
@@ -68,9 +91,10 @@ SolveResult MakeResult(const LanguageModel& model, const GrilleConvention& conve
 
 double ResultConfidence(const LanguageModel& model, const SolveResult& result, int agreeing,
                         bool exhaustive) {
-    return HeldForUnknownWords(model, MessageOf(result),
-                               ReadingConfidence(model, RatedText(result),
-                                                 result.score_per_character, agreeing, exhaustive));
+    const double rating = ReadingConfidence(model, RatedText(result), result.score_per_character,
+                                            agreeing, exhaustive);
+    return JudgedByItsWords(result) ? HeldForUnknownWords(model, MessageOf(result), rating)
+                                    : rating;
 }
 
 SolveResult BetterOfBothTurns(SolveResult result, const GrilleConvention& other,

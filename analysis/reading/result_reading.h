@@ -28,8 +28,17 @@ std::optional<PaddingModel> PaddingFor(const LanguageModel& model,
                                        std::u16string_view cryptogram);
 
 // What of a result is rated: its message, or the whole text where the message
-// is shorter than 16 characters.
+// is shorter than kShortestRatedMessage characters.
+inline constexpr std::size_t kShortestRatedMessage = 16;
 std::u16string_view RatedText(const SolveResult& result);
+
+// The shortest message a reading cites as unique: the unicity length under its
+// convention, and never less than a message the solver rates on its own. A
+// shorter one (`Call_me_at_six.` amid this program's fill) is rated with its
+// fill, reads as no language, and would keep the search going to its limit for
+// a certainty it cannot reach: it is a guess, said so after the first look.
+std::size_t CitedUniqueLength(const LanguageModel& model, const GrilleConvention& convention,
+                              std::u16string_view cryptogram);
 
 // The result of a stencil: the order of its chunks chosen on the searched
 // blocks, then the whole cryptogram read through it.

@@ -21,6 +21,7 @@
 #include "analysis/search/every_stencil.h"
 #include "analysis/search/reading_polish.h"
 #include "analysis/search/restarts.h"
+#include "analysis/search/solve_policy.h"
 #include "analysis/shared/conventions.h"
 #include "analysis/shared/cribs.h"
 #include "analysis/shared/turns.h"
@@ -217,6 +218,13 @@ StopReason AwaitRestarts(const SolveRun& run, const AnnealingSetup& setup,
         if (!reason && options.seconds > 0 && SecondsSince(run.start) >= options.seconds) {
             reason = StopReason::kTimeLimit;
         }
+        // A message too short to be sure stays unsure however long the search:
+        // after the first look its best reading is the guess.
+        if (!reason && rule.BestTooShort() &&
+            SecondsSince(run.start) >=
+                FirstLookSeconds((setup.convention.side + 1) / 2, options.first_look_seconds)) {
+            reason = StopReason::kHeld;
+        }
         if (to_report && !reason) {
             run.progress(
                 MakeProgress(setup, options, to_report->turns, run.start, rule.restarts()));
@@ -290,7 +298,7 @@ SolveResult Annealing(const SolveRun& run, const GrilleConvention& convention,
             ResultConfidence(model, result, kAgreementEnough, false) >= kConvincing &&
             HoldsCribs(MessageOf(result), options.cribs);
         return StoppingRule::Reading{reads_well || !options.keep_searching_while_unreadable,
-                                     HasFill(result)};
+                                     HasFill(result), TooShortToBeSure(result)};
     });
     StopReason reason = StopReason::kCancelled;
     {

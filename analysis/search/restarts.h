@@ -69,6 +69,9 @@ public:
     struct Reading {
         bool reads_well = false;
         bool claims_fill = false;
+        // A message amid its fill shorter than what is unique: no number of
+        // restarts makes it sure.
+        bool too_short = false;
     };
     using ReadsWell = std::function<Reading(const Candidate&)>;
     StoppingRule(const SolveOptions& options, ReadsWell reads_well)
@@ -109,6 +112,7 @@ public:
     }
 
     const Candidate& best() const { return best_; }
+    bool BestTooShort() const { return best_reading_.too_short; }
     int agreeing() const { return agreeing_; }
     int restarts() const { return restarts_; }
 

@@ -7,6 +7,7 @@
 
 #include "analysis/language/detect.h"
 #include "analysis/language/model_files.h"
+#include "analysis/language/word_filter.h"
 #include "analysis/reading/certainty.h"
 
 namespace zilmarin::analysis {
@@ -91,6 +92,18 @@ bool MayReadBetter(const LanguageModel& model, std::u16string_view message, doub
     // model rates letters it hardly knows.
     return OwnScriptShare(model.language(), message) >= 0.5 &&
            ShareOfLanguage(model, message) > reading + kBetterReading;
+}
+
+bool KnowsMoreOfItsWords(const LanguageModel& model, const LanguageModel& read_in,
+                         std::u16string_view message) {
+    if (OwnScriptShare(model.language(), message) < 0.5) {
+        return false;
+    }
+    const std::optional<double> its =
+        KnownWordShare(model.words(), model.language(), ClassesOf(model.language(), message));
+    const std::optional<double> theirs =
+        KnownWordShare(read_in.words(), read_in.language(), ClassesOf(read_in.language(), message));
+    return its && theirs && *its > *theirs + kMoreWordsKnown;
 }
 
 LanguagePlan PlanLanguages(std::u16string_view cryptogram, std::optional<Language> asked) {
@@ -178,11 +191,22 @@ private:
         SolveOptions first_look = options_;
         first_look.keep_searching_while_unreadable = false;
         SolveOutcome outcome = SolveIn(model, first_look);
-        if (!outcome.result || !best_.result ||
-            outcome.result->confidence > best_.result->confidence) {
+        if (!outcome.result || !best_.result || Beats(*outcome.result, model)) {
             best_ = std::move(outcome);
             best_model_ = &model;
         }
+    }
+
+    // The more confident reading wins; of two convincing readings of one
+    // message, the language whose dictionary knows clearly more of its words
+    // (French and English read «Le pain est encore chaud» alike).
+    bool Beats(const SolveResult& candidate, const LanguageModel& model) const {
+        const SolveResult& best = *best_.result;
+        if (candidate.confidence >= kConvincingConfidence &&
+            best.confidence >= kConvincingConfidence && MessageOf(candidate) == MessageOf(best)) {
+            return KnowsMoreOfItsWords(model, *best_model_, MessageOf(candidate));
+        }
+        return candidate.confidence > best.confidence;
     }
 
     // A first look in each language, until one reads convincingly; false when
@@ -214,7 +238,8 @@ private:
             if (Finished(*best_.result) || stop_.stop_requested()) {
                 break;
             }
-            if (MayReadBetter(models_[i], message, reading)) {
+            if (MayReadBetter(models_[i], message, reading) ||
+                KnowsMoreOfItsWords(models_[i], *best_model_, message)) {
                 Look(models_[i]);
                 if (!best_.result) {
                     return false;

@@ -57,6 +57,13 @@ double ShareOfLanguage(const LanguageModel& model, std::u16string_view text);
 // still: a German message of technical words can read convincingly as French.
 bool MayReadBetter(const LanguageModel& model, std::u16string_view message, double reading);
 
+// ... or whose dictionary knows clearly more of the message's words than the
+// dictionary of the language it was read in: «Le pain est encore chaud» reads
+// convincingly as English, whose dictionary lacks «chaud».
+inline constexpr double kMoreWordsKnown = 0.2;
+bool KnowsMoreOfItsWords(const LanguageModel& model, const LanguageModel& read_in,
+                         std::u16string_view message);
+
 // Given a language, only that one; else the languages of the script with more
 // letters (the Latin ones in the order their letters suggest: a language its
 // accented letters mark, then by the likelihood of the letters one by one),

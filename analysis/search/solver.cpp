@@ -4,9 +4,11 @@
 #include <chrono>
 
 #include "analysis/reading/alternatives.h"
+#include "analysis/reading/calibration.h"
 #include "analysis/reading/partial_reading.h"
 #include "analysis/reading/readings_under.h"
 #include "analysis/reading/result_reading.h"
+#include "analysis/reading/word_doubt.h"
 #include "analysis/reading/writing_mistakes.h"
 #include "analysis/search/candidates.h"
 #include "analysis/search/convention_search.h"
@@ -186,6 +188,9 @@ SolveResult Weighed(const SolveRun& run, const std::vector<GrilleConvention>& co
     }
     best = DoubtPartialReading(std::move(best), model);
     best = DoubtUnknownWords(std::move(best), model);
+    const std::vector<std::uint8_t> allowed =
+        AllowedTurnsUnder(best.convention, options.allowed_turns);
+    best = DoubtBesideKnownWords(std::move(best), model, run.cryptogram, allowed);
     // A text without a word the user knows is in the message is not that message.
     best.missing_cribs = MissingCribs(MessageOf(best), options.cribs);
     if (!best.missing_cribs.empty()) {
@@ -207,6 +212,8 @@ SolveResult Weighed(const SolveRun& run, const std::vector<GrilleConvention>& co
                              static_cast<double>(best.shortest_unique_message);
         best.confidence = std::min(best.confidence, kBelowUnicityConfidence * share);
     }
+    // The rating said as the share of such readings that proved right.
+    best.confidence = CalibratedConfidence(best.confidence);
     return best;
 }
 

@@ -97,8 +97,9 @@ TEST(ShortMessageWarning, FillCountedFromItsDigitsLeavesTooShortAMessage) {
     EXPECT_EQ(warning->fill_estimate, 90U);
     EXPECT_EQ(warning->message_estimate, 10U);
     // Every cell may hold Russian, so all 48 bits of an N = 5 key are open; the
-    // Russian model's letters carry 4.52 bits, its text 2.38: 48 / 2.13 → 23.
-    EXPECT_EQ(warning->shortest_unique, 23U);
+    // Russian model's letters carry 4.52 bits, its text 2.38: 48 / 2.13 → 23,
+    // and 6 % more, as Russian sentences were measured to need: 24.4 → 25.
+    EXPECT_EQ(warning->shortest_unique, 25U);
 }
 
 TEST(ShortMessageWarning, NoneForProseOrForMoreThanOneBlock) {

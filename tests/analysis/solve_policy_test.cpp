@@ -204,6 +204,19 @@ TEST(SolvePolicy, OnlyALanguageOfTheMessagesScriptMayReadItBetter) {
     EXPECT_FALSE(MayReadBetter(french, u"Le_train_arrive_en_gare_a_sept_heures", 5));
 }
 
+// A French message that reads convincingly as English is looked at in French
+// too when the French dictionary knows clearly more of its words (English
+// lacks «chaud»: 10 of 15 letters known, French all 15); an English one is not.
+TEST(SolvePolicy, ALanguageWhoseDictionaryKnowsMoreOfTheWordsGetsALook) {
+    const LanguageModel& english = test_support::Model(Language::kEnglish);
+    const LanguageModel& french = test_support::Model(Language::kFrench);
+    EXPECT_TRUE(KnowsMoreOfItsWords(french, english, u"Le_pain_est_encore_chaud."));
+    EXPECT_FALSE(KnowsMoreOfItsWords(english, french, u"Le_pain_est_encore_chaud."));
+    EXPECT_FALSE(KnowsMoreOfItsWords(french, english, u"The_river_was_hidden_by_a_thick_fog."));
+    const LanguageModel& russian = test_support::Model(Language::kRussian);
+    EXPECT_FALSE(KnowsMoreOfItsWords(russian, english, u"Le_pain_est_encore_chaud."));
+}
+
 // A German text of technical words: its letters put French first, and French
 // may read it well enough to stop; German rates the text found higher, gets a
 // look too, and is the language of the result.

@@ -201,7 +201,8 @@ TEST(Verdict, ShortMessagesCannotBeToldFromOtherStencils) {
 // At N = 6 a Russian message amid this program's fill leaves every cell open to
 // it: 70 key bits over the 2.13 bits a character that a transposition leaves
 // Russian to tell (4.52 of its letters less 2.38 of its text) take 33
-// characters, so a message of 18 is never called sure, whatever it reads. An
+// characters, and the 6 % more that Russian sentences were measured to need
+// 35 (34.98), so a message of 18 is never called sure, whatever it reads. An
 // English one in the same Cyrillic fill leaves open only orbits with two or more
 // Latin letters or digits, and one of 29 characters is read and called sure.
 TEST(Verdict, HowShortIsTooShortDependsOnWhatTheFillLeavesOpen) {
@@ -210,7 +211,7 @@ TEST(Verdict, HowShortIsTooShortDependsOnWhatTheFillLeavesOpen) {
     const std::u16string russian = PrepareText(u"Кошка спит на окне", 6, *random);
     const SolveResult short_russian =
         SolveOrFail(EncryptBlocks(russian_stencil, russian), Language::kRussian, SolveOptions{});
-    EXPECT_EQ(short_russian.shortest_unique_message, 33U);
+    EXPECT_EQ(short_russian.shortest_unique_message, 35U);
     EXPECT_LT(short_russian.confidence, 0.5);
 
     const Stencil english_stencil = RandomStencil(6, *random);

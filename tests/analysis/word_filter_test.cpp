@@ -98,6 +98,34 @@ TEST(WordFilter, JudgesAMessageByTheShareOfItsLettersInKnownWords) {
     }
 }
 
+// The words the filter does not know are counted one by one, of the same
+// words the share judges (four letters or more, a non-letter after each):
+// «тумон» and «дурманы» unknown; «над» too short to judge; «рекой» cut by the
+// message's end not judged; nothing at all without a filter.
+TEST(WordFilter, CountsTheWordsItDoesNotKnow) {
+    std::vector<std::vector<SymbolClass>> words;
+    AddDictionaryWords(Language::kRussian, u"туман\nстоял\nрекой\n", &words);
+    const BuiltWordFilter built = BuildWordFilter(words);
+    const WordFilterView filter = ViewOf(built);
+    const struct {
+        std::u16string_view message;
+        std::size_t unknown;
+    } cases[] = {
+        {u"Туман_стоял_над_рекой.", 0},
+        {u"Тумон_стоял_над_рекой.", 1},
+        {u"Тумон_дурманы_над_рекой.", 2},
+        {u"Туман_стоял_над_рекно", 0},
+        {u"Над_лес.", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(UnknownWordCount(filter, Language::kRussian, Word(Language::kRussian, c.message)),
+                  c.unknown)
+            << c.message.size();
+    }
+    EXPECT_EQ(UnknownWordCount({}, Language::kRussian, Word(Language::kRussian, u"Тумон.")),
+              std::nullopt);
+}
+
 class ModelWithWords : public ::testing::Test {
 protected:
     ModelWithWords() {

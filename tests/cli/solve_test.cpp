@@ -177,7 +177,8 @@ TEST(Solve, WarnsBeforeSearchingOfAMessageTooShortForOneAnswer) {
     TempFolder folder;
     // "привет_мир" and 90 characters of this program's fill with 23 digits, each
     // standing for 39 / 10 characters of fill: 23 · 3.9 ≈ 90. Russian at N = 5
-    // takes 23 characters to tell stencils apart. The order does not matter: a
+    // takes 23 characters to tell stencils apart by the count, and 6 % more as its
+    // sentences were measured to need: 25. The order does not matter: a
     // transposition keeps the characters.
     const std::string cryptogram = folder.Write(
         "cryptogram.txt",
@@ -186,7 +187,7 @@ TEST(Solve, WarnsBeforeSearchingOfAMessageTooShortForOneAnswer) {
     const CliRun run = RunCli(folder, "solve --seconds 5 '" + cryptogram + "'");
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(run.err.rfind("zilmarin-cli: Внимание: около 90 знаков блока похожи на "
-                            "дополнение, и на сообщение остаётся около 10 — меньше 23, при которых "
+                            "дополнение, и на сообщение остаётся около 10 — меньше 25, при которых "
                             "трафарет N = 5 можно узнать единственным образом",
                             0),
               0U)
