@@ -45,7 +45,8 @@ public:
                        std::u16string_view left = {}, std::u16string_view right = {}) const {
         const std::u16string text = std::u16string(left) + Text(cells) + std::u16string(right);
         std::vector<SymbolClass> classes = ClassesOf(model_.language(), text);
-        if (const std::size_t mark = text.find(kMissingLetterInSearch); mark != text.npos) {
+        for (std::size_t mark = text.find(kMissingLetterInSearch); mark != text.npos;
+             mark = text.find(kMissingLetterInSearch, mark + 1)) {
             classes[mark] = LikeliestAt(classes, mark);
         }
         return long_contexts ? model_.LongTextUnits(classes) : model_.ScoreUnits(classes);
@@ -214,6 +215,34 @@ std::size_t BestMistakePlace(std::u16string_view cryptogram, int off, std::u16st
         }
     }
     return best.place;
+}
+
+MistakePlaces BestMistakePlaces(std::u16string_view cryptogram, int off, MistakePlaces places,
+                                std::u16string_view key, const GrilleConvention& convention,
+                                const LanguageModel& model) {
+    const int one = off < 0 ? -1 : +1;
+    if (places.size() < 2) {
+        return {BestMistakePlace(cryptogram, one, key, convention, model)};
+    }
+    // Each place sought in turn, the other mended where it stands: the
+    // cryptogram is then one letter off, and read as such.
+    for (std::size_t moving = 0; moving < 2; ++moving) {
+        const std::size_t kept = places[1 - moving];
+        if (one < 0) {
+            // The kept mark's cell once the moving one is gone.
+            const std::size_t kept_alone = kept - (places[moving] < kept ? 1 : 0);
+            const std::u16string partial = Repaired(cryptogram, -1, kept_alone);
+            const std::size_t found = BestMistakePlace(partial, -1, key, convention, model);
+            places = {found, kept_alone < found ? kept_alone : kept_alone + 1};
+        } else {
+            const std::u16string partial = Repaired(cryptogram, +1, kept);
+            std::size_t found = BestMistakePlace(partial, +1, key, convention, model);
+            found += found >= kept ? 1 : 0;
+            places = {found, kept};
+        }
+        std::sort(places.begin(), places.end());
+    }
+    return places;
 }
 
 }  // namespace zilmarin::analysis

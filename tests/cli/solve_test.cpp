@@ -217,6 +217,33 @@ TEST(Solve, NamesALetterLeftOutAndShowsItAsAQuestionMark) {
         << json.out;
 }
 
+// Four blocks of the window's example key worked on paper, the text's 41st
+// and 62nd characters left out (letter_mistakes_test.cpp): both read as "?",
+// both places named, each in its block.
+TEST(Solve, NamesTwoLettersLeftOutInTwoBlocks) {
+    TempFolder folder;
+    folder.Write("short.txt", "З_мртараовыт__уме_и_окрдюе_мя_м,__чньдоачтео_р,_неьд_тсым_иеш_");
+    const std::string file = folder.File("short.txt");
+    const CliRun solved = RunCli(folder, "solve --lang ru '" + file + "'");
+    ASSERT_EQ(solved.exit_code, 0) << solved.err;
+    EXPECT_EQ(solved.out,
+              "1000000101010000\nЗавтра_утром_мы_едем_к_морю,_и_я_очень_р?да,_что_ты_едешь_с_н?"
+              "ми\n");
+    EXPECT_NE(solved.err.find("zilmarin-cli: В криптограмме пропущены два знака: после её 36-го и "
+                              "после её 49-го знака; в тексте на их местах «?».\nzilmarin-cli: "
+                              "Это блоки 3 и 4 из 4: место 5 первого и место 3 второго.\n"),
+              std::string::npos)
+        << solved.err;
+    const CliRun json = RunCli(folder, "solve --json --lang ru '" + file + "'");
+    ASSERT_EQ(json.exit_code, 0) << json.err;
+    EXPECT_NE(json.out.find("\"mistake\":{\"kind\":\"letter-missing\",\"block\":3,\"place\":37,"),
+              std::string::npos)
+        << json.out;
+    EXPECT_NE(json.out.find("\"second_block\":4,\"second_place\":50,\"second_letter\":null}"),
+              std::string::npos)
+        << json.out;
+}
+
 TEST(Solve, RefusesWhatItCannotSolve) {
     TempFolder folder;
     folder.Write("short.txt", "абвгдежзийклмнопрст");
@@ -228,11 +255,11 @@ TEST(Solve, RefusesWhatItCannotSolve) {
     const Case cases[] = {
         {"solve '" + folder.File("short.txt") + "'", 65,
          "Ошибка! Криптограмма неверной длины (19): на 3 длиннее ближайших целых блоков (16). "
-         "Взломать можно целые блоки решётки со стороной от 4 до 30, без одного знака или с "
-         "одним лишним"},
+         "Взломать можно целые блоки решётки со стороной от 4 до 30, без одного-двух знаков или "
+         "с одним-двумя лишними"},
         {"solve --variants default '" + folder.File("short.txt") + "'", 65,
          "(19): на 3 длиннее ближайших целых блоков (16). Взломать можно целые блоки решётки со "
-         "стороной 2N, без одного знака или с одним лишним: по 4N² знаков"},
+         "стороной 2N, без одного-двух знаков или с одним-двумя лишними: по 4N² знаков"},
         {"solve '" + folder.File("missing.txt") + "'", 66, "не удаётся открыть"},
         {"solve --lang es '" + folder.File("short.txt") + "'", 64, "--lang"},
         {"solve --seconds -1 '" + folder.File("short.txt") + "'", 64, "--seconds"},
