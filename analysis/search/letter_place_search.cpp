@@ -25,6 +25,8 @@ constexpr std::int64_t kCheckStride = 4096;
 constexpr std::uint32_t kPlaceMoveShare = 16;
 // The longest step of the place, in cells.
 constexpr std::uint32_t kLongestStep = 8;
+// Of the moves of one of two places, one in this many goes anywhere.
+constexpr std::uint32_t kJumpShare = 4;
 // First places: this many spread over the blocks searched.
 constexpr std::size_t kFirstPlaces = 4;
 
@@ -88,13 +90,19 @@ private:
     std::size_t last_place_ = 0;
 };
 
-// The places with one of them moved by a few cells, or nothing where two would meet.
+// The places with one of them moved by a few cells, or for two letters now
+// and then anywhere (the other may be right while this one is far off), or
+// nothing where two would meet.
 std::optional<MistakePlaces> MovedPlaces(const MistakePlaces& places, std::size_t last,
-                                         SearchRandom& random, std::size_t& moved) {
-    moved = places.size() > 1 ? random.Below(static_cast<std::uint32_t>(places.size())) : 0;
+                                         SearchRandom& random) {
+    const std::size_t moved =
+        places.size() > 1 ? random.Below(static_cast<std::uint32_t>(places.size())) : 0;
     const auto step = static_cast<std::ptrdiff_t>(1 + random.Below(kLongestStep));
-    const std::ptrdiff_t to =
+    std::ptrdiff_t to =
         static_cast<std::ptrdiff_t>(places[moved]) + (random.Below(2) == 0 ? -step : step);
+    if (places.size() > 1 && random.Below(kJumpShare) == 0) {
+        to = static_cast<std::ptrdiff_t>(random.Below(static_cast<std::uint32_t>(last + 1)));
+    }
     MistakePlaces after = places;
     after[moved] = static_cast<std::size_t>(
         std::clamp<std::ptrdiff_t>(to, 0, static_cast<std::ptrdiff_t>(last)));
@@ -151,9 +159,8 @@ PlacedStencil AnnealOnce(StencilSearchState& state, const MendedCryptogram& mend
             }
         }
         if (random.Below(place_share) == 0) {
-            std::size_t moved = 0;
             const std::optional<MistakePlaces> to =
-                MovedPlaces(places, mended.last_place(), random, moved);
+                MovedPlaces(places, mended.last_place(), random);
             if (!to) {
                 continue;
             }
@@ -193,27 +200,30 @@ PlacedStencil SearchWithPlace(const LanguageModel& model, const GrilleConvention
     const std::size_t searched = std::min(mended_length, reading::kSearchedBlocks * block);
     const MendedCryptogram mended(cryptogram, off, searched, model.language());
     const AnnealingPlan plan = PlanUnder(convention, static_cast<int>(searched / block));
-    const std::size_t letters = static_cast<std::size_t>(off < 0 ? -off : off);
-    // Spread over the blocks searched; a second letter a spread's half after the first.
-    std::vector<MistakePlaces> firsts;
-    const auto spread = [&](std::size_t at) {
-        MistakePlaces places;
-        for (std::size_t letter = 0; letter < letters; ++letter) {
-            places.push_back(
-                std::min(mended.last_place(), at + letter * searched / (4 * kFirstPlaces)));
-        }
-        std::sort(places.begin(), places.end());
-        places.erase(std::unique(places.begin(), places.end()), places.end());
-        while (places.size() < letters) {
-            places.insert(places.begin(), places.front() - 1);
-        }
-        return places;
-    };
+    // Spread over the blocks searched; for two letters, each two spread places
+    // next to each other (the first and the last too: a quarter of a block
+    // apart, as far as two places drawn at random lie on the whole, and the
+    // far ends).
+    std::vector<std::size_t> spread;
     for (std::size_t i = 0; i < kFirstPlaces; ++i) {
-        firsts.push_back(spread((2 * i + 1) * searched / (2 * kFirstPlaces)));
+        spread.push_back(
+            std::min(mended.last_place(), (2 * i + 1) * searched / (2 * kFirstPlaces)));
     }
     if (mended_length > searched) {
-        firsts.push_back(spread(mended.last_place()));
+        spread.push_back(mended.last_place());
+    }
+    std::vector<MistakePlaces> firsts;
+    for (std::size_t i = 0; i < spread.size(); ++i) {
+        if (off == -1 || off == 1) {
+            firsts.push_back({spread[i]});
+            continue;
+        }
+        MistakePlaces pair{spread[i], spread[(i + 1) % spread.size()]};
+        std::sort(pair.begin(), pair.end());
+        if (pair[0] == pair[1]) {
+            pair[0] = pair[1] - 1;
+        }
+        firsts.push_back(pair);
     }
     std::atomic<std::size_t> next{0};
     std::mutex mutex;
