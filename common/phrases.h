@@ -62,6 +62,7 @@ enum class Phrase {
     kMistakeWrongTurn,
     kMistakePassInPreviousOrder,
     kMistakeRowTwice,
+    kMistakeRowLeftOut,
     kMistakeNeighboursSwapped,
     kMistakeInBlock,
     kPositionReadsOne,

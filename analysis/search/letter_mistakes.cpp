@@ -20,6 +20,8 @@ using Clock = std::chrono::steady_clock;
 
 // A reading this sure ends the trial of further places and fits.
 constexpr double kSettled = 0.9;
+// The most a reading with a row's characters lost is trusted.
+constexpr double kRowLostConfidence = 0.45;
 
 bool Settled(const SolveResult& result) {
     return result.confidence >= kSettled && result.missing_cribs.empty();
@@ -45,10 +47,28 @@ std::vector<LetterMistakeFit> LetterMistakeFits(std::size_t length, const SolveO
         for (const GrilleConvention& convention : CandidateConventions(mended, options)) {
             const std::size_t block = BlockLength(convention);
             auto fit = std::find_if(fits.begin(), fits.end(), [&](const LetterMistakeFit& f) {
-                return f.block_length == block && f.off == off;
+                return f.block_length == block && f.off == off && !f.row;
             });
             if (fit == fits.end()) {
-                fits.push_back({{}, block, off});
+                fits.push_back({{}, block, off, false});
+                fit = std::prev(fits.end());
+            }
+            fit->conventions.push_back(convention);
+        }
+    }
+    // A row of a board of even side left out: a side's characters short.
+    for (int side = 4; side <= kMaxGrilleSide; side += 2) {
+        for (const GrilleConvention& convention :
+             CandidateConventions(length + static_cast<std::size_t>(side), options)) {
+            if (convention.side != side) {
+                continue;
+            }
+            const std::size_t block = BlockLength(convention);
+            auto fit = std::find_if(fits.begin(), fits.end(), [&](const LetterMistakeFit& f) {
+                return f.block_length == block && f.row;
+            });
+            if (fit == fits.end()) {
+                fits.push_back({{}, block, -side, true});
                 fit = std::prev(fits.end());
             }
             fit->conventions.push_back(convention);
@@ -57,6 +77,14 @@ std::vector<LetterMistakeFit> LetterMistakeFits(std::size_t length, const SolveO
     std::stable_sort(fits.begin(), fits.end(),
                      [](const auto& a, const auto& b) { return a.block_length > b.block_length; });
     return fits;
+}
+
+MistakePlaces RowPlaces(std::size_t row, int side) {
+    MistakePlaces places;
+    for (std::size_t cell = 0; cell < static_cast<std::size_t>(side); ++cell) {
+        places.push_back(row * static_cast<std::size_t>(side) + cell);
+    }
+    return places;
 }
 
 std::u16string Repaired(std::u16string_view cryptogram, int off, const MistakePlaces& places) {
@@ -85,6 +113,21 @@ double LookSeconds(const SolveOptions& options, Clock::time_point start, int loo
     }
     const double left = std::max(0.05, options.seconds - SecondsSince(start));
     return left / std::max(1, looks);
+}
+
+// A row left out: its block, its row in the block and its cells there.
+WritingMistake RowMistakeAt(const MistakePlaces& places, const GrilleConvention& convention) {
+    WritingMistake mistake;
+    mistake.kind = WritingMistake::Kind::kRowLeftOut;
+    const std::size_t block = BlockLength(convention);
+    const auto side = static_cast<std::size_t>(convention.side);
+    mistake.place = places.front();
+    mistake.block = static_cast<int>(places.front() / block);
+    mistake.row = static_cast<int>(places.front() % block / side);
+    for (const std::size_t place : places) {
+        mistake.cells.push_back(place % block);
+    }
+    return mistake;
 }
 
 WritingMistake MistakeAt(std::u16string_view cryptogram, int off, const MistakePlaces& places,
@@ -157,16 +200,21 @@ void MarkMissingInText(SolveResult& result, std::u16string_view cryptogram,
 // The cryptogram read with its letters mended at their places, then again
 // where the stencil found puts the mistake, until it stays.
 std::optional<SolveResult> ReadMendedAt(std::u16string_view cryptogram, const LanguageModel& model,
-                                        int off, MistakePlaces places, const SolveOptions& look,
-                                        std::stop_token stop, const ProgressCallback& progress) {
+                                        const LetterMistakeFit& fit, MistakePlaces places,
+                                        const SolveOptions& look, std::stop_token stop,
+                                        const ProgressCallback& progress) {
+    const int off = fit.off;
     SolveOutcome read =
         Solve(MendedForReading(cryptogram, off, places), model, look, stop, progress);
     if (!read.result) {
         return std::nullopt;
     }
     for (int round = 0; round < 2 && !stop.stop_requested(); ++round) {
-        MistakePlaces found = BestMistakePlaces(cryptogram, off, places, read.result->key,
-                                                read.result->convention, model);
+        const SolveResult& so_far = *read.result;
+        MistakePlaces found =
+            fit.row
+                ? BestRowLeftOut(cryptogram, so_far.key, so_far.convention, model)
+                : BestMistakePlaces(cryptogram, off, places, so_far.key, so_far.convention, model);
         if (found == places) {
             break;
         }
@@ -183,7 +231,8 @@ std::optional<SolveResult> ReadMendedAt(std::u16string_view cryptogram, const La
         // The letters read there were guesses: the text shows that they are not known.
         MarkMissingInText(result, cryptogram, places);
     }
-    result.mistake = MistakeAt(cryptogram, off, places, BlockLength(result.convention));
+    result.mistake = fit.row ? RowMistakeAt(places, result.convention)
+                             : MistakeAt(cryptogram, off, places, BlockLength(result.convention));
     return result;
 }
 
@@ -207,11 +256,12 @@ std::optional<SolveResult> ReadAroundFit(std::u16string_view cryptogram, const L
     }
     for (std::size_t i = 0; i < looks.size() && !stop.stop_requested(); ++i) {
         const GrilleConvention& convention = looks[i];
-        const PlacedStencil first =
-            SearchWithPlace(model, convention, cryptogram, fit.off, threads, options.seed, stop);
+        const PlacedStencil first = SearchWithPlace(model, convention, cryptogram, fit.off, fit.row,
+                                                    threads, options.seed, stop);
         const std::u16string key = SquareKeyText(StencilUnder(convention, first.turns));
         MistakePlaces places =
-            BestMistakePlaces(cryptogram, fit.off, first.places, key, convention, model);
+            fit.row ? BestRowLeftOut(cryptogram, key, convention, model)
+                    : BestMistakePlaces(cryptogram, fit.off, first.places, key, convention, model);
         SolveOptions look = options;
         look.conventions = {convention};
         if (const GrilleConvention twin = reading::TurnedOtherWay(convention);
@@ -221,7 +271,7 @@ std::optional<SolveResult> ReadAroundFit(std::u16string_view cryptogram, const L
         look.keep_searching_while_unreadable = false;
         look.seconds = LookSeconds(options, start, static_cast<int>(looks.size() - i));
         std::optional<SolveResult> read =
-            ReadMendedAt(cryptogram, model, fit.off, std::move(places), look, stop, progress);
+            ReadMendedAt(cryptogram, model, fit, std::move(places), look, stop, progress);
         if (read && (!best || read->whole_score_per_character > best->whole_score_per_character)) {
             best = std::move(read);
         }
@@ -277,6 +327,13 @@ SolveOutcome SolveAroundLetterMistakes(std::u16string_view cryptogram, const Lan
     }
     if (!best) {
         return {std::nullopt, SolveError{"no reading of the cryptogram was found", {}}};
+    }
+    if (best->mistake && best->mistake->kind == WritingMistake::Kind::kRowLeftOut) {
+        // A row's characters are lost: part of the message is not there, and
+        // the reading is never called probably right (as a row copied twice).
+        // The positions that lost them read worse for it, which the row says.
+        best->confidence = std::min(best->confidence, kRowLostConfidence);
+        best->positions_reading.reset();
     }
     best->seconds = SecondsSince(start);
     return {std::move(best), std::nullopt};

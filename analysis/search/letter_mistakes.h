@@ -28,20 +28,26 @@ inline constexpr char16_t kMissingLetterInSearch = u'\uFFFD';
 // The conventions of one block length that a length fits but for a letter or
 // two: `off` is the length less whole blocks, −1 or −2 (letters missing), +1
 // or +2 (extra).
-struct LetterMistakeFit {
-    std::vector<GrilleConvention> conventions;
-    std::size_t block_length = 0;
-    int off = 0;
-};
-
-// The fits of a cryptogram's length among the conventions a solve may try
-// (CandidateConventions of the length mended), the longest blocks first.
-std::vector<LetterMistakeFit> LetterMistakeFits(std::size_t length, const SolveOptions& options);
-
 // Where the letters of a mistake lie, in ascending order, one a letter off:
 // for letters missing, the cells of the mended cryptogram they fill; for
 // letters extra, their places in the cryptogram as given.
 using MistakePlaces = std::vector<std::size_t>;
+
+// A row of the board left out is a fit too: `off` is minus the side, `row` set.
+struct LetterMistakeFit {
+    std::vector<GrilleConvention> conventions;
+    std::size_t block_length = 0;
+    int off = 0;
+    bool row = false;
+};
+
+// The places of a row left out: the cells of the mended cryptogram it fills,
+// `row` counted over every block.
+MistakePlaces RowPlaces(std::size_t row, int side);
+
+// The fits of a cryptogram's length among the conventions a solve may try
+// (CandidateConventions of the length mended), the longest blocks first.
+std::vector<LetterMistakeFit> LetterMistakeFits(std::size_t length, const SolveOptions& options);
 
 // The cryptogram with its letters put back at `places` (off < 0:
 // kMissingLetterInSearch stands for each) or those at `places` taken out (off > 0).
@@ -65,6 +71,14 @@ std::size_t BestMistakePlace(std::u16string_view cryptogram, int off, std::u16st
 MistakePlaces BestMistakePlaces(std::u16string_view cryptogram, int off, MistakePlaces places,
                                 std::u16string_view key, const GrilleConvention& convention,
                                 const LanguageModel& model);
+
+// The row left out that reads best through the key: every row of every block tried.
+MistakePlaces BestRowLeftOut(std::u16string_view cryptogram, std::u16string_view key,
+                             const GrilleConvention& convention, const LanguageModel& model);
+
+// The symbol that reads best at `at`, by the windows of four that hold it.
+SymbolClass LikeliestAt(const LanguageModel& model, const std::vector<SymbolClass>& classes,
+                        std::size_t at);
 
 // Solve for a cryptogram that some fit allows: its reading as written, when
 // some convention fits it whole, beside its readings with a letter mended,

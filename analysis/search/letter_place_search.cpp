@@ -94,7 +94,20 @@ private:
 // and then anywhere (the other may be right while this one is far off), or
 // nothing where two would meet.
 std::optional<MistakePlaces> MovedPlaces(const MistakePlaces& places, std::size_t last,
-                                         SearchRandom& random) {
+                                         SearchRandom& random, std::size_t row_side) {
+    if (row_side > 0) {
+        // A row moves whole, to the next row or anywhere.
+        const std::size_t rows = last / row_side + 1;
+        const std::size_t now = places.front() / row_side;
+        std::size_t to = random.Below(kJumpShare) == 0
+                             ? random.Below(static_cast<std::uint32_t>(rows))
+                             : (random.Below(2) == 0 ? (now == 0 ? 1 : now - 1) : now + 1);
+        to = std::min(to, rows - 1);
+        if (to == now) {
+            return std::nullopt;
+        }
+        return RowPlaces(to, static_cast<int>(row_side));
+    }
     const std::size_t moved =
         places.size() > 1 ? random.Below(static_cast<std::uint32_t>(places.size())) : 0;
     const auto step = static_cast<std::ptrdiff_t>(1 + random.Below(kLongestStep));
@@ -137,8 +150,8 @@ std::vector<StencilSearchState::CellChange> ChangesBetween(const MendedCryptogra
 }
 
 PlacedStencil AnnealOnce(StencilSearchState& state, const MendedCryptogram& mended,
-                         MistakePlaces places, SearchRandom& random, const AnnealingPlan& plan,
-                         std::stop_token stop) {
+                         MistakePlaces places, std::size_t row_side, SearchRandom& random,
+                         const AnnealingPlan& plan, std::stop_token stop) {
     std::vector<std::uint8_t> turns(static_cast<std::size_t>(state.orbit_count()));
     for (std::uint8_t& turn : turns) {
         turn = static_cast<std::uint8_t>(random.Below(4));
@@ -149,7 +162,9 @@ PlacedStencil AnnealOnce(StencilSearchState& state, const MendedCryptogram& mend
     double temperature = plan.start_temperature;
     const auto orbits = static_cast<std::uint32_t>(state.orbit_count());
     // Two places move as often as one does each.
-    const std::uint32_t place_share = kPlaceMoveShare / static_cast<std::uint32_t>(places.size());
+    const std::uint32_t place_share =
+        row_side > 0 ? kPlaceMoveShare
+                     : kPlaceMoveShare / static_cast<std::uint32_t>(places.size());
     for (std::int64_t move = 0; move < plan.moves; ++move) {
         if (move % kCheckStride == 0) {
             temperature = plan.start_temperature * std::exp(cooling * static_cast<double>(move) /
@@ -160,7 +175,7 @@ PlacedStencil AnnealOnce(StencilSearchState& state, const MendedCryptogram& mend
         }
         if (random.Below(place_share) == 0) {
             const std::optional<MistakePlaces> to =
-                MovedPlaces(places, mended.last_place(), random);
+                MovedPlaces(places, mended.last_place(), random, row_side);
             if (!to) {
                 continue;
             }
@@ -193,7 +208,7 @@ PlacedStencil AnnealOnce(StencilSearchState& state, const MendedCryptogram& mend
 }  // namespace
 
 PlacedStencil SearchWithPlace(const LanguageModel& model, const GrilleConvention& convention,
-                              std::u16string_view cryptogram, int off, int threads,
+                              std::u16string_view cryptogram, int off, bool row, int threads,
                               std::uint64_t seed, std::stop_token stop) {
     const std::size_t block = BlockLength(convention);
     const std::size_t mended_length = cryptogram.size() - static_cast<std::size_t>(off);
@@ -203,7 +218,7 @@ PlacedStencil SearchWithPlace(const LanguageModel& model, const GrilleConvention
     // Spread over the blocks searched; for two letters, each two spread places
     // next to each other (the first and the last too: a quarter of a block
     // apart, as far as two places drawn at random lie on the whole, and the
-    // far ends).
+    // far ends), and each beside a place a sixteenth further on.
     std::vector<std::size_t> spread;
     for (std::size_t i = 0; i < kFirstPlaces; ++i) {
         spread.push_back(
@@ -213,17 +228,25 @@ PlacedStencil SearchWithPlace(const LanguageModel& model, const GrilleConvention
         spread.push_back(mended.last_place());
     }
     std::vector<MistakePlaces> firsts;
+    const std::size_t row_side = row ? static_cast<std::size_t>(convention.side) : 0;
     for (std::size_t i = 0; i < spread.size(); ++i) {
+        if (row) {
+            firsts.push_back(RowPlaces(spread[i] / row_side, convention.side));
+            continue;
+        }
         if (off == -1 || off == 1) {
             firsts.push_back({spread[i]});
             continue;
         }
-        MistakePlaces pair{spread[i], spread[(i + 1) % spread.size()]};
-        std::sort(pair.begin(), pair.end());
-        if (pair[0] == pair[1]) {
-            pair[0] = pair[1] - 1;
+        const std::size_t close = std::min(mended.last_place(), spread[i] + searched / 16);
+        for (const std::size_t second : {spread[(i + 1) % spread.size()], close}) {
+            MistakePlaces pair{spread[i], second};
+            std::sort(pair.begin(), pair.end());
+            if (pair[0] == pair[1]) {
+                pair[0] = pair[1] - 1;
+            }
+            firsts.push_back(pair);
         }
-        firsts.push_back(pair);
     }
     std::atomic<std::size_t> next{0};
     std::mutex mutex;
@@ -240,7 +263,7 @@ PlacedStencil SearchWithPlace(const LanguageModel& model, const GrilleConvention
                     StencilSearchState state(model, convention, classes);
                     SearchRandom random(seed ^ (0x9E3779B97F4A7C15ULL * (run + 1)));
                     PlacedStencil found =
-                        AnnealOnce(state, mended, firsts[run], random, plan, stop);
+                        AnnealOnce(state, mended, firsts[run], row_side, random, plan, stop);
                     // The earliest run wins a tie, so that any number of threads finds the same.
                     const std::lock_guard lock(mutex);
                     if (found.score > best.score || (found.score == best.score && run < best_run)) {

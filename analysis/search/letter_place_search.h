@@ -23,9 +23,10 @@ struct PlacedStencil {
 };
 
 // Runs from several first places in parallel, on up to `threads` threads;
-// the best found. `off`: −1 or −2 for letters missing, +1 or +2 for extra.
+// the best found. `off`: −1 or −2 for letters missing, +1 or +2 for extra;
+// with `row`, minus the side: a row of the board left out, moved row by row.
 PlacedStencil SearchWithPlace(const LanguageModel& model, const GrilleConvention& convention,
-                              std::u16string_view cryptogram, int off, int threads,
+                              std::u16string_view cryptogram, int off, bool row, int threads,
                               std::uint64_t seed, std::stop_token stop);
 
 }  // namespace zilmarin::analysis

@@ -22,7 +22,7 @@ TEST(LetterMistakes, ALengthALetterOffFitsTheBlocksItMends) {
         std::vector<std::pair<std::size_t, int>> fits;  // block length, off
     };
     // The window's grille: blocks of 16, 36, 64, 100, …; the longest first, and
-    // of one block a letter off before two.
+    // of one block a letter off before two, before a row left out (off: minus the side).
     const Case cases[] = {
         {15, {{16, -1}}},
         {17, {{16, +1}}},
@@ -34,6 +34,8 @@ TEST(LetterMistakes, ALengthALetterOffFitsTheBlocksItMends) {
         {98, {{100, -2}, {16, +2}}},
         {62, {{64, -2}, {16, -2}}},
         {50, {{16, +2}}},
+        {60, {{16, -4}}},    // a row of a 4 × 4 board left out
+        {90, {{100, -10}}},  // a row of a 10 × 10 board
         {64, {}},
         {19, {}},
     };

@@ -244,6 +244,35 @@ TEST(Solve, NamesTwoLettersLeftOutInTwoBlocks) {
         << json.out;
 }
 
+// The same four blocks with the third row of the second block's board left
+// out: its cells 9 to 12 held the text's 27th, 19th, 31st and 20th characters
+// (the key writes text place src[k] into cell k, src = 0 12 13 4 8 5 9 1 10 2
+// 14 3 15 6 7 11), shown as "?"; the row is named.
+TEST(Solve, NamesARowLeftOutAndShowsItsCharactersAsQuestionMarks) {
+    TempFolder folder;
+    folder.Write("short.txt", "З_мртараовыт__уме_и_окрдя_м,__чнаьдоачтео_р,_наеьд_тсым_иеш_");
+    const std::string file = folder.File("short.txt");
+    const CliRun solved = RunCli(folder, "solve --lang ru '" + file + "'");
+    ASSERT_EQ(solved.exit_code, 0) << solved.err;
+    EXPECT_EQ(solved.out,
+              "1000000101010000\nЗавтра_утром_мы_ед??_к_мор?,_и?я_очень_рада,_что_ты_едешь_с_"
+              "нами\n");
+    EXPECT_NE(solved.err.find("zilmarin-cli: Ошибка в записи: строка 3 доски пропущена целиком; её "
+                              "знаки (4) потеряны и показаны в тексте как «?».\nzilmarin-cli: "
+                              "Ошибка — в блоке 2 из 4.\n"),
+              std::string::npos)
+        << solved.err;
+    // Its characters are lost: never called probably right.
+    EXPECT_EQ(solved.err.find("вероятно, прочитан верно"), std::string::npos) << solved.err;
+    const CliRun json = RunCli(folder, "solve --json --lang ru '" + file + "'");
+    ASSERT_EQ(json.exit_code, 0) << json.err;
+    EXPECT_NE(json.out.find("\"mistake\":{\"kind\":\"row-left-out\",\"block\":2,\"place\":25,"
+                            "\"letter\":null,\"pass\":null,\"row\":3,\"positions\":[1,2,3,4],"
+                            "\"cells\":[9,10,11,12],"),
+              std::string::npos)
+        << json.out;
+}
+
 TEST(Solve, RefusesWhatItCannotSolve) {
     TempFolder folder;
     folder.Write("short.txt", "абвгдежзийклмнопрст");
