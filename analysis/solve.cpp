@@ -1,6 +1,7 @@
 #include "analysis/solve.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "analysis/language/detect.h"
@@ -41,8 +42,10 @@ Cribs CribsOf(const std::vector<std::u16string>& words, const std::u16string& st
 
 // The grilles a request allows at its cryptogram's length; an empty list for
 // the window's own (the solver then tries every even side that fits).
-// A letter short of whole blocks, or a letter over, is read with the letter
-// mended (letter_mistakes.h): those lengths are allowed too.
+// A letter or two short of whole blocks, or over, is read with the letters
+// mended (letter_mistakes.h), and a row of the board short with the row left
+// out: those lengths are allowed too.
+constexpr std::array<int, 4> kLettersOff{-2, -1, +1, +2};
 std::optional<std::vector<GrilleConvention>> AllowedConventions(const SolveRequest& request) {
     const std::size_t length = request.cryptogram.size();
     if (!request.known_cells.empty()) {
@@ -52,17 +55,39 @@ std::optional<std::vector<GrilleConvention>> AllowedConventions(const SolveReque
         return std::vector<GrilleConvention>{};
     }
     if (request.grilles == GrilleChoice::kWindowOnly) {
-        if (!SizeForCryptogramLength(length) && !SizeForCryptogramLength(length + 1) &&
-            !SizeForCryptogramLength(length - 1)) {
+        const bool fits = std::any_of(kLettersOff.begin(), kLettersOff.end(), [&](int off) {
+            return SizeForCryptogramLength(length - static_cast<std::size_t>(off)).has_value();
+        });
+        const bool row_fits = [&] {
+            for (int size = kMinGrilleSize; size <= kMaxGrilleSize; ++size) {
+                const std::size_t side = 2 * static_cast<std::size_t>(size);
+                if ((length + side) % BlockLength(size) == 0) {
+                    return true;
+                }
+            }
+            return false;
+        }();
+        if (!SizeForCryptogramLength(length) && !fits && !row_fits) {
             return std::nullopt;
         }
         return std::vector<GrilleConvention>{};
     }
     std::vector<GrilleConvention> conventions = AutoConventions(length, request.small_sides);
-    for (const std::size_t mended : {length - 1, length + 1}) {
+    for (const int off : kLettersOff) {
+        const std::size_t mended = length - static_cast<std::size_t>(off);
         for (const GrilleConvention& convention : AutoConventions(mended, request.small_sides)) {
             if (std::find(conventions.begin(), conventions.end(), convention) ==
                 conventions.end()) {
+                conventions.push_back(convention);
+            }
+        }
+    }
+    // A row of a board of even side left out: a side's characters short.
+    for (int side = 4; side <= kMaxGrilleSide; side += 2) {
+        for (const GrilleConvention& convention :
+             AutoConventions(length + static_cast<std::size_t>(side), request.small_sides)) {
+            if (convention.side == side && std::find(conventions.begin(), conventions.end(),
+                                                     convention) == conventions.end()) {
                 conventions.push_back(convention);
             }
         }

@@ -1,4 +1,4 @@
-// Cryptograms a letter short or a letter over, as people copy them: how many
+// Cryptograms a letter or two short or over, as people copy them: how many
 // are read, how many have their mistake named, how many are called sure while
 // wrong, and how long a verdict takes beside the same block without the
 // mistake. The set is made by bench/letter_mistakes.py (its own reference of
@@ -20,6 +20,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "analysis/search/letter_mistakes.h"
@@ -69,14 +70,24 @@ bool Named(const SolveResult& result, const Case& c) {
     if (!result.mistake) {
         return false;
     }
-    const bool missing = result.mistake->kind == WritingMistake::Kind::kLetterMissing;
-    if (missing != (c.kind == "missing") ||
-        (!missing && result.mistake->kind != WritingMistake::Kind::kLetterExtra)) {
+    const WritingMistake& mistake = *result.mistake;
+    const bool missing = mistake.kind == WritingMistake::Kind::kLetterMissing;
+    const bool two = c.kind.ends_with('2');
+    if (missing != c.kind.starts_with("missing") || two != mistake.second_place.has_value() ||
+        (!missing && mistake.kind != WritingMistake::Kind::kLetterExtra)) {
         return false;
     }
-    std::u16string mended = Repaired(c.mistaken, missing ? -1 : +1, result.mistake->place);
-    if (missing && result.mistake->place < mended.size()) {
-        mended[result.mistake->place] = c.faultless[result.mistake->place];
+    // The places as Repaired takes them: a second mark's cell comes after the first.
+    MistakePlaces places{mistake.place};
+    if (two) {
+        places.push_back(*mistake.second_place + (missing ? 1 : 0));
+    }
+    const int off = (missing ? -1 : +1) * static_cast<int>(places.size());
+    std::u16string mended = Repaired(c.mistaken, off, places);
+    for (const std::size_t place : places) {
+        if (missing && place < mended.size() && place < c.faultless.size()) {
+            mended[place] = c.faultless[place];
+        }
     }
     return mended == c.faultless;
 }
@@ -127,7 +138,7 @@ int main(int argc, char** argv) {
         }
     }
     std::ifstream file(argv[1]);
-    std::map<std::pair<std::string, int>, Cell> cells;
+    std::map<std::tuple<std::string, int, bool>, Cell> cells;
     std::string line;
     while (std::getline(file, line)) {
         const std::vector<std::string> fields = Fields(line);
@@ -137,11 +148,11 @@ int main(int argc, char** argv) {
         Case c{fields[0],
                std::stoi(fields[1]),
                fields[2],
-               std::stoul(fields[3]),
+               std::stoul(fields[3]),  // the first place, where there are two
                utf8::utf8to16(fields[4]),
                utf8::utf8to16(fields[5]),
                utf8::utf8to16(fields[6])};
-        Cell& cell = cells[{c.language, c.size}];
+        Cell& cell = cells[{c.language, c.size, c.kind.ends_with('2')}];
         if (cell.count >= count) {
             continue;
         }
@@ -163,16 +174,17 @@ int main(int argc, char** argv) {
             named ? ", named" : "", result.confidence, result.seconds, plain.seconds);
     }
     std::printf(
-        "| language | N | read | named | sure and wrong | faultless read | faultless "
+        "| language | N | letters | read | named | sure and wrong | faultless read | faultless "
         "sure and wrong | median | faultless median | × |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const auto& [key, cell] : cells) {
         const double median = Median(cell.seconds);
         const double faultless = Median(cell.faultless_seconds);
-        std::printf("| %s | %d | %d of %d | %d | %d | %d | %d | %.2f s | %.2f s | %.1f |\n",
-                    key.first.c_str(), key.second, cell.read, cell.count, cell.named,
-                    cell.sure_wrong, cell.faultless_read, cell.faultless_sure_wrong, median,
-                    faultless, faultless > 0 ? median / faultless : 0);
+        std::printf("| %s | %d | %d | %d of %d | %d | %d | %d | %d | %.2f s | %.2f s | %.1f |\n",
+                    std::get<0>(key).c_str(), std::get<1>(key), std::get<2>(key) ? 2 : 1, cell.read,
+                    cell.count, cell.named, cell.sure_wrong, cell.faultless_read,
+                    cell.faultless_sure_wrong, median, faultless,
+                    faultless > 0 ? median / faultless : 0);
     }
     return 0;
 }

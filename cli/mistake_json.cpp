@@ -66,6 +66,15 @@ std::optional<JsonObject> MistakeJson(const std::optional<analysis::WritingMista
         cells.push_back(static_cast<long long>(cell) + 1);
     }
     json.Numbers("positions", positions).Numbers("cells", cells);
+    // A second letter left out or written twice, after the first.
+    const bool second = mistake->second_place.has_value();
+    from_one(json, "second_block", second ? mistake->second_block : -1);
+    from_one(json, "second_place", second ? static_cast<long long>(*mistake->second_place) : -1);
+    if (second && mistake->kind == Kind::kLetterExtra) {
+        json.Text("second_letter", mistake->second_letter);
+    } else {
+        json.Decimal("second_letter", none);
+    }
     return json;
 }
 

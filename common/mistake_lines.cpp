@@ -98,6 +98,9 @@ std::optional<SolveLine> MistakeLine(const SolveResult& result) {
             return SolveLine{Phrase::kMistakeRowTwice,
                              {FromOne(mistake.row), FromOne(mistake.row + 1),
                               static_cast<long long>(mistake.cells.size())}};
+        case Kind::kRowLeftOut:
+            return SolveLine{Phrase::kMistakeRowLeftOut,
+                             {FromOne(mistake.row), static_cast<long long>(mistake.cells.size())}};
         case Kind::kNeighboursSwapped:
             return SolveLine{Phrase::kMistakeNeighboursSwapped,
                              {FromOne(static_cast<long long>(mistake.place)),

@@ -1,5 +1,6 @@
 // Where in a cryptogram a letter was left out or written twice, read through
-// a stencil found: every place of the blocks likeliest to hold it.
+// a stencil found: every place of the blocks likeliest to hold it; and which
+// row of the board was left out: every row.
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -15,6 +16,33 @@ namespace {
 constexpr std::size_t kBlocksScanned = 2;
 // Characters of each neighbouring block read beside a block scanned.
 constexpr std::size_t kContextLength = 8;
+
+}  // namespace
+
+// A place is judged by the text around it, not by how the model happens to
+// read a mark it seldom met.
+SymbolClass LikeliestAt(const LanguageModel& model, const std::vector<SymbolClass>& classes,
+                        std::size_t at) {
+    SymbolClass best = kSpaceClass;
+    std::int64_t best_units = std::numeric_limits<std::int64_t>::min();
+    const std::size_t first = at >= 3 ? at - 3 : 0;
+    for (int symbol = 0; symbol < model.class_count(); ++symbol) {
+        std::int64_t units = 0;
+        for (std::size_t start = first; start <= at && start + 3 < classes.size(); ++start) {
+            const auto of = [&](std::size_t i) {
+                return i == at ? static_cast<SymbolClass>(symbol) : classes[i];
+            };
+            units += model.Units(of(start), of(start + 1), of(start + 2), of(start + 3));
+        }
+        if (units > best_units) {
+            best_units = units;
+            best = static_cast<SymbolClass>(symbol);
+        }
+    }
+    return best;
+}
+
+namespace {
 
 // Reads blocks of a cryptogram through one stencil and scores each.
 class BlockReader {
@@ -45,34 +73,16 @@ public:
                        std::u16string_view left = {}, std::u16string_view right = {}) const {
         const std::u16string text = std::u16string(left) + Text(cells) + std::u16string(right);
         std::vector<SymbolClass> classes = ClassesOf(model_.language(), text);
-        if (const std::size_t mark = text.find(kMissingLetterInSearch); mark != text.npos) {
+        for (std::size_t mark = text.find(kMissingLetterInSearch); mark != text.npos;
+             mark = text.find(kMissingLetterInSearch, mark + 1)) {
             classes[mark] = LikeliestAt(classes, mark);
         }
         return long_contexts ? model_.LongTextUnits(classes) : model_.ScoreUnits(classes);
     }
     bool backwards() const { return convention_.backwards; }
 
-    // The symbol that reads best where a letter was left out, by the windows
-    // of four that hold it: a place is then judged by the text around it, not
-    // by how the model happens to read a mark it seldom met.
     SymbolClass LikeliestAt(const std::vector<SymbolClass>& classes, std::size_t at) const {
-        SymbolClass best = kSpaceClass;
-        std::int64_t best_units = std::numeric_limits<std::int64_t>::min();
-        const std::size_t first = at >= 3 ? at - 3 : 0;
-        for (int symbol = 0; symbol < model_.class_count(); ++symbol) {
-            std::int64_t units = 0;
-            for (std::size_t start = first; start <= at && start + 3 < classes.size(); ++start) {
-                const auto of = [&](std::size_t i) {
-                    return i == at ? static_cast<SymbolClass>(symbol) : classes[i];
-                };
-                units += model_.Units(of(start), of(start + 1), of(start + 2), of(start + 3));
-            }
-            if (units > best_units) {
-                best_units = units;
-                best = static_cast<SymbolClass>(symbol);
-            }
-        }
-        return best;
+        return analysis::LikeliestAt(model_, classes, at);
     }
 
 private:
@@ -214,6 +224,71 @@ std::size_t BestMistakePlace(std::u16string_view cryptogram, int off, std::u16st
         }
     }
     return best.place;
+}
+
+MistakePlaces BestMistakePlaces(std::u16string_view cryptogram, int off, MistakePlaces places,
+                                std::u16string_view key, const GrilleConvention& convention,
+                                const LanguageModel& model) {
+    const int one = off < 0 ? -1 : +1;
+    if (places.size() < 2) {
+        return {BestMistakePlace(cryptogram, one, key, convention, model)};
+    }
+    // Each place sought in turn, the other mended where it stands: the
+    // cryptogram is then one letter off, and read as such.
+    for (std::size_t moving = 0; moving < 2; ++moving) {
+        const std::size_t kept = places[1 - moving];
+        if (one < 0) {
+            // The kept mark's cell once the moving one is gone.
+            const std::size_t kept_alone = kept - (places[moving] < kept ? 1 : 0);
+            const std::u16string partial = Repaired(cryptogram, -1, kept_alone);
+            const std::size_t found = BestMistakePlace(partial, -1, key, convention, model);
+            places = {found, kept_alone < found ? kept_alone : kept_alone + 1};
+        } else {
+            const std::u16string partial = Repaired(cryptogram, +1, kept);
+            std::size_t found = BestMistakePlace(partial, +1, key, convention, model);
+            found += found >= kept ? 1 : 0;
+            places = {found, kept};
+        }
+        std::sort(places.begin(), places.end());
+    }
+    return places;
+}
+
+// A row's lost characters read as nothing: the text is judged by the windows
+// of four clear of them, per window, so that a row whose marks fall apart in
+// the text (more windows left out) is not preferred for it. A mark read as
+// its likeliest letter favours wrong rows, whose letters out of place the
+// marks beside them then fit.
+MistakePlaces BestRowLeftOut(std::u16string_view cryptogram, std::u16string_view key,
+                             const GrilleConvention& convention, const LanguageModel& model) {
+    const Stencil stencil = StencilOfKey(key, convention.side);
+    const auto side = static_cast<std::size_t>(convention.side);
+    const std::size_t rows = (cryptogram.size() + side) / side;
+    MistakePlaces best;
+    double best_mean = -std::numeric_limits<double>::infinity();
+    for (std::size_t row = 0; row < rows; ++row) {
+        MistakePlaces places = RowPlaces(row, convention.side);
+        const std::u16string text =
+            DecryptBlocks(stencil, convention, Repaired(cryptogram, -1, places));
+        const std::vector<SymbolClass> classes = ClassesOf(model.language(), text);
+        std::int64_t units = 0;
+        std::int64_t windows = 0;
+        for (std::size_t start = 0; start + 3 < text.size(); ++start) {
+            if (text.substr(start, 4).find(kMissingLetterInSearch) != std::u16string::npos) {
+                continue;
+            }
+            units += model.Units(classes[start], classes[start + 1], classes[start + 2],
+                                 classes[start + 3]);
+            ++windows;
+        }
+        const double mean =
+            windows > 0 ? static_cast<double>(units) / static_cast<double>(windows) : best_mean;
+        if (mean > best_mean) {
+            best_mean = mean;
+            best = std::move(places);
+        }
+    }
+    return best;
 }
 
 }  // namespace zilmarin::analysis

@@ -20,6 +20,8 @@ using Clock = std::chrono::steady_clock;
 
 // A reading this sure ends the trial of further places and fits.
 constexpr double kSettled = 0.9;
+// The most a reading with a row's characters lost is trusted.
+constexpr double kRowLostConfidence = 0.45;
 
 bool Settled(const SolveResult& result) {
     return result.confidence >= kSettled && result.missing_cribs.empty();
@@ -36,18 +38,37 @@ Stencil StencilOfKey(std::u16string_view key, int side) {
 
 std::vector<LetterMistakeFit> LetterMistakeFits(std::size_t length, const SolveOptions& options) {
     std::vector<LetterMistakeFit> fits;
-    for (const int off : {-1, +1}) {
-        if (off > 0 && length < 2) {
+    // A letter off before two, so that of one block length the likelier comes first.
+    for (const int off : {-1, +1, -2, +2}) {
+        if (off > 0 && length <= static_cast<std::size_t>(off)) {
             continue;
         }
-        const std::size_t mended = off < 0 ? length + 1 : length - 1;
+        const std::size_t mended = length - static_cast<std::size_t>(off);
         for (const GrilleConvention& convention : CandidateConventions(mended, options)) {
             const std::size_t block = BlockLength(convention);
             auto fit = std::find_if(fits.begin(), fits.end(), [&](const LetterMistakeFit& f) {
-                return f.block_length == block && f.off == off;
+                return f.block_length == block && f.off == off && !f.row;
             });
             if (fit == fits.end()) {
-                fits.push_back({{}, block, off});
+                fits.push_back({{}, block, off, false});
+                fit = std::prev(fits.end());
+            }
+            fit->conventions.push_back(convention);
+        }
+    }
+    // A row of a board of even side left out: a side's characters short.
+    for (int side = 4; side <= kMaxGrilleSide; side += 2) {
+        for (const GrilleConvention& convention :
+             CandidateConventions(length + static_cast<std::size_t>(side), options)) {
+            if (convention.side != side) {
+                continue;
+            }
+            const std::size_t block = BlockLength(convention);
+            auto fit = std::find_if(fits.begin(), fits.end(), [&](const LetterMistakeFit& f) {
+                return f.block_length == block && f.row;
+            });
+            if (fit == fits.end()) {
+                fits.push_back({{}, block, -side, true});
                 fit = std::prev(fits.end());
             }
             fit->conventions.push_back(convention);
@@ -58,12 +79,27 @@ std::vector<LetterMistakeFit> LetterMistakeFits(std::size_t length, const SolveO
     return fits;
 }
 
-std::u16string Repaired(std::u16string_view cryptogram, int off, std::size_t place) {
+MistakePlaces RowPlaces(std::size_t row, int side) {
+    MistakePlaces places;
+    for (std::size_t cell = 0; cell < static_cast<std::size_t>(side); ++cell) {
+        places.push_back(row * static_cast<std::size_t>(side) + cell);
+    }
+    return places;
+}
+
+std::u16string Repaired(std::u16string_view cryptogram, int off, const MistakePlaces& places) {
     std::u16string repaired(cryptogram);
     if (off < 0) {
-        repaired.insert(std::min(place, repaired.size()), 1, kMissingLetterInSearch);
-    } else if (place < repaired.size()) {
-        repaired.erase(place, 1);
+        // Ascending: each mark lands in its cell of the mended cryptogram.
+        for (const std::size_t place : places) {
+            repaired.insert(std::min(place, repaired.size()), 1, kMissingLetterInSearch);
+        }
+        return repaired;
+    }
+    for (auto place = places.rbegin(); place != places.rend(); ++place) {
+        if (*place < repaired.size()) {
+            repaired.erase(*place, 1);
+        }
     }
     return repaired;
 }
@@ -79,69 +115,112 @@ double LookSeconds(const SolveOptions& options, Clock::time_point start, int loo
     return left / std::max(1, looks);
 }
 
-WritingMistake MistakeAt(std::u16string_view cryptogram, int off, std::size_t place,
-                         std::size_t block) {
+// A row left out: its block, its row in the block and its cells there.
+WritingMistake RowMistakeAt(const MistakePlaces& places, const GrilleConvention& convention) {
     WritingMistake mistake;
-    mistake.kind =
-        off < 0 ? WritingMistake::Kind::kLetterMissing : WritingMistake::Kind::kLetterExtra;
-    mistake.place = place;
-    const std::size_t blocks = (off < 0 ? cryptogram.size() + 1 : cryptogram.size() - 1) / block;
-    mistake.block = static_cast<int>(std::min(place / block, blocks - 1));
-    if (off < 0) {
-        // The cell that the mark fills in its block.
+    mistake.kind = WritingMistake::Kind::kRowLeftOut;
+    const std::size_t block = BlockLength(convention);
+    const auto side = static_cast<std::size_t>(convention.side);
+    mistake.place = places.front();
+    mistake.block = static_cast<int>(places.front() / block);
+    mistake.row = static_cast<int>(places.front() % block / side);
+    for (const std::size_t place : places) {
         mistake.cells.push_back(place % block);
-    } else {
-        mistake.letter = std::u16string(cryptogram.substr(place, 1));
     }
     return mistake;
 }
 
-// The cryptogram mended at a place for a solve. A letter left out stands as
+WritingMistake MistakeAt(std::u16string_view cryptogram, int off, const MistakePlaces& places,
+                         std::size_t block) {
+    WritingMistake mistake;
+    mistake.kind =
+        off < 0 ? WritingMistake::Kind::kLetterMissing : WritingMistake::Kind::kLetterExtra;
+    const std::size_t blocks = (cryptogram.size() - static_cast<std::size_t>(off)) / block;
+    // Where each letter stands with the ones before it mended: a mark's cell
+    // of the mended cryptogram, an extra letter's place once those before it
+    // are taken out.
+    const auto mended_at = [&](std::size_t i) { return off < 0 ? places[i] : places[i] - i; };
+    const auto block_of = [&](std::size_t i) {
+        return static_cast<int>(std::min(mended_at(i) / block, blocks - 1));
+    };
+    mistake.place = places[0];
+    mistake.block = block_of(0);
+    if (places.size() > 1) {
+        // A mark's place as given: after the characters before it.
+        mistake.second_place = off < 0 ? places[1] - 1 : places[1];
+        mistake.second_block = block_of(1);
+        mistake.second_in_block =
+            mended_at(1) - static_cast<std::size_t>(mistake.second_block) * block;
+    }
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (off < 0 && block_of(i) == mistake.block) {
+            // The cell that the mark fills in its block.
+            mistake.cells.push_back(places[i] % block);
+        }
+        if (off > 0) {
+            (i == 0 ? mistake.letter : mistake.second_letter) =
+                std::u16string(cryptogram.substr(places[i], 1));
+        }
+    }
+    return mistake;
+}
+
+// The cryptogram mended at its places for a solve. A letter left out stands as
 // a word space: the order of a block's four chunks is chosen by how the text
 // begins, and any mark would be read as what it is ("?" as a sentence's end
 // the text begins after, a symbol the models hardly know as well as a letter
 // guessed there as a sentence's start), where a space is no start at all;
 // only the true first chunk beginning with the letter left out is misled.
-std::u16string MendedForReading(std::u16string_view cryptogram, int off, std::size_t place) {
-    std::u16string mended = Repaired(cryptogram, off, place);
+std::u16string MendedForReading(std::u16string_view cryptogram, int off,
+                                const MistakePlaces& places) {
+    std::u16string mended = Repaired(cryptogram, off, places);
     if (off < 0) {
-        mended[place] = u'_';
+        for (const std::size_t place : places) {
+            mended[place] = u'_';
+        }
     }
     return mended;
 }
 
-// Where the text read through the result's stencil has the letter left out.
-std::optional<std::size_t> PlaceInText(const SolveResult& result, std::u16string_view cryptogram,
-                                       std::size_t place) {
-    const std::u16string marked = Repaired(cryptogram, -1, place);
+// The text read through the result's stencil with its letters left out shown as such.
+void MarkMissingInText(SolveResult& result, std::u16string_view cryptogram,
+                       const MistakePlaces& places) {
+    const std::u16string marked = Repaired(cryptogram, -1, places);
     const std::u16string read =
         DecryptBlocks(StencilOfKey(result.key, result.convention.side), result.convention, marked);
-    const std::size_t at = read.find(kMissingLetterInSearch);
-    if (read.size() != result.text.size() || at == std::u16string::npos) {
-        return std::nullopt;
+    if (read.size() != result.text.size()) {
+        return;
     }
-    return at;
+    for (std::size_t at = read.find(kMissingLetterInSearch); at != std::u16string::npos;
+         at = read.find(kMissingLetterInSearch, at + 1)) {
+        result.text[at] = kMissingLetterMark;
+    }
 }
 
-// The cryptogram read with its letter mended at a place, then again where
-// the stencil found puts the mistake, until it stays.
+// The cryptogram read with its letters mended at their places, then again
+// where the stencil found puts the mistake, until it stays.
 std::optional<SolveResult> ReadMendedAt(std::u16string_view cryptogram, const LanguageModel& model,
-                                        int off, std::size_t place, const SolveOptions& look,
-                                        std::stop_token stop, const ProgressCallback& progress) {
+                                        const LetterMistakeFit& fit, MistakePlaces places,
+                                        const SolveOptions& look, std::stop_token stop,
+                                        const ProgressCallback& progress) {
+    const int off = fit.off;
     SolveOutcome read =
-        Solve(MendedForReading(cryptogram, off, place), model, look, stop, progress);
+        Solve(MendedForReading(cryptogram, off, places), model, look, stop, progress);
     if (!read.result) {
         return std::nullopt;
     }
     for (int round = 0; round < 2 && !stop.stop_requested(); ++round) {
-        const std::size_t found =
-            BestMistakePlace(cryptogram, off, read.result->key, read.result->convention, model);
-        if (found == place) {
+        const SolveResult& so_far = *read.result;
+        MistakePlaces found =
+            fit.row
+                ? BestRowLeftOut(cryptogram, so_far.key, so_far.convention, model)
+                : BestMistakePlaces(cryptogram, off, places, so_far.key, so_far.convention, model);
+        if (found == places) {
             break;
         }
-        place = found;
+        places = std::move(found);
         SolveOutcome again =
-            Solve(MendedForReading(cryptogram, off, place), model, look, stop, progress);
+            Solve(MendedForReading(cryptogram, off, places), model, look, stop, progress);
         if (!again.result) {
             break;
         }
@@ -149,12 +228,11 @@ std::optional<SolveResult> ReadMendedAt(std::u16string_view cryptogram, const La
     }
     SolveResult result = std::move(*read.result);
     if (off < 0) {
-        // The letter read there was a guess: the text shows that it is not known.
-        if (const std::optional<std::size_t> at = PlaceInText(result, cryptogram, place)) {
-            result.text[*at] = kMissingLetterMark;
-        }
+        // The letters read there were guesses: the text shows that they are not known.
+        MarkMissingInText(result, cryptogram, places);
     }
-    result.mistake = MistakeAt(cryptogram, off, place, BlockLength(result.convention));
+    result.mistake = fit.row ? RowMistakeAt(places, result.convention)
+                             : MistakeAt(cryptogram, off, places, BlockLength(result.convention));
     return result;
 }
 
@@ -178,10 +256,12 @@ std::optional<SolveResult> ReadAroundFit(std::u16string_view cryptogram, const L
     }
     for (std::size_t i = 0; i < looks.size() && !stop.stop_requested(); ++i) {
         const GrilleConvention& convention = looks[i];
-        const PlacedStencil first =
-            SearchWithPlace(model, convention, cryptogram, fit.off, threads, options.seed, stop);
+        const PlacedStencil first = SearchWithPlace(model, convention, cryptogram, fit.off, fit.row,
+                                                    threads, options.seed, stop);
         const std::u16string key = SquareKeyText(StencilUnder(convention, first.turns));
-        const std::size_t place = BestMistakePlace(cryptogram, fit.off, key, convention, model);
+        MistakePlaces places =
+            fit.row ? BestRowLeftOut(cryptogram, key, convention, model)
+                    : BestMistakePlaces(cryptogram, fit.off, first.places, key, convention, model);
         SolveOptions look = options;
         look.conventions = {convention};
         if (const GrilleConvention twin = reading::TurnedOtherWay(convention);
@@ -191,7 +271,7 @@ std::optional<SolveResult> ReadAroundFit(std::u16string_view cryptogram, const L
         look.keep_searching_while_unreadable = false;
         look.seconds = LookSeconds(options, start, static_cast<int>(looks.size() - i));
         std::optional<SolveResult> read =
-            ReadMendedAt(cryptogram, model, fit.off, place, look, stop, progress);
+            ReadMendedAt(cryptogram, model, fit, std::move(places), look, stop, progress);
         if (read && (!best || read->whole_score_per_character > best->whole_score_per_character)) {
             best = std::move(read);
         }
@@ -247,6 +327,13 @@ SolveOutcome SolveAroundLetterMistakes(std::u16string_view cryptogram, const Lan
     }
     if (!best) {
         return {std::nullopt, SolveError{"no reading of the cryptogram was found", {}}};
+    }
+    if (best->mistake && best->mistake->kind == WritingMistake::Kind::kRowLeftOut) {
+        // A row's characters are lost: part of the message is not there, and
+        // the reading is never called probably right (as a row copied twice).
+        // The positions that lost them read worse for it, which the row says.
+        best->confidence = std::min(best->confidence, kRowLostConfidence);
+        best->positions_reading.reset();
     }
     best->seconds = SecondsSince(start);
     return {std::move(best), std::nullopt};

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "analysis/language/language_model.h"
+#include "analysis/search/letter_mistakes.h"
 #include "grille/convention.h"
 
-// The first look at a cryptogram a letter short of whole blocks, or a letter
-// over: annealing that moves the place of the mistake as it turns the orbits.
+// The first look at a cryptogram a letter or two short of whole blocks, or
+// over: annealing that moves the places of the mistake as it turns the orbits.
 // Moving the place of a letter left out by one swaps two cells of the
 // cryptogram mended there (one, for a letter over), so a move of the place is
 // rescored from the few windows that read those cells, as a turn is.
@@ -17,14 +18,15 @@ namespace zilmarin::analysis {
 
 struct PlacedStencil {
     std::vector<std::uint8_t> turns;
-    std::size_t place = 0;  // in the cryptogram as given, as Repaired takes it
+    MistakePlaces places;  // as Repaired takes them
     std::int64_t score = 0;
 };
 
 // Runs from several first places in parallel, on up to `threads` threads;
-// the best found. `off`: −1 for a letter missing, +1 for one extra.
+// the best found. `off`: −1 or −2 for letters missing, +1 or +2 for extra;
+// with `row`, minus the side: a row of the board left out, moved row by row.
 PlacedStencil SearchWithPlace(const LanguageModel& model, const GrilleConvention& convention,
-                              std::u16string_view cryptogram, int off, int threads,
+                              std::u16string_view cryptogram, int off, bool row, int threads,
                               std::uint64_t seed, std::stop_token stop);
 
 }  // namespace zilmarin::analysis

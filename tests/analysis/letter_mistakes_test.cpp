@@ -21,15 +21,23 @@ TEST(LetterMistakes, ALengthALetterOffFitsTheBlocksItMends) {
         std::size_t length;
         std::vector<std::pair<std::size_t, int>> fits;  // block length, off
     };
-    // The window's grille: blocks of 16, 36, 64, 100, …; the longest first.
+    // The window's grille: blocks of 16, 36, 64, 100, …; the longest first, and
+    // of one block a letter off before two, before a row left out (off: minus the side).
     const Case cases[] = {
         {15, {{16, -1}}},
         {17, {{16, +1}}},
         {99, {{100, -1}}},
         {63, {{64, -1}, {16, -1}}},
         {145, {{144, +1}, {36, +1}, {16, +1}}},
+        {14, {{16, -2}}},
+        {18, {{16, +2}}},
+        {98, {{100, -2}, {16, +2}}},
+        {62, {{64, -2}, {16, -2}}},
+        {50, {{16, +2}}},
+        {60, {{16, -4}}},    // a row of a 4 × 4 board left out
+        {90, {{100, -10}}},  // a row of a 10 × 10 board
         {64, {}},
-        {50, {}},
+        {19, {}},
     };
     for (const Case& c : cases) {
         std::vector<std::pair<std::size_t, int>> fits;
@@ -147,6 +155,59 @@ TEST(LetterMistakes, TheLetterIsMendedWhereItWasLostAndNamed) {
         EXPECT_EQ(result.mistake->letter,
                   c.kind == Kind::kLetterExtra ? c.cryptogram.substr(c.places[0], 1) : u"")
             << c.name;
+    }
+}
+
+// The four blocks above with both their characters named there left out, or
+// both written twice: the text's 41st and 62nd characters, each an "а".
+TEST(LetterMistakes, TwoLettersAreMendedWhereTheyWereLostAndNamed) {
+    struct Case {
+        const char* name;
+        std::u16string cryptogram;
+        std::u16string text;
+        Kind kind;
+        std::vector<std::size_t> places, second_places;  // either copy of a letter twice
+    };
+    const Case cases[] = {
+        {"two letters left out",
+         u"З_мртараовыт__уме_и_окрдюе_мя_м,__чньдоачтео_р,_неьд_тсым_иеш_",
+         u"Завтра_утром_мы_едем_к_морю,_и_я_очень_р?да,_что_ты_едешь_с_н?ми",
+         Kind::kLetterMissing,
+         {36},
+         {49}},
+        {"two letters twice",
+         u"З_мртараовыт__уме_и_окрдюе_мя_м,__чнааьдоачтео_р,_нааеьд_тсым_иеш_",
+         u"Завтра_утром_мы_едем_к_морю,_и_я_очень_рада,_что_ты_едешь_с_нами",
+         Kind::kLetterExtra,
+         {36, 37},
+         {51, 52}},
+    };
+    for (const Case& c : cases) {
+        SolveRequest request;
+        request.cryptogram = c.cryptogram;
+        request.language = Language::kRussian;
+        request.seconds = 30;
+        request.threads = 2;
+        const SolveReport report = Solve(request);
+        ASSERT_TRUE(report.result) << c.name;
+        const SolveResult& result = *report.result;
+        EXPECT_EQ(result.text, c.text) << c.name;
+        EXPECT_EQ(result.blocks, 4) << c.name;
+        ASSERT_TRUE(result.mistake) << c.name;
+        const WritingMistake& mistake = *result.mistake;
+        EXPECT_EQ(mistake.kind, c.kind) << c.name;
+        EXPECT_NE(std::find(c.places.begin(), c.places.end(), mistake.place), c.places.end())
+            << c.name << ": " << mistake.place;
+        ASSERT_TRUE(mistake.second_place) << c.name;
+        EXPECT_NE(std::find(c.second_places.begin(), c.second_places.end(), *mistake.second_place),
+                  c.second_places.end())
+            << c.name << ": " << *mistake.second_place;
+        EXPECT_EQ(mistake.block, 2) << c.name;
+        EXPECT_EQ(mistake.second_block, 3) << c.name;
+        if (c.kind == Kind::kLetterExtra) {
+            EXPECT_EQ(mistake.letter, u"а");
+            EXPECT_EQ(mistake.second_letter, u"а");
+        }
     }
 }
 

@@ -218,6 +218,62 @@ TEST(Solve, NamesALetterLeftOutAndShowsItAsAQuestionMark) {
         << json.out;
 }
 
+// Four blocks of the window's example key worked on paper, the text's 41st
+// and 62nd characters left out (letter_mistakes_test.cpp): both read as "?",
+// both places named, each in its block.
+TEST(Solve, NamesTwoLettersLeftOutInTwoBlocks) {
+    TempFolder folder;
+    folder.Write("short.txt", "З_мртараовыт__уме_и_окрдюе_мя_м,__чньдоачтео_р,_неьд_тсым_иеш_");
+    const std::string file = folder.File("short.txt");
+    const CliRun solved = RunCli(folder, "solve --lang ru '" + file + "'");
+    ASSERT_EQ(solved.exit_code, 0) << solved.err;
+    EXPECT_EQ(solved.out,
+              "1000000101010000\nЗавтра_утром_мы_едем_к_морю,_и_я_очень_р?да,_что_ты_едешь_с_н?"
+              "ми\n");
+    EXPECT_NE(solved.err.find("zilmarin-cli: В криптограмме пропущены два знака: после её 36-го и "
+                              "после её 49-го знака; в тексте на их местах «?».\nzilmarin-cli: "
+                              "Это блоки 3 и 4 из 4: место 5 первого и место 3 второго.\n"),
+              std::string::npos)
+        << solved.err;
+    const CliRun json = RunCli(folder, "solve --json --lang ru '" + file + "'");
+    ASSERT_EQ(json.exit_code, 0) << json.err;
+    EXPECT_NE(json.out.find("\"mistake\":{\"kind\":\"letter-missing\",\"block\":3,\"place\":37,"),
+              std::string::npos)
+        << json.out;
+    EXPECT_NE(json.out.find("\"second_block\":4,\"second_place\":50,\"second_letter\":null}"),
+              std::string::npos)
+        << json.out;
+}
+
+// The same four blocks with the third row of the second block's board left
+// out: its cells 9 to 12 held the text's 27th, 19th, 31st and 20th characters
+// (the key writes text place src[k] into cell k, src = 0 12 13 4 8 5 9 1 10 2
+// 14 3 15 6 7 11), shown as "?"; the row is named.
+TEST(Solve, NamesARowLeftOutAndShowsItsCharactersAsQuestionMarks) {
+    TempFolder folder;
+    folder.Write("short.txt", "З_мртараовыт__уме_и_окрдя_м,__чнаьдоачтео_р,_наеьд_тсым_иеш_");
+    const std::string file = folder.File("short.txt");
+    const CliRun solved = RunCli(folder, "solve --lang ru '" + file + "'");
+    ASSERT_EQ(solved.exit_code, 0) << solved.err;
+    EXPECT_EQ(solved.out,
+              "1000000101010000\nЗавтра_утром_мы_ед??_к_мор?,_и?я_очень_рада,_что_ты_едешь_с_"
+              "нами\n");
+    EXPECT_NE(solved.err.find("zilmarin-cli: Ошибка в записи: строка 3 доски пропущена целиком; её "
+                              "знаки (4) потеряны и показаны в тексте как «?».\nzilmarin-cli: "
+                              "Ошибка — в блоке 2 из 4.\n"),
+              std::string::npos)
+        << solved.err;
+    // Its characters are lost: never called probably right.
+    EXPECT_EQ(solved.err.find("вероятно, прочитан верно"), std::string::npos) << solved.err;
+    const CliRun json = RunCli(folder, "solve --json --lang ru '" + file + "'");
+    ASSERT_EQ(json.exit_code, 0) << json.err;
+    EXPECT_NE(json.out.find("\"mistake\":{\"kind\":\"row-left-out\",\"block\":2,\"place\":25,"
+                            "\"letter\":null,\"pass\":null,\"row\":3,\"positions\":[1,2,3,4],"
+                            "\"cells\":[9,10,11,12],"),
+              std::string::npos)
+        << json.out;
+}
+
 TEST(Solve, RefusesWhatItCannotSolve) {
     TempFolder folder;
     folder.Write("short.txt", "абвгдежзийклмнопрст");
@@ -229,11 +285,11 @@ TEST(Solve, RefusesWhatItCannotSolve) {
     const Case cases[] = {
         {"solve '" + folder.File("short.txt") + "'", 65,
          "Ошибка! Криптограмма неверной длины (19): на 3 длиннее ближайших целых блоков (16). "
-         "Взломать можно целые блоки решётки со стороной от 4 до 30, без одного знака или с "
-         "одним лишним"},
+         "Взломать можно целые блоки решётки со стороной от 4 до 30, без одного-двух знаков или "
+         "с одним-двумя лишними"},
         {"solve --variants default '" + folder.File("short.txt") + "'", 65,
          "(19): на 3 длиннее ближайших целых блоков (16). Взломать можно целые блоки решётки со "
-         "стороной 2N, без одного знака или с одним лишним: по 4N² знаков"},
+         "стороной 2N, без одного-двух знаков или с одним-двумя лишними: по 4N² знаков"},
         {"solve '" + folder.File("missing.txt") + "'", 66, "не удаётся открыть"},
         {"solve --lang es '" + folder.File("short.txt") + "'", 64, "--lang"},
         {"solve --seconds -1 '" + folder.File("short.txt") + "'", 64, "--seconds"},

@@ -171,18 +171,25 @@ TEST(SolveTrust, AModelMissingFromTheNamedFolderIsNamedNotTakenFromElsewhere) {
 }
 
 // A file of NUL bytes was read at «Уверенность 1,00»: a text with no letters
-// says nothing of its stencil.
+// (NUL bytes, or digits, signs and spaces) says nothing of its stencil.
 TEST(SolveTrust, ATextWithNoLettersIsNeverCalledRight) {
     TempFolder work;
-    const std::string nul = work.Write("nul.txt", std::string(144, '\0'));
-    const ProgramRun run = RunProgram(work, "solve --seconds 20 '" + nul + "'");
-    EXPECT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(run.err.find(kSure), std::string::npos) << run.err;
-    // After its first look, it reads as no language; where a loaded machine
-    // spends the 20 seconds on the first look, it is at least called unsure.
-    EXPECT_TRUE(run.err.find("Текст не читается ни на одном языке") != std::string::npos ||
-                run.err.find("Уверенность низкая (0,00)") != std::string::npos)
-        << run.err;
+    std::string signs;
+    while (signs.size() < 144) {
+        signs += "1.2,3!4?5-6:7;8 9(0)";
+    }
+    signs.resize(144);
+    for (const std::string& text : {std::string(144, '\0'), signs}) {
+        const std::string file = work.Write("letterless.txt", text);
+        const ProgramRun run = RunProgram(work, "solve --seconds 20 '" + file + "'");
+        EXPECT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_EQ(run.err.find(kSure), std::string::npos) << run.err;
+        // After its first look, it reads as no language; where a loaded machine
+        // spends the 20 seconds on the first look, it is at least called unsure.
+        EXPECT_TRUE(run.err.find("Текст не читается ни на одном языке") != std::string::npos ||
+                    run.err.find("Уверенность низкая (0,00)") != std::string::npos)
+            << run.err;
+    }
 }
 
 // Four blocks of a 10 × 10 grille, the second written over with its own

@@ -150,8 +150,10 @@ TEST(BreakFlowTest, TheRepairedCryptogramIsTheTextWrittenThroughTheKey) {
     for (const Case& test : {Case{TurnDirection::kClockwise, u"абгв"},
                              Case{TurnDirection::kCounterClockwise, u"агбв"}}) {
         SolveResult result = SideTwoResult(test.turn, u"абвг");
-        result.mistake = WritingMistake{
-            WritingMistake::Kind::kNeighboursSwapped, 0, 2, -1, -1, {0, 1, 2, 3}, {2, 3}, u""};
+        result.mistake = WritingMistake{};
+        result.mistake->kind = WritingMistake::Kind::kNeighboursSwapped;
+        result.mistake->place = 2;
+        result.mistake->cells = {2, 3};
         const BreakVerdict verdict = MakeBreakVerdict(result, std::nullopt);
         ASSERT_TRUE(verdict.repaired_cryptogram);
         EXPECT_EQ(*verdict.repaired_cryptogram, test.repaired);

@@ -43,6 +43,59 @@ TEST(SolveWords, ALetterLeftOutOrWrittenTwiceIsNamedWithItsPlace) {
     EXPECT_EQ(lines.at(2).rfind("The message is", 0), 0U) << lines.at(2);
 }
 
+// Two letters left out or written twice: both places named, and where each
+// stands in its block (the second counted with the first mended).
+TEST(SolveWords, TwoLettersLeftOutOrWrittenTwiceAreNamedAtBothPlaces) {
+    using Kind = analysis::WritingMistake::Kind;
+    struct Case {
+        Kind kind;
+        std::size_t place, second_place;
+        int block, second_block;
+        std::size_t second_in_block;
+        std::u16string letter, second_letter;
+        InterfaceLanguage language;
+        std::string letters_line, block_line;
+    };
+    const Case cases[] = {
+        {Kind::kLetterMissing, 70, 90, 1, 1, 27, u"", u"", kRu,
+         "В криптограмме пропущены два знака: после её 70-го и после её 90-го знака; в тексте "
+         "на их местах «?».",
+         "Это блок 2 из 2, его 7-е и 28-е места."},
+        {Kind::kLetterMissing, 5, 5, 0, 0, 6, u"", u"", kRu,
+         "В криптограмме пропущены два знака подряд после её 5-го знака; в тексте на их местах "
+         "«?».",
+         "Это блок 1 из 2, его 6-е и 7-е места."},
+        {Kind::kLetterMissing, 0, 0, 0, 0, 1, u"", u"", kEn,
+         "The cryptogram's first two characters are missing; the text shows “?” in their "
+         "places.",
+         "That is block 1 of 2, its places 1 and 2."},
+        {Kind::kLetterMissing, 0, 30, 0, 0, 31, u"", u"", kEn,
+         "Two characters are missing from the cryptogram: its first and one after its character "
+         "30; the text shows “?” in their places.",
+         "That is block 1 of 2, its places 1 and 32."},
+        {Kind::kLetterExtra, 10, 100, 0, 1, 35, u"а", u"б", kRu,
+         "В криптограмме два лишних знака — её 11-й, «а», и 101-й, «б»; текст прочитан без них.",
+         "Это блоки 1 и 2 из 2: место 11 первого и место 36 второго."},
+    };
+    for (const Case& c : cases) {
+        SolveResult result = Result(0.97, 64, std::nullopt, StopReason::kConfirmed);
+        result.blocks = 2;
+        result.mistake = analysis::WritingMistake{};
+        result.mistake->kind = c.kind;
+        result.mistake->place = c.place;
+        result.mistake->block = c.block;
+        result.mistake->letter = c.letter;
+        result.mistake->second_place = c.second_place;
+        result.mistake->second_block = c.second_block;
+        result.mistake->second_in_block = c.second_in_block;
+        result.mistake->second_letter = c.second_letter;
+        const std::vector<std::string> lines = Words(VerdictLines(result), c.language);
+        ASSERT_GE(lines.size(), 3U) << c.letters_line;
+        EXPECT_EQ(lines.at(1), c.letters_line);
+        EXPECT_EQ(lines.at(2), c.block_line);
+    }
+}
+
 // The mistake's line follows the grille's, counted from 1 as people count.
 TEST(SolveWords, AMistakeInWritingIsNamedWithItsPlace) {
     using analysis::WritingMistake;

@@ -205,16 +205,16 @@ TEST(SolveWords, RefusalsBeforeAndWarningsOfASearch) {
     length.nearest_length = 36;
     EXPECT_EQ(Words(*RefusalLine(length), kRu),
               "Ошибка! Криптограмма неверной длины (39): на 3 длиннее ближайших целых блоков "
-              "(36).\rВзломать можно целые блоки решётки со стороной от 4 до 30, без одного знака "
-              "или с одним лишним: по 4N² знаков при чётной стороне 2N (16, 36, 64, …), по S² или "
-              "S² − 1 при нечётной S (25 или 24, 49 или 48, …)");
+              "(36).\rВзломать можно целые блоки решётки со стороной от 4 до 30, без одного-двух "
+              "знаков или с одним-двумя лишними: по 4N² знаков при чётной стороне 2N (16, 36, 64, "
+              "…), по S² или S² − 1 при нечётной S (25 или 24, 49 или 48, …)");
     length.length = 45;
     length.nearest_length = 48;
     length.grilles = analysis::GrilleChoice::kWindowOnly;
     EXPECT_EQ(Words(*RefusalLine(length), kEn),
               "Error! The cryptogram has a wrong length (45): 3 short of the nearest whole blocks "
-              "(48).\rOnly whole blocks of a grille of side 2N can be broken, or one character "
-              "fewer or more: 4N² characters with N from 2 to 15 (16, 36, 64, …, 900)");
+              "(48).\rOnly whole blocks of a grille of side 2N can be broken, or one or two "
+              "characters fewer or more: 4N² characters with N from 2 to 15 (16, 36, 64, …, 900)");
     analysis::SolveRefusal word;
     word.kind = analysis::SolveRefusal::Kind::kWordCannotFit;
     word.word = u"мост";
