@@ -124,7 +124,8 @@ std::int64_t ReadingUnits(const LanguageModel& model, std::u16string_view crypto
             }
         }
     } else {
-        fill_units = FillUnits(before) + FillUnits(after);
+        const std::u16string_view alphabet = ProgramFillAlphabet(cryptogram);
+        fill_units = FillUnits(before, alphabet) + FillUnits(after, alphabet);
     }
     const std::int64_t case_units = letter_case != nullptr ? letter_case->MessageUnits(message)
                                                            : CapitalStartUnits(cryptogram, message);
@@ -231,7 +232,9 @@ OrderChoice ChooseReading(const LanguageModel& model, std::u16string_view crypto
             }
         } else {
             if (filled) {
-                (fill_first ? start : end) = fill_first ? MessageStart(text) : MessageLength(text);
+                const std::u16string_view alphabet = ProgramFillAlphabet(cryptogram);
+                (fill_first ? start : end) =
+                    fill_first ? MessageStart(text, alphabet) : MessageLength(text, alphabet);
             }
             score = ReadingUnits(model, cryptogram, padding, case_model, text, start, end);
         }
