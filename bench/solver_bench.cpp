@@ -298,6 +298,11 @@ int main(int argc, char** argv) {
                         result.score_per_character, result.confidence, result.order_margin,
                         message_length, result.shortest_unique_message,
                         std::string(LanguageCode(result.language)).c_str());
+                    // Read, but told from its fill elsewhere than it ends.
+                    if (found && short_message && result.message_length != message_length) {
+                        std::printf("    its message read as %zu characters\n",
+                                    result.message_length);
+                    }
                     if (!found) {
                         std::printf(
                             "    read in %s as side %d, %s, %s\n",
