@@ -3,7 +3,7 @@
 // the window draws them, solved with no knowledge of the answer.
 //   solver_bench [--lang ru,en,de,fr|both|all] [--sizes 4,5,6,8,10,15] [--count 12]
 //                [--seconds 300] [--threads 0] [--seed 1] [--texts DIR] [--verbose]
-//                [--short FROM-TO] [--pad program|own] [--known PERCENT] [--crib]
+//                [--short FROM-TO] [--pad program|own|latin] [--known PERCENT] [--crib]
 //                [--convention cw,ccw,backwards,odd,centre] [--auto] [--letters] [--detect]
 // --lang: a list of languages; both is ru,en and all is every one.
 // --letters: the texts written as historical cryptograms were, letters only in
@@ -15,7 +15,8 @@
 // --short 40-75: messages of 40 to 75 per cent of the block instead, cut at a
 // word's end and filled up as the window fills them (--pad program), or with
 // letters drawn from the message's own letters (--pad own), as other tools and
-// clerks pad; --sentences: the everyday sentences of data/sentences that fill a
+// clerks pad (--pad latin: the English interface's fill of Latin letters and
+// digits, for sentences); --sentences: the everyday sentences of data/sentences that fill a
 // sixth to a half of the block, as a class writes them, with the program's fill
 // (--held-out DIR: one's own sentences in DIR/<language>.txt, 15 to 60 characters);
 // such a message counts as recovered when the text found begins with
@@ -58,6 +59,7 @@
 #include "grille/convention.h"
 #include "grille/key_format.h"
 #include "grille/letters.h"
+#include "grille/marks.h"
 #include "grille/random_source.h"
 
 namespace {
@@ -236,7 +238,8 @@ int main(int argc, char** argv) {
                 if (settings.sentences) {
                     plain = sentences[static_cast<std::size_t>(i)];
                     message_length = plain.size();
-                    FillToLength(plain, block, *random);
+                    FillToLength(plain, block, *random,
+                                 settings.latin_fill ? kLatinFillerAlphabet : kFillerAlphabet);
                 } else {
                     plain = settings.short_from > 0
                                 ? ShortMessage(prose.text, start, block, share,
@@ -316,6 +319,11 @@ int main(int argc, char** argv) {
                         UnknownWordsRead(result), result.message_length, message_length,
                         result.shortest_unique_message,
                         std::string(LanguageCode(result.language)).c_str());
+                    // Read, but told from its fill elsewhere than it ends.
+                    if (found && short_message && result.message_length != message_length) {
+                        std::printf("    its message read as %zu characters\n",
+                                    result.message_length);
+                    }
                     if (!found) {
                         std::printf(
                             "    read in %s as side %d, %s, %s\n",

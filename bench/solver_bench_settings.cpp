@@ -84,6 +84,7 @@ bool ParseSettings(int argc, char** argv, Settings* settings) {
             settings->known_percent = std::stoi(value);
         } else if (flag == "--pad") {
             settings->own_letters_fill = value == "own";
+            settings->latin_fill = value == "latin";
         } else if (flag == "--convention") {
             settings->other_convention = true;
             std::stringstream list(value);

@@ -26,6 +26,9 @@ struct Settings {
     int short_from = 0;
     int short_to = 0;
     bool own_letters_fill = false;
+    // The English interface's fill (Latin letters and digits) for --sentences
+    // and --held-out, in place of the Cyrillic one.
+    bool latin_fill = false;
     bool sentences = false;
     // Sentences of one's own, one a line in DIR/<language>.txt, every one of
     // 15 to 60 characters that fits a block: instead of data/sentences.

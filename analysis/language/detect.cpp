@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/language/filler.h"
 #include "grille/blocks.h"
 #include "grille/key_size.h"
 #include "grille/marks.h"
@@ -17,7 +18,8 @@ struct ScriptCounts {
     std::size_t cyrillic = 0;
     std::size_t latin = 0;
     std::size_t digits = 0;
-    std::size_t fillable_cyrillic = 0;  // letters this program's fill also writes
+    std::size_t fillable_cyrillic = 0;  // letters this program's Cyrillic fill also writes
+    std::size_t fillable_latin = 0;     // letters its Latin fill also writes
 };
 
 ScriptCounts CountScripts(std::u16string_view text) {
@@ -29,6 +31,7 @@ ScriptCounts CountScripts(std::u16string_view text) {
         counts.digits += unit >= u'0' && unit <= u'9' ? 1 : 0;
         counts.fillable_cyrillic +=
             cyrillic && kFillerAlphabet.find(unit) != std::u16string_view::npos ? 1 : 0;
+        counts.fillable_latin += unit >= u'a' && unit <= u'z' ? 1 : 0;
     }
     return counts;
 }
@@ -42,6 +45,14 @@ double MessageCyrillic(const ScriptCounts& counts) {
     const double fill_letters = std::min(static_cast<double>(counts.fillable_cyrillic),
                                          static_cast<double>(counts.digits) * 29.0 / 10.0);
     return static_cast<double>(counts.cyrillic) - fill_letters;
+}
+
+// The same of the Latin letters, when the fill is the English interface's:
+// 26 Latin letters to 10 digits.
+double MessageLatin(const ScriptCounts& counts) {
+    const double fill_letters = std::min(static_cast<double>(counts.fillable_latin),
+                                         static_cast<double>(counts.digits) * 26.0 / 10.0);
+    return static_cast<double>(counts.latin) - fill_letters;
 }
 
 }  // namespace
@@ -89,7 +100,12 @@ std::vector<Language> CandidateLanguages(std::u16string_view text) {
         }
     }
     std::vector<Language> languages;
-    if (static_cast<double>(counts.latin) > MessageCyrillic(counts)) {
+    const bool latin_fill = ProgramFillAlphabet(text) == kLatinFillerAlphabet;
+    const double message_latin =
+        latin_fill ? MessageLatin(counts) : static_cast<double>(counts.latin);
+    const double message_cyrillic =
+        latin_fill ? static_cast<double>(counts.cyrillic) : MessageCyrillic(counts);
+    if (message_latin > message_cyrillic) {
         languages = latin;
         if (counts.cyrillic >= kLettersWorthATry) {
             languages.push_back(Language::kRussian);

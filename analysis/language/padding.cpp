@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "analysis/language/filler.h"
 #include "grille/marks.h"
 
 namespace zilmarin::analysis {
@@ -27,16 +28,15 @@ std::int16_t ToUnits(double probability) {
 // fill is read no finer either (under an English model every lowercase
 // Cyrillic letter of the fill is one "other"), but for "е" and "ё", which
 // the message tells apart too.
-std::int16_t ProgramFillDrawUnits(Language language, char16_t unit) {
+std::int16_t ProgramFillDrawUnits(std::u16string_view alphabet, Language language, char16_t unit) {
     const SymbolClass symbol = ClassOf(language, unit);
     const bool capital = LetterCaseModel::IsCapital(unit);
     const bool exact = WithinClassUnits(language, unit) != 0;
-    const auto draws =
-        std::count_if(kFillerAlphabet.begin(), kFillerAlphabet.end(), [&](char16_t drawn) {
-            return ClassOf(language, drawn) == symbol &&
-                   LetterCaseModel::IsCapital(drawn) == capital && (!exact || drawn == unit);
-        });
-    return ToUnits(static_cast<double>(draws) / static_cast<double>(kFillerAlphabet.size()));
+    const auto draws = std::count_if(alphabet.begin(), alphabet.end(), [&](char16_t drawn) {
+        return ClassOf(language, drawn) == symbol && LetterCaseModel::IsCapital(drawn) == capital &&
+               (!exact || drawn == unit);
+    });
+    return ToUnits(static_cast<double>(draws) / static_cast<double>(alphabet.size()));
 }
 
 bool IsLetterClass(const LanguageModel& model, SymbolClass symbol) {
@@ -50,15 +50,16 @@ double LanguageShare(const LanguageModel& model, SymbolClass symbol) {
 
 }  // namespace
 
-PaddingModel ProgramFillPadding(const LanguageModel& model) {
+PaddingModel ProgramFillPadding(const LanguageModel& model, std::u16string_view alphabet) {
     PaddingModel padding;
     padding.kind = PaddingKind::kProgramFill;
+    padding.fill_alphabet = alphabet;
     std::vector<double> draws(static_cast<std::size_t>(model.class_count()));
-    for (const char16_t unit : kFillerAlphabet) {
+    for (const char16_t unit : alphabet) {
         draws[ClassOf(model.language(), unit)] += 1.0;
     }
     for (const double count : draws) {
-        padding.units.push_back(ToUnits(count / static_cast<double>(kFillerAlphabet.size())));
+        padding.units.push_back(ToUnits(count / static_cast<double>(alphabet.size())));
     }
     return padding;
 }
@@ -126,9 +127,10 @@ std::optional<PaddingModel> ChoosePadding(const LanguageModel& model,
     }
     const auto digits = std::count_if(last_block.begin(), last_block.end(),
                                       [](char16_t unit) { return unit >= u'0' && unit <= u'9'; });
-    // Ten of the filler alphabet's 39 characters are digits.
-    if (digits >= 4 && static_cast<double>(digits) * 3.9 >= 0.15 * length) {
-        return ProgramFillPadding(model);
+    // Ten of either fill's characters are digits.
+    const std::u16string_view fill_alphabet = ProgramFillAlphabet(last_block);
+    if (digits >= 4 && static_cast<double>(digits) * FillPerDigit(fill_alphabet) >= 0.15 * length) {
+        return ProgramFillPadding(model, fill_alphabet);
     }
     // A letters-only text has no word spaces to miss: a full block of it reads
     // whole.
@@ -231,19 +233,26 @@ std::int16_t DrawUnits(const PaddingModel& padding, Language language, char16_t 
     // once for each character of the alphabets the models know.
     constexpr char16_t kTabled = 0x0500;
     if (unit >= kTabled) {
-        return ProgramFillDrawUnits(language, unit);
+        return ProgramFillDrawUnits(padding.fill_alphabet, language, unit);
     }
-    static const auto tables = [] {
-        std::array<std::array<std::int16_t, kTabled>, 4> by_language{};
+    using Tables = std::array<std::array<std::int16_t, kTabled>, 4>;
+    const auto tabled = [](std::u16string_view alphabet) {
+        Tables by_language{};
         for (const Language each :
              {Language::kRussian, Language::kEnglish, Language::kGerman, Language::kFrench}) {
             auto& table = by_language[static_cast<std::size_t>(each)];
             for (char16_t character = 0; character < kTabled; ++character) {
-                table[character] = ProgramFillDrawUnits(each, character);
+                table[character] = ProgramFillDrawUnits(alphabet, each, character);
             }
         }
         return by_language;
-    }();
+    };
+    static const Tables cyrillic = tabled(kFillerAlphabet);
+    static const Tables latin = tabled(kLatinFillerAlphabet);
+    if (padding.fill_alphabet != kFillerAlphabet && padding.fill_alphabet != kLatinFillerAlphabet) {
+        return ProgramFillDrawUnits(padding.fill_alphabet, language, unit);
+    }
+    const Tables& tables = padding.fill_alphabet == kLatinFillerAlphabet ? latin : cyrillic;
     return tables[static_cast<std::size_t>(language)][unit];
 }
 

@@ -10,21 +10,23 @@
 #include "analysis/language/language_model.h"
 #include "analysis/language/letter_case.h"
 #include "analysis/language/padding_kind.h"
+#include "grille/marks.h"
 
 namespace zilmarin::analysis {
 
 struct PaddingModel {
     PaddingKind kind = PaddingKind::kOwnLetters;
-    char16_t null_letter = 0;         // for kNullLetter
+    char16_t null_letter = 0;                             // for kNullLetter
+    std::u16string_view fill_alphabet = kFillerAlphabet;  // for kProgramFill
     std::vector<std::int16_t> units;  // log-probability of each symbol class, in model units
 
     std::int16_t UnitsOf(SymbolClass symbol) const { return units[symbol]; }
 };
 
 // What the fill's draw of one character costs, in model units. This program's
-// fill is known by class and case: it never draws a capital but "А", nor "а",
-// "й", "х", "ъ", "ы" or "ь", which its class alone would allow. Other padding is
-// known by class.
+// fill is known by class and case: the Cyrillic one never draws a capital but
+// "А", nor "а", "й", "х", "ъ", "ы" or "ь", which its class alone would allow;
+// the Latin one no capital at all. Other padding is known by class.
 std::int16_t DrawUnits(const PaddingModel& padding, Language language, char16_t unit);
 
 // The padding the cryptogram's last block shows signs of: one character far
@@ -38,7 +40,8 @@ std::int16_t DrawUnits(const PaddingModel& padding, Language language, char16_t 
 std::optional<PaddingModel> ChoosePadding(const LanguageModel& model,
                                           std::u16string_view last_block);
 
-PaddingModel ProgramFillPadding(const LanguageModel& model);
+PaddingModel ProgramFillPadding(const LanguageModel& model,
+                                std::u16string_view alphabet = kFillerAlphabet);
 PaddingModel OwnLettersPadding(const LanguageModel& model);
 PaddingModel NullLetterPadding(const LanguageModel& model, char16_t letter);
 

@@ -98,6 +98,25 @@ double OwnScriptShare(Language language, std::u16string_view text) {
 
 namespace {
 
+// What it costs a message followed by fill to end where it does: a message
+// ends where a word does, so the character after its last three is a word
+// space or a mark, by the quadgram table (the likelier of the two). Without
+// it, the end was wherever a letter read worse than a draw of the fill (the
+// "ок" of "…на_каток", rare in the model's texts, read as fill). `classes`
+// begins with the two classes a message is read after, so the message's last
+// three are those before `end` + 2.
+std::int64_t MessageEndUnits(const LanguageModel& model, std::span<const SymbolClass> classes,
+                             std::size_t end) {
+    if (end == 0) {
+        return 0;
+    }
+    const SymbolClass a = classes[end - 1];
+    const SymbolClass b = classes[end];
+    const SymbolClass c = classes[end + 1];
+    return std::max(model.Units(a, b, c, kSpaceClass),
+                    model.Units(a, b, c, PunctuationClass(model.language())));
+}
+
 // How a text reads with its message from `start` to `end`, the rest fill: the
 // message in its long contexts as a sentence's continuation, its case (or its
 // capital start) and its letters, the words its dictionary knows, and the
@@ -124,15 +143,73 @@ std::int64_t ReadingUnits(const LanguageModel& model, std::u16string_view crypto
             }
         }
     } else {
-        fill_units = FillUnits(before) + FillUnits(after);
+        const std::u16string_view alphabet = ProgramFillAlphabet(cryptogram);
+        fill_units = FillUnits(before, alphabet) + FillUnits(after, alphabet);
     }
     const std::int64_t case_units = letter_case != nullptr ? letter_case->MessageUnits(message)
                                                            : CapitalStartUnits(cryptogram, message);
     // The n-grams know a language's common words; its dictionary knows the
     // rest («туман», «подоконник»), which a wrong stencil's near-words beat.
+    // A message that its fill follows ends with a whole word: its last word
+    // counts as the others do.
+    const bool ended = padding != nullptr && end < text.size();
+    if (ended) {
+        classes.push_back(kSpaceClass);
+    }
     const std::int64_t word_units = KnownWordUnits(model.words(), model.language(), classes);
-    return model.LongTextUnits(classes) + fill_units + case_units + letter_units + word_units;
+    if (ended) {
+        classes.pop_back();
+    }
+    const std::int64_t end_units = ended ? MessageEndUnits(model, classes, message.size()) : 0;
+    return model.LongTextUnits(classes) + fill_units + case_units + letter_units + word_units +
+           end_units;
 }
+
+// What the dictionary's words add to a reading of the message that ends
+// before classes[end] when its fill follows it, word space and all
+// (ReadingUnits), for every end in one pass: the words that end before the
+// last run of letters, and that run when the dictionary knows it.
+class LastWordUnits {
+public:
+    LastWordUnits(const LanguageModel& model, std::span<const SymbolClass> classes)
+        : model_(model),
+          classes_(classes),
+          before_(classes.size() + 1, 0),
+          run_start_(classes.size() + 1, 0) {
+        std::size_t start = 0;
+        for (std::size_t end = 0; end < classes.size(); ++end) {
+            before_[end + 1] = before_[end];
+            if (!IsLetterClass(classes[end])) {
+                before_[end + 1] += RunUnits(start, end);
+                start = end + 1;
+            }
+            run_start_[end + 1] = start;
+        }
+    }
+
+    std::int64_t At(std::size_t end) const { return before_[end] + RunUnits(run_start_[end], end); }
+
+private:
+    bool IsLetterClass(SymbolClass symbol) const {
+        return symbol != kSpaceClass &&
+               symbol <= static_cast<SymbolClass>(LetterCount(model_.language()));
+    }
+    // The run classes_[start, end) followed by a space, as KnownWordUnits reads it.
+    std::int64_t RunUnits(std::size_t start, std::size_t end) const {
+        if (start == 0 || end <= start) {
+            return 0;
+        }
+        std::vector<SymbolClass> word(classes_.begin() + static_cast<std::ptrdiff_t>(start - 1),
+                                      classes_.begin() + static_cast<std::ptrdiff_t>(end));
+        word.push_back(kSpaceClass);
+        return KnownWordUnits(model_.words(), model_.language(), word);
+    }
+
+    const LanguageModel& model_;
+    std::span<const SymbolClass> classes_;
+    std::vector<std::int64_t> before_;
+    std::vector<std::size_t> run_start_;
+};
 
 // Where the message that its fill follows ends, in the text's last block, by
 // the score the reading is rated by (ReadingUnits), every end in one pass: the
@@ -152,6 +229,7 @@ std::size_t ReadingMessageEnd(const LanguageModel& model, std::u16string_view cr
         draws_after[i] = draws_after[i + 1] + DrawUnits(padding, model.language(), text[i]);
     }
     const std::size_t first_end = n - std::min(n, block_length);
+    const LastWordUnits last_word(model, classes);
     std::int64_t message_units = 0;  // the case and letters of text[0, end)
     std::size_t best_end = n;
     std::int64_t best = std::numeric_limits<std::int64_t>::min();
@@ -160,7 +238,8 @@ std::size_t ReadingMessageEnd(const LanguageModel& model, std::u16string_view cr
     for (std::size_t end = 0; end <= n; ++end) {
         if (end >= first_end) {
             const std::int64_t units =
-                language[end + 2] + draws_after[end] + message_units + (end > 0 ? start_units : 0);
+                language[end + 2] + draws_after[end] + message_units + (end > 0 ? start_units : 0) +
+                (end < n ? MessageEndUnits(model, classes, end) + last_word.At(end + 2) : 0);
             if (units > best) {
                 best = units;
                 best_end = end;
@@ -231,7 +310,9 @@ OrderChoice ChooseReading(const LanguageModel& model, std::u16string_view crypto
             }
         } else {
             if (filled) {
-                (fill_first ? start : end) = fill_first ? MessageStart(text) : MessageLength(text);
+                const std::u16string_view alphabet = ProgramFillAlphabet(cryptogram);
+                (fill_first ? start : end) =
+                    fill_first ? MessageStart(text, alphabet) : MessageLength(text, alphabet);
             }
             score = ReadingUnits(model, cryptogram, padding, case_model, text, start, end);
         }

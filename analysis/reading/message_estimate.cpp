@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/language/filler.h"
 #include "analysis/language/padding.h"
 #include "analysis/reading/certainty.h"
 #include "analysis/reading/readings_under.h"
@@ -17,28 +18,26 @@ namespace zilmarin::analysis {
 namespace {
 
 // The fill's characters that the fill alone explains: this program's draws put
-// a digit in 10 of 39 places, so each digit stands for 3.9 characters of fill,
+// a digit in 10 of 39 places (of 36 in the Latin fill), so each digit stands
+// for 3.9 characters of fill (3.6),
 // but no more than the block's characters it could have drawn; a null letter is
 // all fill.
 std::optional<std::size_t> FillEstimate(const PaddingModel& padding, std::u16string_view block) {
     switch (padding.kind) {
         case PaddingKind::kProgramFill: {
+            const std::u16string_view alphabet = padding.fill_alphabet;
             const auto digits = std::count_if(block.begin(), block.end(), [](char16_t unit) {
                 return unit >= u'0' && unit <= u'9';
             });
-            const auto filler_digits =
-                std::count_if(kFillerAlphabet.begin(), kFillerAlphabet.end(),
-                              [](char16_t unit) { return unit >= u'0' && unit <= u'9'; });
             // No more than the characters the fill can write: the Latin letters
-            // of an English message amid it (or its spaces and marks) are message.
-            const auto fillable = std::count_if(block.begin(), block.end(), [](char16_t unit) {
-                return kFillerAlphabet.find(unit) != std::u16string_view::npos;
+            // of an English message amid the Cyrillic fill (or its spaces and
+            // marks) are message.
+            const auto fillable = std::count_if(block.begin(), block.end(), [&](char16_t unit) {
+                return alphabet.find(unit) != std::u16string_view::npos;
             });
-            return std::min(
-                static_cast<std::size_t>(fillable),
-                static_cast<std::size_t>(std::lround(static_cast<double>(digits) *
-                                                     static_cast<double>(kFillerAlphabet.size()) /
-                                                     static_cast<double>(filler_digits))));
+            return std::min(static_cast<std::size_t>(fillable),
+                            static_cast<std::size_t>(
+                                std::lround(static_cast<double>(digits) * FillPerDigit(alphabet))));
         }
         case PaddingKind::kNullLetter:
             return static_cast<std::size_t>(

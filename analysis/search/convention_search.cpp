@@ -133,8 +133,9 @@ AnnealingSetup PrepareAnnealing(const SolveRun& run, const GrilleConvention& con
         setup.plan.shortest_message =
             static_cast<int>(EstimateMessageLength(model, *setup.padding, searched).value_or(0));
     }
-    setup.search_table = !setup.padding && MayHoldFiller(searched) ? FillerTolerantTable(model)
-                                                                   : std::vector<std::int16_t>{};
+    setup.search_table = !setup.padding && MayHoldFiller(searched)
+                             ? FillerTolerantTable(model, ProgramFillAlphabet(searched))
+                             : std::vector<std::int16_t>{};
     if (!options.cribs.empty()) {
         setup.search_table = CribTable(model,
                                        setup.search_table.empty()

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <iterator>
 #include <limits>
 
 #include "analysis/language/detect.h"
+#include "analysis/language/filler.h"
 #include "analysis/language/model_files.h"
 #include "analysis/language/word_filter.h"
 #include "analysis/reading/certainty.h"
@@ -32,13 +34,31 @@ bool IsLatinLanguage(Language language) {
 
 // How likely the cryptogram's characters are, one by one, under the model: its
 // letters are the text's letters whatever the stencil, so this tells languages
-// of one script apart before any search.
+// of one script apart before any search. The English interface's fill draws
+// each of its characters alike, as many of each letter as a tenth of its
+// digits: those draws are taken off each letter's count (and the digits
+// left out), else the flat draws of a long fill rank the languages whose
+// letters are the flattest first.
 std::int64_t UnigramUnits(const LanguageModel& model, std::u16string_view cryptogram) {
-    std::int64_t units = 0;
+    std::vector<double> counts(static_cast<std::size_t>(model.class_count()), 0.0);
     for (const char16_t unit : cryptogram) {
-        units += model.shorter()[ClassOf(model.language(), unit)];
+        counts[ClassOf(model.language(), unit)] += 1;
     }
-    return units;
+    if (ProgramFillAlphabet(cryptogram) == kLatinFillerAlphabet) {
+        const auto digits = static_cast<double>(
+            std::count_if(cryptogram.begin(), cryptogram.end(),
+                          [](char16_t unit) { return unit >= u'0' && unit <= u'9'; }));
+        for (const char16_t unit : kLatinFillerAlphabet) {
+            const bool digit = unit >= u'0' && unit <= u'9';
+            double& count = counts[ClassOf(model.language(), unit)];
+            count = digit ? 0.0 : std::max(0.0, count - digits / 10);
+        }
+    }
+    double units = 0;
+    for (std::size_t symbol = 0; symbol < counts.size(); ++symbol) {
+        units += counts[symbol] * model.shorter()[symbol];
+    }
+    return std::llround(units);
 }
 
 // The Latin languages in the order their letters suggest: the one the accented

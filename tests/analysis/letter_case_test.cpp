@@ -115,3 +115,40 @@ TEST(LetterCase, ShortRussianMessagesComeBackWithTheirFillAfterThem) {
 
 }  // namespace
 }  // namespace zilmarin::analysis
+
+namespace zilmarin::analysis {
+namespace {
+
+// A class's sentences end without a mark: the message ends where its last
+// word does, and the fill's first letter is no message where it would only
+// begin another word («тетради» then «к», which the fill draws twice as often
+// as each other letter, read before as «тетрадикАл»).
+TEST(MessageEnd, AMessageWithoutAFinalMarkEndsWithItsLastWord) {
+    const LanguageModel& model = Model(Language::kRussian);
+    const PaddingModel fill = ProgramFillPadding(model);
+    struct Case {
+        std::u16string_view text;
+        std::size_t message_length;
+    };
+    const Case cases[] = {
+        {u"Учитель_раздал_проверенные_тетради"
+         u"кАлл9з7држ2я1шнё2бшю9Аясо8ёфббб5Ашнюб4оя26оцоо0тбэ6ёлтжк3ю3мут823щ",
+         34},
+        // With a mark, as ever: the fill's "к" is no letter after it.
+        {u"Мы_нашли_в_лесу_много_белых_грибов."
+         u"кеечкур9н9в8кющ3ч5я3свбч0фшю4к6лпоблфлз33ч36ляэ4ч8цчякщ04п2с233ц0",
+         35},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.text.size(), 100U);
+        const std::u16string text(c.text);
+        const OrderChoice choice =
+            ChooseReading(model, text, &fill, text.size(), [&](int rotation) {
+                return rotation == 0 ? std::optional<std::u16string>(text) : std::nullopt;
+            });
+        EXPECT_EQ(choice.message_length, c.message_length) << "of " << c.message_length;
+    }
+}
+
+}  // namespace
+}  // namespace zilmarin::analysis

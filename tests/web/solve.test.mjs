@@ -178,6 +178,32 @@ test('100 letters in no language: said soon, in the words of zilmarin-cli, and s
   await page.close();
 });
 
+test('the break is a modal dialog: the focus goes into it and back, and Esc closes its verdict', async () => {
+  const page = await openPage(browser);
+  const state = () => page.evaluate(() => {
+    const dialog = document.getElementById('solve_panel');
+    return { open: dialog.open, modal: dialog.matches(':modal'), focusInside: dialog.contains(document.activeElement), focused: document.activeElement?.id };
+  });
+  await typeInto(page, 'Криптограмма', 'ъщжьыэюфцшхйзгкб');
+  await press(button(page, 'Взломать криптограмму…'));
+  await button(page, 'Начать').waitFor({ timeout: 60000 });
+  assert.deepEqual(await state(), { open: true, modal: true, focusInside: true, focused: 'solve_known_words' });
+  await page.keyboard.press('Enter');
+  await button(page, 'Закрыть').waitFor({ timeout: 120000 });
+  assert.equal((await state()).focusInside, true);
+  await page.keyboard.press('Escape');
+  assert.deepEqual(await state(), { open: false, modal: false, focusInside: false, focused: 'action_crack' });
+  assert.equal(await field(page, 'Ключ криптограммы').inputValue(), '');
+  // Opened again, Esc while it asks ends the break as «Отмена» does.
+  await press(button(page, 'Взломать криптограмму…'));
+  await button(page, 'Начать').waitFor({ timeout: 60000 });
+  await page.keyboard.press('Escape');
+  assert.deepEqual(await state(), { open: false, modal: false, focusInside: false, focused: 'action_crack' });
+  assert.equal(await button(page, 'Шифровать').isEnabled(), true);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('Enter after a doubtful verdict closes it and changes nothing', async () => {
   // 16 letters of no language: one block of N = 2, every stencil tried, none reads.
   const page = await openPage(browser);

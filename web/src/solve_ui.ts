@@ -8,6 +8,7 @@ import { limits } from '../generated/words';
 import type { Form } from './form';
 import { messages } from './page_texts';
 import { BoardSlot, type GrilleRule } from './run_module';
+import { SolveDialog } from './solve_dialog';
 import type { SolveRequest, Verdict, WorkerMessage } from './solve_messages';
 import { language, tr } from './texts';
 import { showWarning } from './warning';
@@ -43,7 +44,9 @@ export class SolveUi {
   private verdict: Verdict | null = null;
   private phase: Phase = 'closed';
   private job = 0;
-  private readonly panel = byId<HTMLElement>('solve_panel');
+  private readonly panel = new SolveDialog(byId<HTMLDialogElement>('solve_panel'), () =>
+    this.underWay ? this.cancel() : this.close(),
+  );
   private readonly insertButton = byId<HTMLButtonElement>('solve_insert');
   private readonly restoreButton = byId<HTMLButtonElement>('solve_restore');
   private readonly closeButton = byId<HTMLButtonElement>('solve_close');
@@ -101,12 +104,13 @@ export class SolveUi {
     form.enter('solving');
     this.board.keepBoard(BoardSlot.BeforeSearch);
     this.phase = 'checking';
-    this.panel.hidden = false;
+    this.panel.open();
     this.showOnly([]);
     this.show({ status: '', best: '', elapsed: '', verdict: '' });
     this.knownWords.value = '';
     this.knownStart.value = '';
     byId('solve_cancel').hidden = false;
+    byId('solve_cancel').focus();
     this.post({ type: 'prepare', cryptogram });
   }
 
@@ -120,7 +124,7 @@ export class SolveUi {
     this.cancelFlag = null;
     this.phase = 'closed';
     this.putBoardBack(BoardSlot.BeforeSearch);
-    this.panel.hidden = true;
+    this.panel.close();
     this.form.leave();
     this.form.crackButton.focus();
   }
@@ -252,7 +256,7 @@ export class SolveUi {
     this.form.leave();
     if (this.verdict === null) {
       this.phase = 'closed';
-      this.panel.hidden = true;
+      this.panel.close();
       this.putBoardBack(BoardSlot.BeforeSearch);
       this.form.crackButton.focus();
       return;
@@ -325,8 +329,8 @@ export class SolveUi {
 
   // Closing the verdict leaves the fields as they are.
   private close(): void {
-    const wasOpen = !this.panel.hidden;
-    this.panel.hidden = true;
+    const wasOpen = this.panel.isOpen;
+    this.panel.close();
     this.phase = 'closed';
     this.verdict = null;
     this.fieldsBefore = null;
@@ -343,8 +347,9 @@ export class SolveUi {
     this.cancelFlag = null;
     this.phase = 'closed';
     this.putBoardBack(BoardSlot.BeforeSearch);
-    this.panel.hidden = true;
+    this.panel.close();
     this.form.leave();
+    this.form.crackButton.focus();
   }
 
   // The board as the run module kept it, side and all, on the page too.
