@@ -174,6 +174,8 @@ enum class Phrase {
     kPageLoadingModels,
     kPageModelMissing,
     kPageSolverUnavailable,
+    kPageNotSecure,
+    kPageOneThread,
     kPageSentencesFromFile,
     kPageSentencesFile,
     kPageNoSentencesFile,

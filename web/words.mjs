@@ -90,6 +90,9 @@ ${enums.join('\n\n')}
 
 // A cell holding exactly this text is covered by the stencil.
 export const OPAQUE_MARK = ${literal(contract.opaqueMark)};
+
+// The model file a break of a class message reads, by the page's language.
+export const OFFLINE_MODELS: Record<Language, string> = ${JSON.stringify(contract.offlineModels)};
 `;
 }
 

@@ -1,7 +1,8 @@
 // What the page takes from the core rather than copying it: the limits of its
 // controls, the names of the codes the modules answer with (the input checks'
 // refusals, the kinds of exercise, what a file holds, an answer's verdict), the
-// opaque mark and the catalogue's words that only the page says. Run by node when the
+// opaque mark, the model a break offline needs in each language and the
+// catalogue's words that only the page says. Run by node when the
 // page is built; it prints them as JSON, from which web/words.mjs writes the
 // page's typed module.
 #include <array>
@@ -12,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analysis/solve.h"
 #include "common/classroom/exercise_code.h"
 #include "common/phrases.h"
 #include "common/utf8.h"
@@ -93,6 +95,8 @@ constexpr std::array kPagePhrases{
     std::pair{"loadingModels", Phrase::kPageLoadingModels},
     std::pair{"modelMissing", Phrase::kPageModelMissing},
     std::pair{"solverUnavailable", Phrase::kPageSolverUnavailable},
+    std::pair{"notSecure", Phrase::kPageNotSecure},
+    std::pair{"oneThread", Phrase::kPageOneThread},
     std::pair{"sentencesFromFile", Phrase::kPageSentencesFromFile},
     std::pair{"sentencesFile", Phrase::kPageSentencesFile},
     std::pair{"noSentencesFile", Phrase::kPageNoSentencesFile},
@@ -139,6 +143,11 @@ int main(int argc, char** argv) {
           {"OpenedFile", NamesOf(kOpenedFiles)},
           {"AnswerVerdict", NamesOf(kAnswerVerdicts)}}},
         {"opaqueMark", zilmarin::EncodeUtf8(zilmarin::kOpaqueMark)},
+        // The model a break of a class message reads, by the page's language:
+        // kept for offline once the page is idle.
+        {"offlineModels",
+         {{"ru", zilmarin::analysis::ProseModelFile(zilmarin::analysis::Language::kRussian)},
+          {"en", zilmarin::analysis::ProseModelFile(zilmarin::analysis::Language::kEnglish)}}},
         {"phrases", Phrases()},
     };
     std::puts(contract.dump(2).c_str());

@@ -75,7 +75,14 @@ export class SolveUi {
     }
   }
 
+  // The solver needs a worker and gzip's unpacking; shared memory (so its
+  // threads) only a cross-origin isolated page has, and without it the worker
+  // searches on its own thread.
   static available(): boolean {
+    return typeof Worker !== 'undefined' && typeof DecompressionStream !== 'undefined';
+  }
+
+  private static threaded(): boolean {
     return typeof SharedArrayBuffer !== 'undefined' && self.crossOriginIsolated === true;
   }
 
@@ -118,6 +125,12 @@ export class SolveUi {
       Atomics.store(this.cancelFlag, 0, 1);
     }
     this.cancelFlag = null;
+    // A flag the worker cannot see while it searches (no shared memory): the
+    // worker is stopped, and the next break starts another.
+    if (!SolveUi.threaded()) {
+      this.worker?.terminate();
+      this.worker = null;
+    }
     this.phase = 'closed';
     this.putBoardBack(BoardSlot.BeforeSearch);
     this.panel.hidden = true;
@@ -129,7 +142,7 @@ export class SolveUi {
     body: { type: 'prepare'; cryptogram: string } | { type: 'solve'; words: string; start: string; threads: number; toTheLimit: boolean },
   ): void {
     this.worker ??= new Worker('solve_worker.js');
-    const buffer = new SharedArrayBuffer(4);
+    const buffer = SolveUi.threaded() ? new SharedArrayBuffer(4) : new ArrayBuffer(4);
     this.cancelFlag = new Int32Array(buffer);
     const job = ++this.job;
     this.worker.onmessage = (event: MessageEvent<WorkerMessage>) => {
@@ -149,7 +162,9 @@ export class SolveUi {
     byId('best_caption').textContent = tr('bestSoFar');
     byId('solve_cancel').focus();
     // No more than the solve module starts with it.
-    const threads = Math.max(1, Math.min(limits.solveThreadPool, navigator.hardwareConcurrency || 1));
+    const threads = SolveUi.threaded()
+      ? Math.max(1, Math.min(limits.solveThreadPool, navigator.hardwareConcurrency || 1))
+      : 1;
     this.post({ type: 'solve', words: this.knownWords.value, start: this.knownStart.value, threads, toTheLimit });
   }
 
