@@ -1,8 +1,8 @@
 // What the page takes from the core rather than copying it: the limits of its
 // controls, the names of the codes the modules answer with (the input checks'
 // refusals, the kinds of exercise, what a file holds, an answer's verdict), the
-// opaque mark, the model a break offline needs in each language and the
-// catalogue's words that only the page says. Run by node when the
+// opaque mark, the model a break offline needs in each language, the break
+// flow's states and steps, and the catalogue's words that only the page says. Run by node when the
 // page is built; it prints them as JSON, from which web/words.mjs writes the
 // page's typed module.
 #include <array>
@@ -20,6 +20,7 @@
 #include "grille/input_checks.h"
 #include "grille/key_size.h"
 #include "grille/marks.h"
+#include "web/cpp/break_flow_table.h"
 #include "web/cpp/page_codes.h"
 
 namespace {
@@ -149,6 +150,7 @@ int main(int argc, char** argv) {
          {{"ru", zilmarin::analysis::ProseModelFile(zilmarin::analysis::Language::kRussian)},
           {"en", zilmarin::analysis::ProseModelFile(zilmarin::analysis::Language::kEnglish)}}},
         {"phrases", Phrases()},
+        {"breakFlow", zilmarin::web::BreakFlowTable()},
     };
     std::puts(contract.dump(2).c_str());
 }
