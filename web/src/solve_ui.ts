@@ -14,7 +14,6 @@ import type { SolveRequest, Verdict, WorkerMessage } from './solve_messages';
 import { language, tr } from './texts';
 import { showWarning } from './warning';
 
-
 // What «Вставить в поля» changes, as it was; the board is kept in the run
 // module (BoardSlot.BeforeInsertion).
 interface FieldsBefore {
@@ -74,9 +73,8 @@ export class SolveUi {
     }
   }
 
-  // The solver needs a worker and gzip's unpacking; shared memory (so its
-  // threads) only a cross-origin isolated page has, and without it the worker
-  // searches on its own thread.
+  // A worker and gzip's unpacking; shared memory (threads) only an isolated
+  // page has, and without it the worker searches on its own thread.
   static available(): boolean {
     return typeof Worker !== 'undefined' && typeof DecompressionStream !== 'undefined';
   }
