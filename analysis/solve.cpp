@@ -282,4 +282,8 @@ std::vector<std::string> ModelFilesFor(std::u16string_view cryptogram) {
     return names;
 }
 
+std::string ProseModelFile(Language language) {
+    return ModelFileName(language, Writing::kProse);
+}
+
 }  // namespace zilmarin::analysis

@@ -149,4 +149,8 @@ bool FitsTheWindow(const SolveResult& result);
 // letters-only writing the prose model that stands in when there is none.
 std::vector<std::string> ModelFilesFor(std::u16string_view cryptogram);
 
+// The model file that a break of prose in `language` reads ("ru.ngrams"): what
+// a face that fetches its models keeps for a break without a network.
+std::string ProseModelFile(Language language);
+
 }  // namespace zilmarin::analysis

@@ -182,6 +182,8 @@ enum class Phrase {
     kPageLoadingModels,
     kPageModelMissing,
     kPageSolverUnavailable,
+    kPageNotSecure,
+    kPageOneThread,
     kPageSentencesFromFile,
     kPageSentencesFile,
     kPageNoSentencesFile,

@@ -14,7 +14,10 @@ import { writePageModule } from './words.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const common = { bundle: true, minify: true, target: 'es2022', format: 'iife', logLevel: 'warning' };
-const modules = ['zilmarin_run.js', 'zilmarin_run.wasm', 'zilmarin_solve.js', 'zilmarin_solve.wasm', 'zilmarin_solve.worker.js'];
+const modules = [
+  'zilmarin_run.js', 'zilmarin_run.wasm', 'zilmarin_solve.js', 'zilmarin_solve.wasm', 'zilmarin_solve.worker.js',
+  'zilmarin_solve_single.js', 'zilmarin_solve_single.wasm',
+];
 const compressible = new Set(['.html', '.js', '.css', '.wasm', '.webmanifest', '.svg']);
 
 // The service worker keeps what the page needs before the solver, and the
@@ -35,7 +38,9 @@ export async function finishSite(out) {
   }
   const shell = [
     './', 'index.html', 'style.css', 'manifest.webmanifest', 'icon.svg', 'icon_maskable.svg', 'page.js', 'solve_worker.js',
-    ...modules,
+    // A page under its service worker is isolated: the one-thread solve is
+    // for pages that have none.
+    ...modules.filter((name) => !name.startsWith('zilmarin_solve_single')),
   ];
   await esbuild.build({
     ...common,

@@ -1,5 +1,8 @@
 // A static server for the built page on 127.0.0.1, with the headers that let
-// the solver use threads (cross-origin isolation). What compresses is sent as
+// the solver use threads (cross-origin isolation). A request that names the
+// version it holds (If-None-Match, If-Modified-Since) is answered 304 when that
+// is still the file's, so that the service worker keeping what the page has
+// just fetched moves no byte of it twice. What compresses is sent as
 // the .gz that build.mjs stored beside it, so nothing is compressed per request.
 // A file is streamed from the one it opened, never held whole, and a connection
 // that moves nothing for a while (a client that asks and never reads, or never
@@ -43,17 +46,41 @@ async function siteFile(realRoot, path) {
   return info?.isFile() ? { path: real, info } : null;
 }
 
+// Whether the client's copy, named by its validators, is the file's version.
+function stillFresh(request, tag, modified) {
+  const tags = request.headers['if-none-match'];
+  if (tags !== undefined) {
+    return tags.split(',').some((item) => item.trim().replace(/^W\//, '') === tag || item.trim() === '*');
+  }
+  const since = Date.parse(request.headers['if-modified-since'] ?? '');
+  return !Number.isNaN(since) && Math.floor(modified / 1000) * 1000 <= since;
+}
+
 // Sends the file that `path` names as it is when opened: its length and its
 // bytes come from the one open file, whatever replaces it meanwhile.
-async function sendFile(path, headers, request, response) {
+async function sendFile(path, headers, request, response, told) {
   const handle = await open(path, 'r');
+  let info;
   try {
-    headers['Content-Length'] = (await handle.stat()).size;
+    info = await handle.stat();
   } catch (error) {
     await handle.close();
     throw error;
   }
+  // Each stored form (plain or .gz) is a version of its own.
+  const tag = `"${info.size.toString(16)}-${Math.floor(info.mtimeMs).toString(16)}"`;
+  headers.ETag = tag;
+  headers['Last-Modified'] = info.mtime.toUTCString();
+  if (stillFresh(request, tag, info.mtimeMs)) {
+    await handle.close();
+    delete headers['Content-Encoding'];
+    response.writeHead(304, headers).end();
+    told(304, 0);
+    return;
+  }
+  headers['Content-Length'] = info.size;
   response.writeHead(200, headers);
+  told(200, request.method === 'HEAD' ? 0 : info.size);
   if (request.method === 'HEAD') {
     await handle.close();
     response.end();
@@ -67,7 +94,21 @@ async function sendFile(path, headers, request, response) {
 // How long a connection may move no byte either way before it is closed.
 const idleSeconds = 30;
 
-export function startServer(folder, port = 0, { idleMs = idleSeconds * 1000 } = {}) {
+// The isolation headers, which a school's own server may not send.
+const isolationHeaders = {
+  'Cross-Origin-Opener-Policy': 'same-origin',
+  'Cross-Origin-Embedder-Policy': 'require-corp',
+  'Cross-Origin-Resource-Policy': 'same-origin',
+};
+
+// isolated: false serves the page as a plain server would, without the
+// isolation headers; onResponse({ path, status, bytes }) hears of each answer
+// to a file, `bytes` the body's length, for what a visit costs.
+export function startServer(
+  folder,
+  port = 0,
+  { idleMs = idleSeconds * 1000, isolated = true, onResponse = () => {} } = {},
+) {
   const root = resolve(folder);
   const server = createServer(async (request, response) => {
     try {
@@ -97,11 +138,8 @@ export function startServer(folder, port = 0, { idleMs = idleSeconds * 1000 } = 
       const extension = extname(file);
       const headers = {
         'Content-Type': types[extension] ?? 'application/octet-stream',
-        'Cross-Origin-Opener-Policy': 'same-origin',
-        'Cross-Origin-Embedder-Policy': 'require-corp',
-        'Cross-Origin-Resource-Policy': 'same-origin',
+        ...(isolated ? isolationHeaders : {}),
         'Cache-Control': 'no-cache',
-        'Last-Modified': found.info.mtime.toUTCString(),
         Vary: 'Accept-Encoding',
       };
       let sent = found.path;
@@ -113,7 +151,7 @@ export function startServer(folder, port = 0, { idleMs = idleSeconds * 1000 } = 
           headers['Content-Encoding'] = 'gzip';
         }
       }
-      await sendFile(sent, headers, request, response);
+      await sendFile(sent, headers, request, response, (status, bytes) => onResponse({ path, status, bytes }));
     } catch {
       if (!response.headersSent) response.writeHead(500).end();
       else response.destroy();

@@ -90,6 +90,24 @@ ${enums.join('\n\n')}
 
 // A cell holding exactly this text is covered by the stencil.
 export const OPAQUE_MARK = ${literal(contract.opaqueMark)};
+
+// The one break flow as states the page follows (web/cpp/break_flow_table.cpp):
+// a step's next state by number, null where the flow refuses the step; the
+// step "finish" by the verdict's kind (1 it fits the window, + 2 nothing reads).
+export type BreakPhase = ${contract.breakFlow.phases.map(literal).join(' | ')};
+export type BreakStep = ${contract.breakFlow.steps.map(literal).join(' | ')};
+export interface BreakFlowState {
+  phase: BreakPhase;
+  underWay: boolean;
+  canInsert: boolean;
+  canRestore: boolean;
+  canSearchLonger: boolean;
+  next: { [step in Exclude<BreakStep, 'finish'>]: number | null } & { finish: Array<number | null> };
+}
+export const BREAK_FLOW: BreakFlowState[] = ${JSON.stringify(contract.breakFlow.states)};
+
+// The model file a break of a class message reads, by the page's language.
+export const OFFLINE_MODELS: Record<Language, string> = ${JSON.stringify(contract.offlineModels)};
 `;
 }
 

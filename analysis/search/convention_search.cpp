@@ -235,6 +235,60 @@ StopReason AwaitRestarts(const SolveRun& run, const AnnealingSetup& setup,
     return *reason;
 }
 
+// The restarts one after another on the calling thread, for a build that has
+// no threads: each handed to the rule as it ends. The time limit and the
+// progress are looked at between restarts and whenever a restart improves, so
+// the limit may be passed by part of a restart.
+StopReason SearchOnCallingThread(const SolveRun& run, const AnnealingSetup& setup,
+                                 const SolveOptions& options, SharedSearch& shared,
+                                 StoppingRule& rule) {
+    StencilSearchState state = setup.State(options);
+    std::stop_source stop;
+    const std::stop_callback forward_cancel(run.stop, [&] { stop.request_stop(); });
+    const auto time_is_up = [&] {
+        return options.seconds > 0 && SecondsSince(run.start) >= options.seconds;
+    };
+    auto last_report = run.start - kProgressInterval;
+    const auto report = [&](bool only_when_due) {
+        const bool due = Clock::now() - last_report >= kProgressInterval;
+        if (!run.progress || shared.best_seen.turns.empty() || (only_when_due && !due) ||
+            (!due && !shared.best_seen_changed)) {
+            return;
+        }
+        shared.best_seen_changed = false;
+        run.progress(
+            MakeProgress(setup, options, shared.best_seen.turns, run.start, rule.restarts()));
+        last_report = Clock::now();
+    };
+    const ImprovementHook offer = [&](const std::vector<std::uint8_t>& turns, std::int64_t score) {
+        shared.Offer(turns, score);
+        if (time_is_up()) {
+            stop.request_stop();
+        } else {
+            report(true);
+        }
+    };
+    for (int restart = 0; restart < options.max_restarts; ++restart) {
+        if (run.stop.stop_requested()) {
+            return StopReason::kCancelled;
+        }
+        SearchRandom random(RestartSeed(options.seed, restart));
+        AnnealingOutcome outcome = Anneal(state, random, setup.plan, stop.get_token(), offer);
+        if (outcome.stopped) {
+            return run.stop.stop_requested() ? StopReason::kCancelled : StopReason::kTimeLimit;
+        }
+        shared.Finish(restart, {std::move(outcome.turns), outcome.score});
+        if (const std::optional<StopReason> reason = rule.Add(*shared.finished.back())) {
+            return *reason;
+        }
+        if (time_is_up()) {
+            return StopReason::kTimeLimit;
+        }
+        report(false);
+    }
+    return StopReason::kRestartLimit;
+}
+
 // The stencil the search chose and how many restarts reached it.
 struct Choice {
     Candidate chosen;
@@ -302,7 +356,9 @@ SolveResult Annealing(const SolveRun& run, const GrilleConvention& convention,
                                      HasFill(result), TooShortToBeSure(result)};
     });
     StopReason reason = StopReason::kCancelled;
-    {
+    if (options.on_calling_thread) {
+        reason = SearchOnCallingThread(run, setup, options, shared, rule);
+    } else {
         std::vector<std::jthread> workers;
         for (int i = 0; i < setup.thread_count; ++i) {
             workers.emplace_back([&, token = workers_stop.get_token()] {

@@ -254,24 +254,28 @@ PlacedStencil SearchWithPlace(const LanguageModel& model, const GrilleConvention
     best.score = std::numeric_limits<std::int64_t>::min();
     std::size_t best_run = firsts.size();
     const int workers = std::max(1, std::min(threads, static_cast<int>(firsts.size())));
-    {
+    const auto search_places = [&] {
+        for (std::size_t run = next++; run < firsts.size(); run = next++) {
+            const std::vector<SymbolClass> classes = mended.Classes(firsts[run]);
+            StencilSearchState state(model, convention, classes);
+            SearchRandom random(seed ^ (0x9E3779B97F4A7C15ULL * (run + 1)));
+            PlacedStencil found =
+                AnnealOnce(state, mended, firsts[run], row_side, random, plan, stop);
+            // The earliest run wins a tie, so that any number of threads finds the same.
+            const std::lock_guard lock(mutex);
+            if (found.score > best.score || (found.score == best.score && run < best_run)) {
+                best = std::move(found);
+                best_run = run;
+            }
+        }
+    };
+    // One worker searches on this thread: a build without threads can start none.
+    if (workers == 1) {
+        search_places();
+    } else {
         std::vector<std::jthread> pool;
         for (int worker = 0; worker < workers; ++worker) {
-            pool.emplace_back([&] {
-                for (std::size_t run = next++; run < firsts.size(); run = next++) {
-                    const std::vector<SymbolClass> classes = mended.Classes(firsts[run]);
-                    StencilSearchState state(model, convention, classes);
-                    SearchRandom random(seed ^ (0x9E3779B97F4A7C15ULL * (run + 1)));
-                    PlacedStencil found =
-                        AnnealOnce(state, mended, firsts[run], row_side, random, plan, stop);
-                    // The earliest run wins a tie, so that any number of threads finds the same.
-                    const std::lock_guard lock(mutex);
-                    if (found.score > best.score || (found.score == best.score && run < best_run)) {
-                        best = std::move(found);
-                        best_run = run;
-                    }
-                }
-            });
+            pool.emplace_back(search_places);
         }
     }
     return best;

@@ -31,6 +31,9 @@ struct SolveOptions {
     double seconds = kDefaultSolveSeconds;  // time limit; 0 for none
     std::uint64_t seed = kDefaultSolveSeed;
     int threads = 0;  // 0: one per core
+    // The search on the calling thread, starting none: for a build without
+    // threads (the page where the browser gives it no shared memory).
+    bool on_calling_thread = false;
     // N. When not given, every N whose blocks fill the cryptogram exactly is
     // tried, the largest first, until one gives a convincing result.
     std::optional<int> size;

@@ -65,8 +65,8 @@ TEST(Solver, SmallGrillesComeBackExactlyByEverySearch) {
     }
 }
 
-// The same seed gives the same result, whatever the number of threads; a
-// cryptogram of several blocks shares one stencil.
+// The same seed gives the same result, whatever the number of threads, and
+// with none started at all; a cryptogram of several blocks shares one stencil.
 TEST(Solver, AnnealingIsDeterministicForASeed) {
     const std::u16string plain =
         u"Если_долго_смотреть_на_облака,_начинаешь_видеть_в_них_зверей_и_корабли,_которые"
@@ -83,9 +83,12 @@ TEST(Solver, AnnealingIsDeterministicForASeed) {
     const SolveResult two = SolveOrFail(cryptogram, Language::kRussian, options);
     options.threads = 3;
     const SolveResult three = SolveOrFail(cryptogram, Language::kRussian, options);
+    options.threads = 1;
+    options.on_calling_thread = true;
+    const SolveResult here = SolveOrFail(cryptogram, Language::kRussian, options);
     EXPECT_EQ(one.blocks, 2);
     EXPECT_EQ(one.text, two_blocks);
-    for (const SolveResult* other : {&two, &three}) {
+    for (const SolveResult* other : {&two, &three, &here}) {
         EXPECT_EQ(other->key, one.key);
         EXPECT_EQ(other->text, one.text);
         EXPECT_EQ(other->score_per_character, one.score_per_character);
@@ -94,7 +97,11 @@ TEST(Solver, AnnealingIsDeterministicForASeed) {
     }
 }
 
-TEST(Solver, ProgressReportsValidStencilsAndCancellingStopsAtOnce) {
+// On worker threads and on the calling thread alike.
+class SolverOnEitherThread : public testing::TestWithParam<bool> {};
+INSTANTIATE_TEST_SUITE_P(Threads, SolverOnEitherThread, testing::Bool());
+
+TEST_P(SolverOnEitherThread, ProgressReportsValidStencilsAndCancellingStopsAtOnce) {
     const std::u16string plain =
         u"Утро_было_тихим,_и_над_рекой_стоял_туман,_скрывавший_дальний_берег.";
     const int size = 4;
@@ -103,6 +110,7 @@ TEST(Solver, ProgressReportsValidStencilsAndCancellingStopsAtOnce) {
     std::stop_source stop;
     std::atomic<int> reports = 0;
     SolveOptions options;
+    options.on_calling_thread = GetParam();
     options.max_restarts = 1'000'000;
     options.confirmations = 1'000'000;
     options.patience = 1'000'000;
@@ -123,9 +131,10 @@ TEST(Solver, ProgressReportsValidStencilsAndCancellingStopsAtOnce) {
     EXPECT_FALSE(FindOrbitFault(outcome.result->stencil).has_value());
 }
 
-TEST(Solver, StopsAtTheTimeLimitWithTheBestStencilMet) {
+TEST_P(SolverOnEitherThread, StopsAtTheTimeLimitWithTheBestStencilMet) {
     const std::u16string plain(BlockLength(5), u'а');
     SolveOptions options;
+    options.on_calling_thread = GetParam();
     options.seconds = 0.2;
     options.max_restarts = 1'000'000;
     options.confirmations = 1'000'000;

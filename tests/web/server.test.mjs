@@ -109,6 +109,52 @@ test('the module goes out as the stored .gz to a client that accepts gzip, else 
   }
 });
 
+// What the service worker asks when it keeps a file the page has just loaded:
+// the version it holds, answered 304 with no body while that is still current.
+test('a client that holds the current version gets 304 and no body; a changed file comes whole', async () => {
+  const folder = mkdtempSync(join(tmpdir(), 'zilmarin-fresh-'));
+  const file = join(folder, 'page.js');
+  writeFileSync(file, 'one');
+  const fresh = await startServer(folder);
+  const get = (headers) =>
+    new Promise((done, fail) => {
+      request(new URL('/page.js', fresh.url), { headers }, (response) => {
+        const parts = [];
+        response.on('data', (part) => parts.push(part));
+        response.on('end', () => done({ status: response.statusCode, headers: response.headers, body: Buffer.concat(parts).toString() }));
+      }).on('error', fail).end();
+    });
+  try {
+    const first = await get({});
+    assert.equal(first.status, 200);
+    assert.equal(first.body, 'one');
+    const { etag } = first.headers;
+    const modified = first.headers['last-modified'];
+    const rows = [
+      { headers: { 'If-None-Match': etag }, status: 304, body: '' },
+      { headers: { 'If-None-Match': `"other", ${etag}` }, status: 304, body: '' },
+      { headers: { 'If-None-Match': '"other"' }, status: 200, body: 'one' },
+      { headers: { 'If-Modified-Since': modified }, status: 304, body: '' },
+      { headers: { 'If-Modified-Since': 'Thu, 01 Jan 1970 00:00:00 GMT' }, status: 200, body: 'one' },
+      // The tag outweighs the date, as a cache sends both.
+      { headers: { 'If-None-Match': '"other"', 'If-Modified-Since': modified }, status: 200, body: 'one' },
+    ];
+    for (const { headers, status, body } of rows) {
+      const answer = await get(headers);
+      assert.equal(answer.status, status, JSON.stringify(headers));
+      assert.equal(answer.body, body, JSON.stringify(headers));
+    }
+    // A new build of the file: the old tag no longer stands for it.
+    writeFileSync(file, 'two, longer');
+    const changed = await get({ 'If-None-Match': etag });
+    assert.equal(changed.status, 200);
+    assert.equal(changed.body, 'two, longer');
+  } finally {
+    fresh.close();
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
+
 test('the build stores a compressed copy of each file of the page that compresses', () => {
   const compressible = new Set(['.html', '.js', '.css', '.wasm', '.webmanifest']);
   const names = readdirSync(site).filter((name) => compressible.has(extname(name)));

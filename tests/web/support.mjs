@@ -16,9 +16,11 @@ export const windowProgram =
   process.env.ZILMARIN_WINDOW ?? new URL('../../build/default/zilmarin', import.meta.url).pathname;
 
 // One browser and one server for a test file; a fresh profile each time. The
-// server serves the built page, or another folder that holds one.
-export async function openBrowser(folder = site) {
-  const server = await startServer(folder);
+// server serves the built page, or another folder that holds one. With `host`
+// the page is reached by that name (resolved to 127.0.0.1), as on a school's
+// server; `server` holds startServer's options (isolated, onResponse).
+export async function openBrowser(folder = site, { host = null, server: serving = {} } = {}) {
+  const server = await startServer(folder, 0, serving);
   const profile = mkdtempSync(join(tmpdir(), 'zilmarin-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: '/usr/bin/chromium',
@@ -34,10 +36,11 @@ export async function openBrowser(folder = site) {
       '--disable-background-networking',
       '--disable-component-update',
       '--disable-sync',
+      ...(host ? [`--host-resolver-rules=MAP ${host} 127.0.0.1`] : []),
     ],
   });
   return {
-    url: server.url,
+    url: host ? `http://${host}:${server.port}/` : server.url,
     context,
     async close() {
       await context.close();

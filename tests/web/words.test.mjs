@@ -141,7 +141,14 @@ test("the page's sources type no Russian word, and the page's limits come from t
 });
 
 test('a word the window does not say stops the build', () => {
-  const contract = { limits: {}, enums: { InputRefusal: ['None'] }, opaqueMark: '#', phrases: {} };
+  const contract = {
+    limits: {},
+    enums: { InputRefusal: ['None'] },
+    opaqueMark: '#',
+    phrases: {},
+    breakFlow: { phases: ['closed'], steps: ['close'], states: [] },
+    offlineModels: { ru: 'ru.ngrams', en: 'en.ngrams' },
+  };
   const translation = new Map([['Form', new Map([['&Шифровать', '&Encrypt']])]]);
   assert.match(pageModule(contract, translation, { encrypt: ['Form', '&Шифровать'] }), /encrypt: "Encrypt"/);
   assert.throws(() => pageModule(contract, translation, { encrypt: ['Form', 'Шифровать!'] }), /no "Шифровать!" in Form/);

@@ -1,8 +1,9 @@
 // What the page takes from the core rather than copying it: the limits of its
 // controls and the board's zoom steps, the names of the codes the modules answer with (the input
-// checks' refusals, the kinds of exercise, what a file holds, an answer's verdict), the opaque mark
-// and the catalogue's words that only the page says. Run by node when the page is built; it prints
-// them as JSON, from which web/words.mjs writes the page's typed module.
+// checks' refusals, the kinds of exercise, what a file holds, an answer's verdict), the opaque mark,
+// the model a break offline needs in each language, the break flow's states and steps, and the
+// catalogue's words that only the page says. Run by node when the page is built; it prints them as
+// JSON, from which web/words.mjs writes the page's typed module.
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analysis/solve.h"
 #include "common/board_zoom_steps.h"
 #include "common/classroom/exercise_code.h"
 #include "common/phrases.h"
@@ -18,6 +20,7 @@
 #include "grille/input_checks.h"
 #include "grille/key_size.h"
 #include "grille/marks.h"
+#include "web/cpp/break_flow_table.h"
 #include "web/cpp/page_codes.h"
 
 namespace {
@@ -93,6 +96,8 @@ constexpr std::array kPagePhrases{
     std::pair{"loadingModels", Phrase::kPageLoadingModels},
     std::pair{"modelMissing", Phrase::kPageModelMissing},
     std::pair{"solverUnavailable", Phrase::kPageSolverUnavailable},
+    std::pair{"notSecure", Phrase::kPageNotSecure},
+    std::pair{"oneThread", Phrase::kPageOneThread},
     std::pair{"sentencesFromFile", Phrase::kPageSentencesFromFile},
     std::pair{"sentencesFile", Phrase::kPageSentencesFile},
     std::pair{"noSentencesFile", Phrase::kPageNoSentencesFile},
@@ -141,7 +146,13 @@ int main(int argc, char** argv) {
           {"OpenedFile", NamesOf(kOpenedFiles)},
           {"AnswerVerdict", NamesOf(kAnswerVerdicts)}}},
         {"opaqueMark", zilmarin::EncodeUtf8(zilmarin::kOpaqueMark)},
+        // The model a break of a class message reads, by the page's language:
+        // kept for offline once the page is idle.
+        {"offlineModels",
+         {{"ru", zilmarin::analysis::ProseModelFile(zilmarin::analysis::Language::kRussian)},
+          {"en", zilmarin::analysis::ProseModelFile(zilmarin::analysis::Language::kEnglish)}}},
         {"phrases", Phrases()},
+        {"breakFlow", zilmarin::web::BreakFlowTable()},
     };
     std::puts(contract.dump(2).c_str());
 }

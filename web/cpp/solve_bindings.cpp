@@ -4,6 +4,7 @@
 // Each call's answer is one JSON object, the news the worker passes on to the
 // page as it is (web/src/solve_messages.ts names its fields).
 #include <emscripten/emscripten.h>
+#include <emscripten/threading.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -195,6 +196,9 @@ EMSCRIPTEN_KEEPALIVE void zl_solve(const std::uint16_t* words, int words_length,
     // Every thread needs one of the workers started with the module: a new one
     // would only start once this call returned.
     prepared->options.threads = std::max(1, threads);
+    // Linked without threads (a page without shared memory), this module can
+    // start none: the search runs on the worker's own thread.
+    prepared->options.on_calling_thread = emscripten_has_threading_support() == 0;
     const double limit = prepared->request.seconds;
     std::stop_source cancel;
     const auto progress = [&cancel, limit, speaks](const analysis::SolveProgress& report) {

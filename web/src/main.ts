@@ -4,7 +4,7 @@ import { limits } from '../generated/words';
 import { CheckDialog, checkTexts } from './check_dialog';
 import { exportStencil, openText, saveKeyAndCryptogram } from './files';
 import { Form } from './form';
-import { registerServiceWorker } from './offline';
+import { registerServiceWorker, showWhatThePageLacks } from './offline';
 import { refuseDecryption, showSourceStart, watchSourcePastes } from './pasted_fields';
 import { refusalWords } from './refusal_words';
 import { RuleDialog, ruleTexts } from './rule_dialog';
@@ -129,6 +129,7 @@ function applyLanguage(chosen: Language): void {
   const switcher = document.getElementById('language') as HTMLButtonElement;
   switcher.textContent = tr('otherLanguage');
   switcher.lang = other;
+  showWhatThePageLacks();
   form.showCounters();
   form.showRunState();
   form.showStage();
@@ -262,7 +263,7 @@ async function main(): Promise<void> {
   // When the page became usable, counted from the start of its loading.
   document.body.dataset.readyAt = performance.now().toFixed(0);
   document.body.dataset.ready = 'true';
-  registerServiceWorker();
+  registerServiceWorker(language);
 }
 
 void main();

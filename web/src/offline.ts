@@ -1,15 +1,53 @@
-// Registers the service worker. On a server that does not send the isolation
-// headers itself, the page is loaded once more under the worker, which does.
-export function registerServiceWorker(): void {
+// The service worker, and what the page lacks where it is served. On a server
+// that does not send the isolation headers itself, the page is loaded once more
+// under the worker, which does. Once the page is idle, the worker is asked to
+// keep the language model that a break in the page's language reads (Russian
+// 7.7 MB, English 4.8 MB, compressed), so that a break works offline after one
+// visit without a break; not when the browser is asked to save data.
+import { OFFLINE_MODELS } from '../generated/words';
+import { type Language, type WordName, tr } from './texts';
+
+export function registerServiceWorker(language: () => Language): void {
   if (!('serviceWorker' in navigator) || !window.isSecureContext) {
     return;
   }
   void navigator.serviceWorker.register('sw.js').then(async () => {
-    await navigator.serviceWorker.ready;
+    const ready = await navigator.serviceWorker.ready;
     const reloaded = sessionStorage.getItem('zilmarin-isolating') === '1';
     if (!self.crossOriginIsolated && !reloaded) {
       sessionStorage.setItem('zilmarin-isolating', '1');
       location.reload();
+      return;
+    }
+    if ((navigator as { connection?: { saveData?: boolean } }).connection?.saveData === true) {
+      return;
+    }
+    const keep = () => ready.active?.postMessage({ keep: [`models/${OFFLINE_MODELS[language()]}.gz`] });
+    if ('requestIdleCallback' in self) {
+      requestIdleCallback(keep, { timeout: 5000 });
+    } else {
+      setTimeout(keep, 2000);
     }
   });
+}
+
+// What the page cannot do where it is served, in words that say what to do:
+// over plain HTTP from another computer, no offline and one thread for a break;
+// on a trustworthy address that is still not isolated, one thread.
+export function whatThePageLacks(): WordName | null {
+  if (!window.isSecureContext) {
+    return 'notSecure';
+  }
+  const reloaded = sessionStorage.getItem('zilmarin-isolating') === '1';
+  if (!self.crossOriginIsolated && (reloaded || !('serviceWorker' in navigator))) {
+    return 'oneThread';
+  }
+  return null;
+}
+
+export function showWhatThePageLacks(): void {
+  const line = document.getElementById('page_lacks') as HTMLElement;
+  const lacks = whatThePageLacks();
+  line.hidden = lacks === null;
+  line.textContent = lacks === null ? '' : tr(lacks);
 }

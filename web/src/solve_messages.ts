@@ -8,8 +8,9 @@ export type SolveRequest = {
   job: number;
   // 0 Russian, 1 English.
   language: number;
-  // One Int32 that the page sets to ask the solve to stop.
-  cancel: SharedArrayBuffer;
+  // One Int32 that the page sets to ask the solve to stop; without shared
+  // memory the page stops the worker instead.
+  cancel: SharedArrayBuffer | ArrayBuffer;
 } & (
   | { type: 'prepare'; cryptogram: string }
   | { type: 'solve'; words: string; start: string; threads: number; toTheLimit: boolean }

@@ -3,8 +3,10 @@
 // when it looks too short to be unique), the search with the best stencil on
 // the board, and the verdict. Nothing goes into the fields without the user's
 // say, and what was there can be put back. The words of every step come from
-// the C++ core, in the page's language.
+// the C++ core, in the page's language, and its phases and what each allows
+// from the core's one break flow.
 import { limits } from '../generated/words';
+import { BreakFlow } from './break_flow';
 import type { Form } from './form';
 import { messages } from './page_texts';
 import { BoardSlot, type GrilleRule } from './run_module';
@@ -12,9 +14,6 @@ import { SolveDialog } from './solve_dialog';
 import type { SolveRequest, Verdict, WorkerMessage } from './solve_messages';
 import { language, tr } from './texts';
 import { showWarning } from './warning';
-
-
-type Phase = 'closed' | 'checking' | 'asking' | 'searching' | 'verdict';
 
 // What «Вставить в поля» changes, as it was; the board is kept in the run
 // module (BoardSlot.BeforeInsertion).
@@ -42,7 +41,9 @@ export class SolveUi {
   private cancelFlag: Int32Array | null = null;
   private fieldsBefore: FieldsBefore | null = null;
   private verdict: Verdict | null = null;
-  private phase: Phase = 'closed';
+  private readonly flow = new BreakFlow();
+  // The models loading and the request checked, before the flow asks.
+  private checking = false;
   private job = 0;
   private readonly panel = new SolveDialog(byId<HTMLDialogElement>('solve_panel'), () =>
     this.underWay ? this.cancel() : this.close(),
@@ -61,29 +62,32 @@ export class SolveUi {
   ) {
     byId('solve_cancel').addEventListener('click', () => this.cancel());
     this.closeButton.addEventListener('click', () => this.close());
-    this.startButton.addEventListener('click', () => {
-      if (this.phase === 'asking') this.search();
-    });
+    this.startButton.addEventListener('click', () => this.search());
     this.searchLongerButton.addEventListener('click', () => this.searchLonger());
     this.insertButton.addEventListener('click', () => this.insert());
     this.restoreButton.addEventListener('click', () => this.restoreFields());
     // Enter in a question starts the search, as the window's default button.
     for (const input of [this.knownWords, this.knownStart]) {
       input.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter' && this.phase === 'asking') {
+        if (event.key === 'Enter' && this.search()) {
           event.preventDefault();
-          this.search();
         }
       });
     }
   }
 
+  // A worker and gzip's unpacking; shared memory (threads) only an isolated
+  // page has, and without it the worker searches on its own thread.
   static available(): boolean {
+    return typeof Worker !== 'undefined' && typeof DecompressionStream !== 'undefined';
+  }
+
+  private static threaded(): boolean {
     return typeof SharedArrayBuffer !== 'undefined' && self.crossOriginIsolated === true;
   }
 
   get underWay(): boolean {
-    return this.phase === 'checking' || this.phase === 'asking' || this.phase === 'searching';
+    return this.checking || this.flow.underWay;
   }
 
   async start(): Promise<void> {
@@ -103,7 +107,7 @@ export class SolveUi {
     this.close();
     form.enter('solving');
     this.board.keepBoard(BoardSlot.BeforeSearch);
-    this.phase = 'checking';
+    this.checking = true;
     this.panel.open();
     this.showOnly([]);
     this.show({ status: '', best: '', elapsed: '', verdict: '' });
@@ -122,7 +126,14 @@ export class SolveUi {
       Atomics.store(this.cancelFlag, 0, 1);
     }
     this.cancelFlag = null;
-    this.phase = 'closed';
+    this.checking = false;
+    this.flow.take('cancel');
+    // A flag the worker cannot see while it searches (no shared memory): the
+    // worker is stopped, and the next break starts another.
+    if (!SolveUi.threaded()) {
+      this.worker?.terminate();
+      this.worker = null;
+    }
     this.putBoardBack(BoardSlot.BeforeSearch);
     this.panel.close();
     this.form.leave();
@@ -133,7 +144,7 @@ export class SolveUi {
     body: { type: 'prepare'; cryptogram: string } | { type: 'solve'; words: string; start: string; threads: number; toTheLimit: boolean },
   ): void {
     this.worker ??= new Worker('solve_worker.js');
-    const buffer = new SharedArrayBuffer(4);
+    const buffer = SolveUi.threaded() ? new SharedArrayBuffer(4) : new ArrayBuffer(4);
     this.cancelFlag = new Int32Array(buffer);
     const job = ++this.job;
     this.worker.onmessage = (event: MessageEvent<WorkerMessage>) => {
@@ -146,20 +157,30 @@ export class SolveUi {
     this.worker.postMessage(request);
   }
 
-  private search(toTheLimit = false): void {
-    this.phase = 'searching';
+  // «Начать»: true when the flow was asking, so the search begins.
+  private search(): boolean {
+    if (!this.flow.take('search')) {
+      return false;
+    }
+    this.searchNow(false);
+    return true;
+  }
+
+  private searchNow(toTheLimit: boolean): void {
     byId('solve_problem').hidden = true;
     this.showOnly(['best_caption', 'best_text']);
     byId('best_caption').textContent = tr('bestSoFar');
     byId('solve_cancel').focus();
     // No more than the solve module starts with it.
-    const threads = Math.max(1, Math.min(limits.solveThreadPool, navigator.hardwareConcurrency || 1));
+    const threads = SolveUi.threaded()
+      ? Math.max(1, Math.min(limits.solveThreadPool, navigator.hardwareConcurrency || 1))
+      : 1;
     this.post({ type: 'solve', words: this.knownWords.value, start: this.knownStart.value, threads, toTheLimit });
   }
 
   // After a verdict that nothing reads: the same search, to its time limit.
   private searchLonger(): void {
-    if (this.phase !== 'verdict' || this.form.activity !== 'idle' || this.fieldsBefore !== null) {
+    if (this.form.activity !== 'idle' || !this.flow.take('searchLonger')) {
       return;
     }
     this.verdict = null;
@@ -170,7 +191,7 @@ export class SolveUi {
     this.form.enter('solving');
     this.board.keepBoard(BoardSlot.BeforeSearch);
     byId('solve_cancel').hidden = false;
-    this.search(true);
+    this.searchNow(true);
   }
 
   private async heard(message: WorkerMessage): Promise<void> {
@@ -179,7 +200,8 @@ export class SolveUi {
         this.show({ status: tr('loadingModels') });
         break;
       case 'ready':
-        this.phase = 'asking';
+        this.checking = false;
+        this.flow.take('ask');
         this.show({ status: '' });
         byId('solve_notice').textContent = message.notice;
         byId('solve_notice').hidden = message.notice === '';
@@ -196,7 +218,7 @@ export class SolveUi {
         return;
       case 'problem':
         // A known word that no stencil can read: the question is asked again.
-        this.phase = 'asking';
+        this.flow.take('askAgain');
         byId('solve_problem').textContent = message.message;
         byId('solve_problem').hidden = false;
         this.showOnly(['solve_questions', 'solve_start']);
@@ -218,7 +240,11 @@ export class SolveUi {
         this.show({ status: message.reason });
         break;
       case 'done':
-        if (this.phase === 'searching' || this.phase === 'verdict') {
+        // A search that ended without a verdict failed.
+        if (this.flow.phase === 'searching') {
+          this.flow.take('fail');
+        }
+        if (this.flow.phase === 'done' || this.flow.phase === 'failed') {
           this.finished();
         }
         break;
@@ -226,8 +252,10 @@ export class SolveUi {
   }
 
   private showVerdict(verdict: Verdict): void {
+    if (!this.flow.take('finish', verdict)) {
+      return;
+    }
     this.verdict = verdict;
-    this.phase = 'verdict';
     // The board goes back: the stencil found is the user's to take or leave.
     this.putBoardBack(BoardSlot.BeforeSearch);
     const hasFill = verdict.hasFill;
@@ -254,8 +282,8 @@ export class SolveUi {
     this.cancelFlag = null;
     byId('solve_cancel').hidden = true;
     this.form.leave();
-    if (this.verdict === null) {
-      this.phase = 'closed';
+    if (this.flow.phase !== 'done') {
+      this.flow.take('close');
       this.panel.close();
       this.putBoardBack(BoardSlot.BeforeSearch);
       this.form.crackButton.focus();
@@ -264,7 +292,7 @@ export class SolveUi {
     for (const button of [this.insertButton, this.restoreButton, this.closeButton]) {
       button.hidden = false;
     }
-    this.searchLongerButton.hidden = !this.verdict.readsAsNothing;
+    this.searchLongerButton.hidden = !this.flow.canSearchLonger;
     this.updateButtons();
   }
 
@@ -273,17 +301,15 @@ export class SolveUi {
   private updateButtons(): void {
     const verdict = this.verdict;
     const idle = this.form.activity === 'idle';
-    const inserted = this.fieldsBefore !== null;
-    const fits = verdict !== null && verdict.fitsTheWindow;
-    this.insertButton.disabled = !(idle && fits && !inserted);
-    this.restoreButton.disabled = !(idle && inserted);
+    this.insertButton.disabled = !(idle && this.flow.canInsert);
+    this.restoreButton.disabled = !(idle && this.flow.canRestore);
     const preferred = verdict !== null && verdict.convincing && !this.insertButton.disabled ? this.insertButton : this.closeButton;
     preferred.focus();
   }
 
   private insert(): void {
     const verdict = this.verdict;
-    if (verdict === null || !verdict.fitsTheWindow || this.fieldsBefore !== null || this.form.activity !== 'idle') {
+    if (verdict === null || this.form.activity !== 'idle' || !this.flow.take('insert')) {
       return;
     }
     const form = this.form;
@@ -311,7 +337,7 @@ export class SolveUi {
 
   private restoreFields(): void {
     const before = this.fieldsBefore;
-    if (before === null || this.form.activity !== 'idle') {
+    if (before === null || this.form.activity !== 'idle' || !this.flow.take('restore')) {
       return;
     }
     this.fieldsBefore = null;
@@ -331,7 +357,7 @@ export class SolveUi {
   private close(): void {
     const wasOpen = this.panel.isOpen;
     this.panel.close();
-    this.phase = 'closed';
+    this.flow.take('close');
     this.verdict = null;
     this.fieldsBefore = null;
     for (const button of [this.insertButton, this.restoreButton, this.closeButton, this.searchLongerButton]) {
@@ -345,7 +371,7 @@ export class SolveUi {
   // Ends a solve that never started: the board and fields as they were.
   private end(): void {
     this.cancelFlag = null;
-    this.phase = 'closed';
+    this.checking = false;
     this.putBoardBack(BoardSlot.BeforeSearch);
     this.panel.close();
     this.form.leave();

@@ -1,5 +1,7 @@
 // The solver's Web Worker: the solve module (web/cpp/solve_bindings.cpp) with
 // its threads, the language models fetched the first time they are needed.
+// A page that is not cross-origin isolated has no shared memory, so no
+// threads: there the same solve linked without them searches on this thread.
 import { HeapModule, readUnits, withTexts } from './wasm_text';
 import type { ModelsNews, PrepareNews, SolveNews, SolveRequest, WorkerNews } from './solve_messages';
 
@@ -23,7 +25,8 @@ interface SolveExports extends HeapModule {
 declare const ZilmarinSolve: (settings: object) => Promise<SolveExports>;
 declare function importScripts(...urls: string[]): void;
 
-importScripts('zilmarin_solve.js');
+const script = self.crossOriginIsolated ? 'zilmarin_solve.js' : 'zilmarin_solve_single.js';
+importScripts(script);
 
 let job = 0;
 const post = (news: WorkerNews) => (self as unknown as Worker).postMessage({ job, ...news });
@@ -35,7 +38,7 @@ function solveModule(): Promise<SolveExports> {
   if (!modulePromise) {
     const settings = {
       // Its threads load the module's script by this name, not the worker's.
-      mainScriptUrlOrBlob: new URL('zilmarin_solve.js', self.location.href).href,
+      mainScriptUrlOrBlob: new URL(script, self.location.href).href,
       zlText: (pointer: number, length: number) => readUnits(module(), pointer, length),
       zlCancelled: () => Atomics.load(cancelFlag, 0),
       zlProgress: (text: string, key: string, elapsed: string) => post({ type: 'progress', text, key, elapsed }),

@@ -1,6 +1,7 @@
 // The page's service worker: every file of the page is kept after the first
-// visit, so that a classroom can use it without a network; the language models
-// are kept once the solver has fetched them. Each answer is marked cross-origin
+// visit, so that a classroom can use it without a network; the language model
+// of the page's language is kept once the page is idle (offline.ts asks), and
+// any other once the solver has fetched it. Each answer is marked cross-origin
 // isolated, so that the solver's threads work on any static server.
 declare const BUILD_VERSION: string;
 declare const SHELL_FILES: string[];
@@ -10,12 +11,45 @@ const worker = self as unknown as ServiceWorkerGlobalScope;
 // model brings a new worker as a changed page does, and it drops the old cache.
 const CACHE = `zilmarin-${BUILD_VERSION}`;
 
+// The shell is fetched through the browser's HTTP cache, which asks the server
+// only whether what the page has just loaded is still current (a 304 with no
+// body): a first visit moves its bytes once. The page's address and
+// index.html are one file, fetched once and kept under both names.
+async function keepShell(): Promise<void> {
+  const cache = await caches.open(CACHE);
+  const index = 'index.html';
+  await Promise.all(
+    SHELL_FILES.filter((name) => name !== index).map(async (name) => {
+      const response = await fetch(name);
+      if (!response.ok) {
+        throw new Error(`${name}: ${response.status}`);
+      }
+      if (name === './') {
+        await cache.put(index, response.clone());
+      }
+      await cache.put(name, response);
+    }),
+  );
+}
+
 worker.addEventListener('install', (event: ExtendableEvent) => {
+  event.waitUntil(keepShell().then(() => worker.skipWaiting()));
+});
+
+// The page asks for what a break offline needs ({ keep: ['models/ru.ngrams.gz'] }),
+// once it is idle; what is kept already is not fetched again.
+worker.addEventListener('message', (event: ExtendableMessageEvent) => {
+  const wanted = (event.data as { keep?: unknown } | null)?.keep;
+  if (!Array.isArray(wanted)) {
+    return;
+  }
+  const names = wanted.filter((name): name is string => typeof name === 'string' && name.startsWith('models/'));
   event.waitUntil(
-    caches
-      .open(CACHE)
-      .then((cache) => cache.addAll(SHELL_FILES))
-      .then(() => worker.skipWaiting()),
+    caches.open(CACHE).then((cache) =>
+      Promise.all(names.map(async (name) => (await cache.match(name)) ?? cache.add(name))).then(() =>
+        event.source?.postMessage({ kept: names }),
+      ),
+    ),
   );
 });
 
