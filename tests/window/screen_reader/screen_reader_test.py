@@ -1,15 +1,14 @@
 """The window as a screen reader meets it, through the accessibility bus.
 
 Run by run.sh under a real X server. Every control has a name; every field is
-labelled by its caption; the menu bar opens from the keyboard in a Latin layout, «О программе» too;
-after an encryption typed on the keyboard, the board is a table whose cells
-read the cryptogram, and an arrow key is heard as the cell it moves to; a run
-announces each of its stages once in the status line, and none of its steps,
-and a held run is heard once for F8 and each F10;
-the check dialog's result is announced each time an answer is checked, and the
+labelled by its caption; the menu bar opens from the keyboard in a Latin
+layout, «О программе» too; after an encryption typed on the keyboard, the board
+is a table whose cells read the cryptogram, and an arrow key is heard as the
+cell it moves to; a run announces each of its stages once in the status line
+and none of its steps, and a held run is heard once for F8 and each F10; the
+check dialog's result is announced each time an answer is checked, and the
 solve dialog's verdict once, when the search ends; the pictures read as what
-they show or open.
-Keys and clicks go through the X server, as a person's do.
+they show or open. Keys and clicks go through the X server, as a person's do.
 """
 
 import sys
