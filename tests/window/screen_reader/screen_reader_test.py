@@ -1,14 +1,14 @@
 """The window as a screen reader meets it, through the accessibility bus.
 
 Run by run.sh under a real X server. Every control has a name; every field is
-labelled by its caption; the menu bar opens from the keyboard in a Latin layout, «О программе» too;
-after an encryption typed on the keyboard, the board is a table whose cells
-read the cryptogram, and an arrow key is heard as the cell it moves to; a run
-announces each of its stages once in the status line, and none of its steps;
-the check dialog's result is announced each time an answer is checked, and the
+labelled by its caption; the menu bar opens from the keyboard in a Latin
+layout, «О программе» too; after an encryption typed on the keyboard, the board
+is a table whose cells read the cryptogram, and an arrow key is heard as the
+cell it moves to; a run announces each of its stages once in the status line
+and none of its steps, and a held run is heard once for F8 and each F10; the
+check dialog's result is announced each time an answer is checked, and the
 solve dialog's verdict once, when the search ends; the pictures read as what
-they show or open.
-Keys and clicks go through the X server, as a person's do.
+they show or open. Keys and clicks go through the X server, as a person's do.
 """
 
 import sys
@@ -25,7 +25,8 @@ NAMED_ROLES = {
     "push button", "toggle button", "check box", "radio button", "slider", "spin button",
     "text", "table", "image", "menu item", "combo box", "page tab",
 }
-KEY_TAB, KEY_LEFT, KEY_ESCAPE, KEY_F9 = 0xFF09, 0xFF51, 0xFF1B, 0xFFC6
+KEY_TAB, KEY_LEFT, KEY_ESCAPE, KEY_F8, KEY_F9, KEY_F10 = \
+    0xFF09, 0xFF51, 0xFF1B, 0xFFC5, 0xFFC6, 0xFFC7
 KEY_HOME, KEY_END, KEY_RETURN, KEY_DOWN = 0xFF50, 0xFF57, 0xFF0D, 0xFF54
 # Alt held: the X server's Mod1, locked while the key goes by, so that the key
 # reaches the window with Alt in its state as a held Alt gives it.
@@ -180,6 +181,29 @@ def stages_are_announced(frame, source):
     yield 0.3
     yield from run_is_announced(frame, "Расшифровать", DECRYPTION_STAGES)
     check(text_of(source) == typed, f"decrypted back to {text_of(source)!r}")
+
+    # A held run: F8 and each F10 are heard once, as the board's description
+    # (its words are the window test's); the slowest speed keeps the run under
+    # way while the keys come.
+    speed.queryComponent().grabFocus()
+    yield 0.3
+    key(KEY_HOME)
+    yield lambda: speed.queryValue().currentValue == 1
+    find(frame, "push button", "Расшифровать").queryComponent().grabFocus()
+    yield 0.3
+    start = len(events)
+    key(ord(" "))
+    yield lambda: news_since(start)  # under way
+    yield 0.5
+    key(KEY_F8)
+    yield 1
+    key(KEY_F10)
+    yield 1
+    held = [e for e in events[start:] if e[0] == FOCUS_NEWS][1:]
+    check(len(held) == 2 and news_since(start) == DECRYPTION_STAGES[:1],
+          f"held and a step on: {len(held)} descriptions, {news_since(start)}")
+    key(KEY_F9)
+    yield lambda: DECRYPTION_STAGES[-1] in news_since(start)
 
 
 def verdicts_are_announced(application, frame):
