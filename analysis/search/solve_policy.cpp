@@ -62,7 +62,8 @@ std::int64_t UnigramUnits(const LanguageModel& model, std::u16string_view crypto
 }
 
 // The Latin languages in the order their letters suggest: the one the accented
-// letters mark first, the others by their unigrams.
+// letters mark first (else English amid the Latin fill), the others by their
+// unigrams.
 void OrderLatinModels(std::vector<LanguageModel>& models, std::u16string_view cryptogram) {
     const auto first = std::find_if(models.begin(), models.end(), [](const LanguageModel& model) {
         return IsLatinLanguage(model.language());
@@ -71,11 +72,19 @@ void OrderLatinModels(std::vector<LanguageModel>& models, std::u16string_view cr
         return !IsLatinLanguage(model.language());
     });
     const std::optional<Language> marked = MarkedLatinLanguage(cryptogram);
+    // The Latin fill is the English interface's: its message is English
+    // unless accents mark another language. A short one leaves too few
+    // letters beside the fill's draws for the unigrams to tell (a 39-letter
+    // English sentence amid 105 characters of fill ranked German first).
+    const bool english_interface = !marked &&
+                                   ProgramFillAlphabet(cryptogram) == kLatinFillerAlphabet &&
+                                   MayHoldFiller(cryptogram);
     std::vector<std::pair<std::int64_t, LanguageModel>> keyed;
     for (auto model = first; model != last; ++model) {
-        const bool is_marked = model->language() == marked;
+        const bool is_first = marked ? model->language() == *marked
+                                     : english_interface && model->language() == Language::kEnglish;
         keyed.emplace_back(
-            is_marked ? std::numeric_limits<std::int64_t>::max() : UnigramUnits(*model, cryptogram),
+            is_first ? std::numeric_limits<std::int64_t>::max() : UnigramUnits(*model, cryptogram),
             std::move(*model));
     }
     std::stable_sort(keyed.begin(), keyed.end(),

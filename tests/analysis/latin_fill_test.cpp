@@ -73,6 +73,21 @@ TEST(LatinFill, ItsDigitsTellHowMuchOfTheBlockIsFill) {
     EXPECT_EQ(MessageLength(kMill, kLatinFillerAlphabet), 24U);
 }
 
+// The English interface's messages are English unless accents mark another
+// language: a 39-letter sentence amid 105 characters of its fill leaves too
+// few letters beside the fill's draws to rank the languages by.
+TEST(LatinFill, EnglishIsTriedFirstAmidItUnlessAccentsMarkAnother) {
+    const std::u16string english =
+        u"My_brother_plays_the_drums_every_night.ujzde8gxd6ncf10epf91dhodzdoc9is0j8ht9lgmxg9edn581"
+        u"u33xtplpft75v2seh60kvj50ce9uvw53efr4edt2sywb3wkh5dnsipzz";
+    ASSERT_EQ(english.size(), 144U);
+    EXPECT_EQ(PlanLanguages(english, std::nullopt).models.at(0).language(), Language::kEnglish);
+    const std::u16string german =
+        u"Über_die_Brücke_läuft_ein_Hund.ujzde8gxd6ncf10epf91dhodzdoc9is0j8ht9lgmxg9edn581"
+        u"u33xtplpft75v2seh60kvj50ce9uvw53efr4edt2sywb3wkh5dnsipzz";
+    EXPECT_EQ(PlanLanguages(german, std::nullopt).models.at(0).language(), Language::kGerman);
+}
+
 // A class message written in the English interface at N = 4, the language not
 // told: read in English, its 32 characters told from the 32 of fill.
 TEST(LatinFill, AShortEnglishMessageAmidItIsFoundAndEndsWhereItDoes) {
