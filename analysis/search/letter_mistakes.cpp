@@ -23,8 +23,17 @@ constexpr double kSettled = 0.9;
 // The most a reading with a row's characters lost is trusted.
 constexpr double kRowLostConfidence = 0.45;
 
+// A reading with a row's characters marked lost never reads as sure as a
+// whole text does: that restarts agreed on its stencil settles it instead
+// (a wrong convention's nonsense runs to the end of its first look).
 bool Settled(const SolveResult& result) {
-    return result.confidence >= kSettled && result.missing_cribs.empty();
+    if (!result.missing_cribs.empty()) {
+        return false;
+    }
+    const bool row_lost =
+        result.mistake && result.mistake->kind == WritingMistake::Kind::kRowLeftOut;
+    return result.confidence >= kSettled ||
+           (row_lost && result.stop_reason == StopReason::kConfirmed);
 }
 
 }  // namespace

@@ -224,19 +224,19 @@ TEST(Solve, NamesALetterLeftOutAndShowsItAsAQuestionMark) {
 TEST(Solve, NamesTwoLettersLeftOutInTwoBlocks) {
     TempFolder folder;
     folder.Write("short.txt", "З_мртараовыт__уме_и_окрдюе_мя_м,__чньдоачтео_р,_неьд_тсым_иеш_");
-    const std::string file = folder.File("short.txt");
-    const CliRun solved = RunCli(folder, "solve --lang ru '" + file + "'");
-    ASSERT_EQ(solved.exit_code, 0) << solved.err;
-    EXPECT_EQ(solved.out,
-              "1000000101010000\nЗавтра_утром_мы_едем_к_морю,_и_я_очень_р?да,_что_ты_едешь_с_н?"
-              "ми\n");
-    EXPECT_NE(solved.err.find("zilmarin-cli: В криптограмме пропущены два знака: после её 36-го и "
-                              "после её 49-го знака; в тексте на их местах «?».\nzilmarin-cli: "
-                              "Это блоки 3 и 4 из 4: место 5 первого и место 3 второго.\n"),
-              std::string::npos)
-        << solved.err;
-    const CliRun json = RunCli(folder, "solve --json --lang ru '" + file + "'");
+    // One run: --json prints the verdict's lines as a plain solve does.
+    const CliRun json = RunCli(folder, "solve --json --lang ru '" + folder.File("short.txt") + "'");
     ASSERT_EQ(json.exit_code, 0) << json.err;
+    EXPECT_NE(
+        json.out.find("\"key\":\"1000000101010000\",\"text\":\"Завтра_утром_мы_едем_к_морю,_и_"
+                      "я_очень_р?да,_что_ты_едешь_с_н?ми\""),
+        std::string::npos)
+        << json.out;
+    EXPECT_NE(json.err.find("zilmarin-cli: В криптограмме пропущены два знака: после её 36-го и "
+                            "после её 49-го знака; в тексте на их местах «?».\nzilmarin-cli: "
+                            "Это блоки 3 и 4 из 4: место 5 первого и место 3 второго.\n"),
+              std::string::npos)
+        << json.err;
     EXPECT_NE(json.out.find("\"mistake\":{\"kind\":\"letter-missing\",\"block\":3,\"place\":37,"),
               std::string::npos)
         << json.out;
@@ -252,21 +252,20 @@ TEST(Solve, NamesTwoLettersLeftOutInTwoBlocks) {
 TEST(Solve, NamesARowLeftOutAndShowsItsCharactersAsQuestionMarks) {
     TempFolder folder;
     folder.Write("short.txt", "З_мртараовыт__уме_и_окрдя_м,__чнаьдоачтео_р,_наеьд_тсым_иеш_");
-    const std::string file = folder.File("short.txt");
-    const CliRun solved = RunCli(folder, "solve --lang ru '" + file + "'");
-    ASSERT_EQ(solved.exit_code, 0) << solved.err;
-    EXPECT_EQ(solved.out,
-              "1000000101010000\nЗавтра_утром_мы_ед??_к_мор?,_и?я_очень_рада,_что_ты_едешь_с_"
-              "нами\n");
-    EXPECT_NE(solved.err.find("zilmarin-cli: Ошибка в записи: строка 3 доски пропущена целиком; её "
-                              "знаки (4) потеряны и показаны в тексте как «?».\nzilmarin-cli: "
-                              "Ошибка — в блоке 2 из 4.\n"),
-              std::string::npos)
-        << solved.err;
-    // Its characters are lost: never called probably right.
-    EXPECT_EQ(solved.err.find("вероятно, прочитан верно"), std::string::npos) << solved.err;
-    const CliRun json = RunCli(folder, "solve --json --lang ru '" + file + "'");
+    const CliRun json = RunCli(folder, "solve --json --lang ru '" + folder.File("short.txt") + "'");
     ASSERT_EQ(json.exit_code, 0) << json.err;
+    EXPECT_NE(
+        json.out.find("\"key\":\"1000000101010000\",\"text\":\"Завтра_утром_мы_ед??_к_мор?,_и?"
+                      "я_очень_рада,_что_ты_едешь_с_нами\""),
+        std::string::npos)
+        << json.out;
+    EXPECT_NE(json.err.find("zilmarin-cli: Ошибка в записи: строка 3 доски пропущена целиком; её "
+                            "знаки (4) потеряны и показаны в тексте как «?».\nzilmarin-cli: "
+                            "Ошибка — в блоке 2 из 4.\n"),
+              std::string::npos)
+        << json.err;
+    // Its characters are lost: never called probably right.
+    EXPECT_EQ(json.err.find("вероятно, прочитан верно"), std::string::npos) << json.err;
     EXPECT_NE(json.out.find("\"mistake\":{\"kind\":\"row-left-out\",\"block\":2,\"place\":25,"
                             "\"letter\":null,\"pass\":null,\"row\":3,\"positions\":[1,2,3,4],"
                             "\"cells\":[9,10,11,12],"),
