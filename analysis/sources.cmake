@@ -33,10 +33,12 @@ set(analysis_sources
   ${CMAKE_CURRENT_LIST_DIR}/search/reading_polish.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/solve_policy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/convention_search.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search/restart_outcomes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/solver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/alternatives.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/calibration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/certainty.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reading/confidence.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/message_estimate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/mistake_candidates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/mistake_places.cpp

@@ -20,6 +20,7 @@
 #include "analysis/search/candidates.h"
 #include "analysis/search/every_stencil.h"
 #include "analysis/search/reading_polish.h"
+#include "analysis/search/restart_outcomes.h"
 #include "analysis/search/restarts.h"
 #include "analysis/search/solve_policy.h"
 #include "analysis/shared/conventions.h"
@@ -46,46 +47,11 @@ std::uint64_t RestartSeed(std::uint64_t seed, int restart) {
 constexpr std::size_t kOutcomesClimbed = 3;
 
 using restarts::Candidate;
+using restarts::OtherOutcomes;
+using restarts::RestartsReaching;
 using restarts::SharedSearch;
 using restarts::StoppingRule;
 using namespace reading;
-
-// The restarts' outcomes other than the one chosen, each stencil once (up to a
-// quarter turn), the best first, as many as are read.
-std::vector<std::vector<std::uint8_t>> OtherOutcomes(
-    const std::vector<std::optional<Candidate>>& finished,
-    const std::vector<std::uint8_t>& chosen) {
-    std::vector<const Candidate*> outcomes;
-    for (const std::optional<Candidate>& candidate : finished) {
-        if (candidate) {
-            outcomes.push_back(&*candidate);
-        }
-    }
-    std::stable_sort(outcomes.begin(), outcomes.end(),
-                     [](const Candidate* a, const Candidate* b) { return a->score > b->score; });
-    std::vector<std::vector<std::uint8_t>> seen{CanonicalTurns(chosen)};
-    std::vector<std::vector<std::uint8_t>> others;
-    for (const Candidate* candidate : outcomes) {
-        std::vector<std::uint8_t> canonical = CanonicalTurns(candidate->turns);
-        if (std::find(seen.begin(), seen.end(), canonical) == seen.end()) {
-            seen.push_back(std::move(canonical));
-            others.push_back(candidate->turns);
-        }
-        if (others.size() == kAlternativesRead) {
-            break;
-        }
-    }
-    return others;
-}
-
-// Restarts, finished in whatever order, that reached the stencil (up to a quarter turn).
-int RestartsReaching(const std::vector<std::optional<Candidate>>& finished,
-                     const std::vector<std::uint8_t>& turns) {
-    const std::vector<std::uint8_t> canonical = CanonicalTurns(turns);
-    return static_cast<int>(std::count_if(finished.begin(), finished.end(), [&](const auto& c) {
-        return c && CanonicalTurns(c->turns) == canonical;
-    }));
-}
 
 // What every restart of one convention's annealing searches with: the blocks
 // searched, their symbol classes, the plan, the fill's padding and letter case,
