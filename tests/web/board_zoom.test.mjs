@@ -113,7 +113,12 @@ test('full screen at 1024 × 768 shows the whole board and the run\'s controls, 
     await waitIdle(page);
     const before = await firstCell(page);
     await page.keyboard.press('F11');
-    await page.waitForFunction(() => document.fullscreenElement?.id === 'layout');
+    // The page fits the board when its fullscreenchange comes, a frame after the
+    // element is full screen; the button's pressed state is set by the same handler.
+    await page.waitForFunction(
+      () => document.fullscreenElement?.id === 'layout' &&
+        document.getElementById('action_full_screen')?.getAttribute('aria-pressed') === 'true',
+    );
     const board = await page.locator('#table_block').boundingBox();
     assert.ok(board.x >= 0 && board.y >= 0 && board.x + board.width <= 1024 && board.y + board.height <= 768, JSON.stringify(board));
     // The board takes the screen's height, its 12 px margins aside.
@@ -129,7 +134,10 @@ test('full screen at 1024 × 768 shows the whole board and the run\'s controls, 
     letterSizes[size] = cell.letters;
     figures.push(`N = ${size}: cells ${cell.width.toFixed(1)} px, letters ${cell.letters.toFixed(1)} px`);
     await page.keyboard.press('Escape');
-    await page.waitForFunction(() => document.fullscreenElement === null);
+    await page.waitForFunction(
+      () => document.fullscreenElement === null &&
+        document.getElementById('action_full_screen')?.getAttribute('aria-pressed') === 'false',
+    );
     approximately((await firstCell(page)).width, before.width, `N = ${size} after full screen`);
   }
   console.log(`full screen at 1024 × 768:\n${figures.join('\n')}`);

@@ -26,9 +26,11 @@ test('offline after one visit without a break: the page loads, encrypts and brea
   const page = await openPage(browser);
   await page.waitForFunction(async () => (await navigator.serviceWorker.ready).active?.state === 'activated');
   // No break here: the model is kept in the background.
-  await page.waitForFunction(async () => (await caches.match('models/ru.ngrams.gz')) !== undefined, null, {
-    timeout: 60000,
-  });
+  // Asked in turn, each answer awaited: the model is in the cache before the bytes are counted.
+  for (const end = Date.now() + 60000; !(await page.evaluate(async () => (await caches.match('models/ru.ngrams.gz')) !== undefined)); ) {
+    assert.ok(Date.now() < end, 'the model was not kept within a minute');
+    await new Promise((resolve) => setTimeout(resolve, 250));
+  }
   const bodies = answers.filter((answer) => answer.status === 200);
   const twice = bodies.map((answer) => answer.path).filter((path, index, paths) => paths.indexOf(path) !== index);
   assert.deepEqual(twice, []);

@@ -1,7 +1,7 @@
 // The page's service worker: every file of the page is kept after the first
 // visit, so that a classroom can use it without a network; the language model
-// of the page's language is kept once the page is idle (offline.ts asks), and
-// any other once the solver has fetched it. Each answer is marked cross-origin
+// of the page's language is kept once the page is idle (offline.ts fetches it),
+// and any other once the solver has fetched it. Each answer is marked cross-origin
 // isolated, so that the solver's threads work on any static server.
 declare const BUILD_VERSION: string;
 declare const SHELL_FILES: string[];
@@ -34,23 +34,6 @@ async function keepShell(): Promise<void> {
 
 worker.addEventListener('install', (event: ExtendableEvent) => {
   event.waitUntil(keepShell().then(() => worker.skipWaiting()));
-});
-
-// The page asks for what a break offline needs ({ keep: ['models/ru.ngrams.gz'] }),
-// once it is idle; what is kept already is not fetched again.
-worker.addEventListener('message', (event: ExtendableMessageEvent) => {
-  const wanted = (event.data as { keep?: unknown } | null)?.keep;
-  if (!Array.isArray(wanted)) {
-    return;
-  }
-  const names = wanted.filter((name): name is string => typeof name === 'string' && name.startsWith('models/'));
-  event.waitUntil(
-    caches.open(CACHE).then((cache) =>
-      Promise.all(names.map(async (name) => (await cache.match(name)) ?? cache.add(name))).then(() =>
-        event.source?.postMessage({ kept: names }),
-      ),
-    ),
-  );
 });
 
 worker.addEventListener('activate', (event: ExtendableEvent) => {
