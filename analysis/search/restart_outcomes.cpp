@@ -7,7 +7,6 @@
 
 namespace zilmarin::analysis::restarts {
 
-
 std::vector<std::vector<std::uint8_t>> OtherOutcomes(
     const std::vector<std::optional<Candidate>>& finished,
     const std::vector<std::uint8_t>& chosen) {

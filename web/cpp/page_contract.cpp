@@ -1,9 +1,9 @@
 // What the page takes from the core rather than copying it: the limits of its
 // controls and the board's zoom steps, the names of the codes the modules answer with (the input
-// checks' refusals, the kinds of exercise, what a file holds, an answer's verdict), the opaque mark,
-// the model a break offline needs in each language, the break flow's states and steps, and the
-// catalogue's words that only the page says. Run by node when the page is built; it prints them as
-// JSON, from which web/words.mjs writes the page's typed module.
+// checks' refusals, the kinds of exercise, what a file holds, an answer's verdict), the opaque
+// mark, the model a break offline needs in each language, the break flow's states and steps, and
+// the catalogue's words that only the page says. Run by node when the page is built; it prints them
+// as JSON, from which web/words.mjs writes the page's typed module.
 #include <array>
 #include <cstdio>
 #include <cstdlib>
